@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    bool demo = false;
+    bool developmentRun = false;
+    std::optional<std::string> scene;
+    std::optional<double> seconds;
+    std::optional<std::filesystem::path> traceFile;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::uint64_t> seed;
+    std::vector<std::pair<std::string, int>> setInts;
+    std::vector<std::pair<std::string, std::string>> setStrings;
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;  // set when options is empty
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace app

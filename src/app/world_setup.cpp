@@ -1,0 +1,24 @@
+#include "app/world_setup.h"
+
+#include "content/scenes.h"
+#include "platform/system/data_folder.h"
+
+namespace app {
+
+std::unique_ptr<engine::World> CreateWorld(const Options& options) {
+    engine::WorldConfig config;
+    if (auto folder = engine::ResolveDataFolder(options.dataDir)) {
+        config.settingsFile = *folder / "settings.sqlite";
+    }
+    config.traceFile = options.traceFile;
+    config.seed = options.seed;
+    config.developmentRun = options.developmentRun;
+    config.headless = options.headless;
+    auto world = std::make_unique<engine::World>(config);
+    content::RegisterScenes(*world);
+    for (const auto& [key, value] : options.setInts) world->store().SetInt(key, value);
+    for (const auto& [key, value] : options.setStrings) world->store().SetString(key, value);
+    return world;
+}
+
+}  // namespace app

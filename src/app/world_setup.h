@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+#include "app/command_line.h"
+#include "platform/runtime/world.h"
+
+namespace app {
+
+// The world a run plays in: settings in the data folder, the trace, the seed and the scenes.
+// The --set values are written before any scene loads.
+std::unique_ptr<engine::World> CreateWorld(const Options& options);
+
+}  // namespace app

@@ -1,0 +1,12 @@
+#include "content/scenes.h"
+
+#include "content/demo_scene.h"
+#include "platform/runtime/world.h"
+
+namespace content {
+
+void RegisterScenes(engine::World& world) {
+    world.scenes().Register(kDemoScene, 100, BuildDemoScene);
+}
+
+}  // namespace content

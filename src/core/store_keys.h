@@ -1,0 +1,18 @@
+#pragma once
+
+// Every settings key the game reads or writes.
+namespace game::keys {
+
+inline constexpr const char* level = "level";
+inline constexpr const char* gold = "gold";
+inline constexpr const char* skin = "skin";
+inline constexpr const char* chair = "chair";
+inline constexpr const char* mute = "mute";
+inline constexpr const char* vibrate = "vibrate";
+inline constexpr const char* playerName = "playerName";
+inline constexpr const char* RemoveAds = "RemoveAds";
+inline constexpr const char* TermsShown = "TermsShown";
+inline constexpr const char* userConsent = "userConsent";
+inline constexpr const char* Feedbacktxt = "Feedbacktxt";
+
+}  // namespace game::keys

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "platform/system/random_source.h"
+#include "platform/system/trace.h"
+
+// Short free functions bound to the current World, so game code reads like its design.
+namespace engine {
+
+namespace Time {
+double time();
+float deltaTime();
+double unscaledTime();
+float unscaledDeltaTime();
+float fixedDeltaTime();
+float timeScale();
+void SetTimeScale(float scale);
+std::uint64_t frameCount();
+}  // namespace Time
+
+namespace Debug {
+void Log(const std::string& text);
+bool IsEnabled();
+void SetEnabled(bool on);
+}  // namespace Debug
+
+namespace Random {
+// An integer in [min, maxExclusive).
+int Range(int min, int maxExclusive);
+// A float in [min, max].
+float Range(float min, float max);
+Guid NewGuid();
+}  // namespace Random
+
+namespace Store {
+void SetInt(const std::string& key, int value);
+void SetString(const std::string& key, const std::string& value);
+int GetInt(const std::string& key, int defaultValue = 0);
+std::string GetString(const std::string& key, const std::string& defaultValue = "");
+}  // namespace Store
+
+namespace Scenes {
+void Load(const std::string& name);
+void Load(int buildIndex);
+const std::string& ActiveName();
+int ActiveIndex();
+}  // namespace Scenes
+
+namespace Application {
+bool OpenURL(const std::string& url);
+bool IsHeadless();
+// True in development runs (the editor of the original tools).
+bool IsEditor();
+}  // namespace Application
+
+namespace TraceLog {
+void Emit(std::string_view event, Json fields = Json::object());
+}
+
+}  // namespace engine

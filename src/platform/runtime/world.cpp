@@ -1,0 +1,496 @@
+#include "platform/runtime/world.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_set>
+
+#include "platform/runtime/process_static.h"
+
+namespace engine {
+
+namespace {
+World* current = nullptr;
+constexpr double kTimeTolerance = 1e-9;
+// Longest frame the clocks accept, so a stall does not run a burst of fixed steps.
+constexpr double kMaxFrameSeconds = 1.0 / 3.0;
+
+int PhaseSlot(Component::Phase phase) {
+    switch (phase) {
+        case Component::kFixedUpdate: return 0;
+        case Component::kUpdate: return 1;
+        case Component::kLateUpdate: return 2;
+    }
+    return 0;
+}
+
+std::vector<GameObject*> Subtree(GameObject& root) {
+    std::vector<GameObject*> nodes;
+    std::vector<Transform*> stack{&root.transform()};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        nodes.push_back(&t->gameObject());
+        const auto& kids = t->children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
+    }
+    return nodes;
+}
+}  // namespace
+
+double detail::CurrentScaledTime() {
+    const TimeState& t = World::Current().time();
+    return t.inFixedStep ? t.fixedTime : t.time;
+}
+double detail::CurrentRealTime() { return World::Current().time().unscaledTime; }
+std::uint64_t detail::CurrentFrame() { return World::Current().time().frameCount; }
+
+World::World(WorldConfig config)
+    : config_(std::move(config)),
+      log_(trace_),
+      random_(config_.seed.value_or(RandomSource::FreshSeed())),
+      urls_(trace_, log_) {
+    if (current) throw std::logic_error("only one World may run at a time");
+    current = this;
+    ResetProcessStatics();
+    trace_.SetClock({[this] { return time_.frameCount; }, [this] { return time_.time; },
+                     [this] { return time_.unscaledTime; }});
+    trace_.KeepInMemory(config_.traceInMemory);
+    if (config_.traceFile && !trace_.OpenFile(config_.traceFile->string())) {
+        throw std::runtime_error("cannot write the trace file " + config_.traceFile->string());
+    }
+    log_.SetEnabled(config_.developmentRun);
+    store_ = config_.settingsFile ? std::make_unique<SettingsStore>(*config_.settingsFile, &log_)
+                                  : std::make_unique<SettingsStore>();
+    store_->SetTrace(&trace_);
+}
+
+World::~World() {
+    for (auto& root : Roots()) {
+        if (GameObject* object = root.Get()) TearDown(*object);
+    }
+    for (auto& entry : routines_) {
+        if (entry.handle) entry.handle.destroy();
+    }
+    routines_.clear();
+    subsystems_.clear();
+    trace_.Flush();
+    current = nullptr;
+}
+
+World& World::Current() {
+    if (!current) throw std::logic_error("no World is running");
+    return *current;
+}
+
+World* World::CurrentOrNull() { return current; }
+
+// ---- the frame ----
+
+void World::Frame(double dt) {
+    dt = std::clamp(dt, 0.0, kMaxFrameSeconds);
+    ++time_.frameCount;
+    time_.unscaledDeltaTime = dt;
+    time_.unscaledTime += dt;
+    time_.deltaTime = dt * time_.timeScale;
+    time_.time += time_.deltaTime;
+
+    RunPendingSceneLoad();
+    for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->OnFrameStart();
+    StartNewComponents();
+    RunFixedSteps();
+    for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->OnPointerPhase();
+    RunPhase(Component::kUpdate);
+    RunRoutines();
+    RunDelayedCalls();
+    for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->OnTweenPhase();
+    RunPhase(Component::kLateUpdate);
+    for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->OnRender();
+    DestroyPending();
+}
+
+void World::StartNewComponents() {
+    std::vector<Component*> batch = std::move(waitingToStart_);
+    waitingToStart_.clear();
+    std::vector<Component*> notYet;
+    for (Component* c : batch) {
+        if (!c || c->started_) continue;
+        if (!c->awoken_ || !c->isActiveAndEnabled()) {
+            notYet.push_back(c);
+            continue;
+        }
+        c->started_ = true;
+        c->Start();
+        for (auto& list : phaseLists_) list.push_back(c);
+    }
+    waitingToStart_.insert(waitingToStart_.begin(), notYet.begin(), notYet.end());
+}
+
+void World::RunFixedSteps() {
+    while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + kTimeTolerance) {
+        time_.fixedTime += time_.fixedDeltaTime;
+        time_.inFixedStep = true;
+        RunPhase(Component::kFixedUpdate);
+        for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->OnFixedStep(time_.fixedDeltaTime);
+        time_.inFixedStep = false;
+    }
+}
+
+void World::RunPhase(Component::Phase phase) {
+    auto& list = phaseLists_[PhaseSlot(phase)];
+    const size_t count = list.size();
+    bool holes = false;
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (!c || !(c->phases_ & phase)) {
+            list[i] = nullptr;
+            holes = true;
+            continue;
+        }
+        if (!c->isActiveAndEnabled()) continue;
+        switch (phase) {
+            case Component::kFixedUpdate: c->FixedUpdate(); break;
+            case Component::kUpdate: c->Update(); break;
+            case Component::kLateUpdate: c->LateUpdate(); break;
+        }
+    }
+    if (holes) std::erase(list, nullptr);
+}
+
+// ---- objects ----
+
+GameObject& World::CreateObject(std::string name, Transform* parent) {
+    objects_.push_back(std::make_unique<GameObject>(std::move(name)));
+    GameObject& object = *objects_.back();
+    if (parent) object.transform().SetParent(parent, false);
+    return object;
+}
+
+void World::ComponentAttached(Component& component) {
+    if (buildDepth_ > 0) {
+        waitingToWake_.push_back(&component);
+        return;
+    }
+    if (component.gameObject().activeInHierarchy()) Wake(component);
+}
+
+void World::Wake(Component& component) {
+    if (component.awoken_) return;
+    component.awoken_ = true;
+    component.Awake();
+    if (component.enabled_ && component.gameObject().activeInHierarchy()) component.OnEnable();
+    waitingToStart_.push_back(&component);
+}
+
+World::BuildScope::BuildScope(World& world) : world_(world) { ++world_.buildDepth_; }
+
+World::BuildScope::~BuildScope() noexcept(false) {
+    if (--world_.buildDepth_ > 0) return;
+    std::vector<Component*> batch = std::move(world_.waitingToWake_);
+    world_.waitingToWake_.clear();
+    for (Component* c : batch) {
+        if (c && c->gameObject().activeInHierarchy()) world_.Wake(*c);
+    }
+}
+
+void World::ActivationChanged(const std::vector<GameObject*>& changed, bool nowActive) {
+    for (GameObject* object : changed) {
+        if (std::find(tracedNames_.begin(), tracedNames_.end(), object->name) != tracedNames_.end()) {
+            trace_.Emit("active", {{"name", object->name}, {"on", nowActive}});
+        }
+    }
+    for (GameObject* object : changed) {
+        if (!nowActive) StopRoutinesOf(*object);
+        std::vector<Ref<Component>> components;
+        for (auto& c : object->components()) components.emplace_back(c.get());
+        for (auto& ref : components) {
+            Component* c = ref.Get();
+            // A callback may have flipped the object again; only deliver what still holds.
+            if (!c || object->activeInHierarchy() != nowActive) continue;
+            if (nowActive) {
+                bool queued = buildDepth_ > 0 &&
+                              std::find(waitingToWake_.begin(), waitingToWake_.end(), c) != waitingToWake_.end();
+                if (!c->awoken_ && !queued) {
+                    Wake(*c);
+                } else if (c->awoken_ && c->enabled_) {
+                    c->OnEnable();
+                }
+            } else if (c->awoken_ && c->enabled_) {
+                c->OnDisable();
+            }
+        }
+    }
+}
+
+void World::EnabledChanged(Component& component) {
+    if (!component.awoken_ || !component.gameObject().activeInHierarchy()) return;
+    if (component.enabled_) {
+        component.OnEnable();
+    } else {
+        component.OnDisable();
+    }
+}
+
+void World::TraceActivationOf(const std::vector<std::string>& names) {
+    tracedNames_.insert(tracedNames_.end(), names.begin(), names.end());
+}
+
+void World::Destroy(GameObject& object) {
+    if (object.pendingDestroy_) return;
+    for (GameObject* node : Subtree(object)) node->pendingDestroy_ = true;
+    pendingDestroy_.emplace_back(&object);
+}
+
+void World::Destroy(Component& component) {
+    if (dynamic_cast<Transform*>(&component)) {
+        throw std::logic_error("a Transform goes only with its object: destroy " + component.Name());
+    }
+    pendingDestroyComponents_.emplace_back(&component);
+}
+
+void World::MarkSurvivesLoads(GameObject& object) { object.transform().root().gameObject().survivesLoads_ = true; }
+
+std::vector<Ref<GameObject>> World::Roots() const {
+    std::vector<Ref<GameObject>> roots;
+    for (const auto& o : objects_) {
+        if (!o->transform().parent()) roots.emplace_back(o.get());
+    }
+    return roots;
+}
+
+std::vector<GameObject*> World::Objects() const {
+    std::vector<GameObject*> all;
+    all.reserve(objects_.size());
+    for (const auto& o : objects_) all.push_back(o.get());
+    return all;
+}
+
+GameObject* World::Find(const std::string& name) const {
+    for (const auto& o : objects_) {
+        if (o->name == name && o->activeInHierarchy()) return o.get();
+    }
+    return nullptr;
+}
+
+void World::DestroyPending() {
+    while (!pendingDestroy_.empty() || !pendingDestroyComponents_.empty()) {
+        auto components = std::move(pendingDestroyComponents_);
+        pendingDestroyComponents_.clear();
+        for (auto& ref : components) {
+            Component* c = ref.Get();
+            if (!c) continue;
+            if (c->awoken_ && c->isActiveAndEnabled()) c->OnDisable();
+            if (c->awoken_) c->OnDestroy();
+            StopAllRoutines(*c);
+            CancelInvoke(*c);
+            ForgetComponent(*c);
+            c->gameObject().RemoveComponent(*c);
+        }
+        auto objects = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        for (auto& ref : objects) {
+            if (GameObject* o = ref.Get()) TearDown(*o);
+        }
+    }
+}
+
+void World::TearDown(GameObject& root) {
+    std::vector<GameObject*> nodes = Subtree(root);
+    for (GameObject* o : nodes) o->pendingDestroy_ = true;
+    for (size_t i = 0; i < subsystems_.size(); ++i) {
+        for (GameObject* o : nodes) subsystems_[i]->OnObjectDestroying(*o);
+    }
+    for (GameObject* o : nodes) {
+        StopRoutinesOf(*o);
+        if (!o->activeInHierarchy()) continue;
+        for (auto& c : o->components()) {
+            if (c->awoken_ && c->enabled_) c->OnDisable();
+        }
+    }
+    for (GameObject* o : nodes) {
+        for (auto& c : o->components()) {
+            if (c->awoken_) c->OnDestroy();
+        }
+    }
+    for (GameObject* o : nodes) {
+        for (auto& c : o->components()) {
+            StopAllRoutines(*c);
+            CancelInvoke(*c);
+            ForgetComponent(*c);
+        }
+    }
+    // Unlink the whole subtree before freeing, so no transform points at freed memory.
+    if (Transform* parent = root.transform().parent()) std::erase(parent->children_, &root.transform());
+    for (GameObject* o : nodes) {
+        o->transform().parent_ = nullptr;
+        o->transform().children_.clear();
+    }
+    std::unordered_set<GameObject*> doomed(nodes.begin(), nodes.end());
+    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return doomed.count(o.get()) > 0; });
+}
+
+void World::ForgetComponent(Component& component) {
+    auto clear = [&](std::vector<Component*>& list) {
+        for (auto& entry : list) {
+            if (entry == &component) entry = nullptr;
+        }
+    };
+    clear(waitingToWake_);
+    clear(waitingToStart_);
+    for (auto& list : phaseLists_) clear(list);
+}
+
+// ---- routines ----
+
+RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
+    if (!owner.gameObject().activeInHierarchy()) {
+        log_.Log("Coroutine couldn't be started because the game object '" + owner.Name() +
+                 "' is inactive!");
+        return {};
+    }
+    std::uint64_t id = nextRoutineId_++;
+    routines_.push_back({id, &owner, routine.Release()});
+    Resume(routines_.back());
+    return {id};
+}
+
+void World::Resume(RoutineEntry& entryRef) {
+    const std::uint64_t id = entryRef.id;
+    entryRef.running = true;
+    Routine::Handle handle = entryRef.handle;
+    handle.resume();
+    // The routine may have started others, so find its entry again.
+    auto entry = std::find_if(routines_.begin(), routines_.end(), [id](const RoutineEntry& e) { return e.id == id; });
+    entry->running = false;
+    std::exception_ptr failure = handle.promise().failure;
+    if (handle.done() || entry->stopped) {
+        handle.destroy();
+        entry->handle = {};
+        entry->stopped = true;
+    }
+    if (failure) std::rethrow_exception(failure);
+}
+
+bool World::ReadyToResume(const WaitCondition& wait) const {
+    if (time_.frameCount <= wait.afterFrame) return false;
+    switch (wait.kind) {
+        case WaitCondition::Kind::NextFrame: return true;
+        case WaitCondition::Kind::ScaledTime: return time_.time + kTimeTolerance >= wait.until;
+        case WaitCondition::Kind::RealTime: return time_.unscaledTime + kTimeTolerance >= wait.until;
+    }
+    return true;
+}
+
+void World::RunRoutines() {
+    const size_t count = routines_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (routines_[i].stopped || !ReadyToResume(routines_[i].handle.promise().wait)) continue;
+        Resume(routines_[i]);
+    }
+    std::erase_if(routines_, [](const RoutineEntry& e) { return e.stopped && !e.running; });
+}
+
+void World::StopRoutine(RoutineHandle handle) {
+    for (auto& entry : routines_) {
+        if (entry.id != handle.id || entry.stopped) continue;
+        entry.stopped = true;
+        if (!entry.running) {
+            entry.handle.destroy();
+            entry.handle = {};
+        }
+        return;
+    }
+}
+
+void World::StopAllRoutines(const Component& owner) {
+    for (auto& entry : routines_) {
+        if (entry.owner == &owner && !entry.stopped) StopRoutine({entry.id});
+    }
+}
+
+void World::StopRoutinesOf(const GameObject& object) {
+    for (auto& c : object.components()) StopAllRoutines(*c);
+}
+
+bool World::IsRunning(RoutineHandle handle) const {
+    return std::any_of(routines_.begin(), routines_.end(),
+                       [&](const RoutineEntry& e) { return e.id == handle.id && !e.stopped; });
+}
+
+// ---- delayed calls ----
+
+void World::Invoke(Component& owner, std::string key, std::function<void()> call, double seconds) {
+    delayedCalls_.push_back({&owner, std::move(key), std::move(call),
+                             detail::CurrentScaledTime() + seconds, time_.frameCount});
+}
+
+void World::CancelInvoke(const Component& owner, const std::string* key) {
+    for (auto& d : delayedCalls_) {
+        if (d.owner == &owner && (!key || d.key == *key)) d.cancelled = true;
+    }
+}
+
+bool World::IsInvoking(const Component& owner, const std::string* key) const {
+    return std::any_of(delayedCalls_.begin(), delayedCalls_.end(), [&](const DelayedCall& d) {
+        return !d.cancelled && d.owner == &owner && (!key || d.key == *key);
+    });
+}
+
+void World::RunDelayedCalls() {
+    const size_t count = delayedCalls_.size();
+    for (size_t i = 0; i < count; ++i) {
+        DelayedCall& d = delayedCalls_[i];
+        if (d.cancelled || time_.frameCount <= d.scheduledFrame || time_.time + kTimeTolerance < d.due) continue;
+        d.cancelled = true;
+        auto call = std::move(d.call);
+        call();
+    }
+    std::erase_if(delayedCalls_, [](const DelayedCall& d) { return d.cancelled; });
+}
+
+// ---- scenes ----
+
+void World::LoadScene(const std::string& name) {
+    if (!scenes_.Find(name)) {
+        log_.Log("Scene '" + name + "' couldn't be loaded because it has not been added to the build");
+        return;
+    }
+    pendingSceneName_ = name;
+}
+
+void World::LoadScene(int buildIndex) {
+    const SceneRegistry::Scene* scene = scenes_.Find(buildIndex);
+    if (!scene) {
+        log_.Log("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded");
+        return;
+    }
+    pendingSceneName_ = scene->name;
+}
+
+void World::LoadSceneNow(const std::string& name) {
+    const SceneRegistry::Scene* scene = scenes_.Find(name);
+    if (!scene) throw std::invalid_argument("no scene named " + name);
+    pendingSceneName_ = name;
+    RunPendingSceneLoad();
+}
+
+void World::RunPendingSceneLoad() {
+    if (!pendingSceneName_) return;
+    const SceneRegistry::Scene* scene = scenes_.Find(*pendingSceneName_);
+    pendingSceneName_.reset();
+    for (auto& root : Roots()) {
+        GameObject* object = root.Get();
+        if (object && !object->survivesLoads_) TearDown(*object);
+    }
+    BuildScene(*scene);
+}
+
+void World::BuildScene(const SceneRegistry::Scene& scene) {
+    activeScene_ = {scene.name, scene.buildIndex};
+    {
+        BuildScope scope(*this);
+        scene.build();
+    }
+    trace_.Emit("scene", {{"name", scene.name}, {"index", scene.buildIndex}});
+}
+
+}  // namespace engine

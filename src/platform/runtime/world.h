@@ -1,0 +1,202 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/object/game_object.h"
+#include "platform/runtime/routine.h"
+#include "platform/runtime/scene_registry.h"
+#include "platform/runtime/subsystem.h"
+#include "platform/runtime/time_state.h"
+#include "platform/store/settings_store.h"
+#include "platform/system/debug_log.h"
+#include "platform/system/random_source.h"
+#include "platform/system/trace.h"
+#include "platform/system/url_opener.h"
+
+namespace engine {
+
+struct WorldConfig {
+    // Empty: the settings live in memory only.
+    std::optional<std::filesystem::path> settingsFile;
+    std::optional<std::filesystem::path> traceFile;
+    bool traceInMemory = false;
+    std::optional<std::uint64_t> seed;
+    // Development run: the debug log starts on and the game counts as inside the editor.
+    bool developmentRun = false;
+    bool headless = true;
+};
+
+// One running app: its objects, clocks, routines, delayed calls, scenes, subsystems and services.
+// Creating a World resets every process-wide static; facades reach the current World.
+//
+// One frame, World::Frame(dt):
+//   pending scene load; subsystems' frame start; Start of new components; fixed steps
+//   (FixedUpdate, physics) while fixed time is behind game time; pointer phase; Update;
+//   routines; delayed calls; tweens; LateUpdate; render; deferred destroys.
+class World {
+public:
+    explicit World(WorldConfig config = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static World* CurrentOrNull();
+
+    void Frame(double dt);
+
+    TimeState& time() { return time_; }
+    const TimeState& time() const { return time_; }
+    const WorldConfig& config() const { return config_; }
+
+    SettingsStore& store() { return *store_; }
+    Trace& trace() { return trace_; }
+    DebugLog& log() { return log_; }
+    RandomSource& random() { return random_; }
+    UrlOpener& urls() { return urls_; }
+    SceneRegistry& scenes() { return scenes_; }
+
+    // Objects.
+    GameObject& CreateObject(std::string name, Transform* parent);
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    void MarkSurvivesLoads(GameObject& object);
+    // Every live object in creation order.
+    std::vector<GameObject*> Objects() const;
+    std::vector<Ref<GameObject>> Roots() const;
+    // The first active object with the name, or null.
+    GameObject* Find(const std::string& name) const;
+
+    // While a build scope is open, new components wait; when the outermost scope closes they
+    // get Awake and OnEnable in creation order, so a template's fields are all set first.
+    class BuildScope {
+    public:
+        explicit BuildScope(World& world);
+        ~BuildScope() noexcept(false);
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        World& world_;
+    };
+
+    // Routines.
+    RoutineHandle StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines(const Component& owner);
+    bool IsRunning(RoutineHandle handle) const;
+
+    // Delayed calls, keyed so that one kind can be cancelled.
+    void Invoke(Component& owner, std::string key, std::function<void()> call, double seconds);
+    void CancelInvoke(const Component& owner, const std::string* key = nullptr);
+    bool IsInvoking(const Component& owner, const std::string* key = nullptr) const;
+
+    // Scenes: loading happens at the start of the next frame.
+    void LoadScene(const std::string& name);
+    void LoadScene(int buildIndex);
+    // Loads now; for start-up and tests, never from inside a frame.
+    void LoadSceneNow(const std::string& name);
+    const std::string& activeSceneName() const { return activeScene_.name; }
+    int activeSceneIndex() const { return activeScene_.buildIndex; }
+
+    // Subsystems, created on first use with a World& argument.
+    template <class T>
+    T& GetSubsystem() {
+        auto key = std::type_index(typeid(T));
+        auto found = subsystemIndex_.find(key);
+        if (found != subsystemIndex_.end()) return static_cast<T&>(*subsystems_[found->second]);
+        auto owned = std::make_unique<T>(*this);
+        T& subsystem = *owned;
+        subsystemIndex_.emplace(key, subsystems_.size());
+        subsystems_.push_back(std::move(owned));
+        return subsystem;
+    }
+    template <class T>
+    T* FindSubsystem() const {
+        auto found = subsystemIndex_.find(std::type_index(typeid(T)));
+        return found == subsystemIndex_.end() ? nullptr
+                                              : static_cast<T*>(subsystems_[found->second].get());
+    }
+
+    // Engine internals, for GameObject and Component.
+    void ComponentAttached(Component& component);
+    void ActivationChanged(const std::vector<GameObject*>& changed, bool nowActive);
+    void EnabledChanged(Component& component);
+
+    // Objects with these names report each change of their active state to the trace.
+    void TraceActivationOf(const std::vector<std::string>& names);
+
+private:
+    struct RoutineEntry {
+        std::uint64_t id;
+        const Component* owner;
+        Routine::Handle handle;
+        bool running = false;
+        bool stopped = false;
+    };
+    struct DelayedCall {
+        const Component* owner;
+        std::string key;
+        std::function<void()> call;
+        double due;
+        std::uint64_t scheduledFrame;
+        bool cancelled = false;
+    };
+    struct ActiveScene {
+        std::string name;
+        int buildIndex = -1;
+    };
+
+    void RunPendingSceneLoad();
+    void StartNewComponents();
+    void RunFixedSteps();
+    void RunPhase(Component::Phase phase);
+    void RunRoutines();
+    void RunDelayedCalls();
+    void DestroyPending();
+    void BuildScene(const SceneRegistry::Scene& scene);
+
+    void Wake(Component& component);
+    void Resume(RoutineEntry& entry);
+    bool ReadyToResume(const WaitCondition& wait) const;
+    void TearDown(GameObject& root);
+    void StopRoutinesOf(const GameObject& object);
+    void ForgetComponent(Component& component);
+
+    WorldConfig config_;
+    TimeState time_;
+    Trace trace_;
+    DebugLog log_;
+    RandomSource random_;
+    UrlOpener urls_;
+    std::unique_ptr<SettingsStore> store_;
+    SceneRegistry scenes_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Ref<GameObject>> pendingDestroy_;
+    std::vector<Ref<Component>> pendingDestroyComponents_;
+    std::vector<std::string> tracedNames_;
+    int buildDepth_ = 0;
+    std::vector<Component*> waitingToWake_;
+    std::vector<Component*> waitingToStart_;
+    std::vector<Component*> phaseLists_[3];
+
+    std::vector<RoutineEntry> routines_;
+    std::uint64_t nextRoutineId_ = 1;
+    std::vector<DelayedCall> delayedCalls_;
+
+    std::optional<std::string> pendingSceneName_;
+    ActiveScene activeScene_;
+
+    std::unordered_map<std::type_index, size_t> subsystemIndex_;
+    std::vector<std::unique_ptr<Subsystem>> subsystems_;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// Plain records to and from compact JSON text. Members keep declaration order and booleans are
+// the literals true and false; a record declares its members with SWIVEL_JSON_RECORD.
+template <class T>
+std::string ToJsonText(const T& record) {
+    return nlohmann::ordered_json(record).dump();
+}
+
+// No record when the text is not JSON or not the record's shape.
+template <class T>
+std::optional<T> FromJsonText(const std::string& text) {
+    auto parsed = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (parsed.is_discarded()) return std::nullopt;
+    try {
+        return parsed.template get<T>();
+    } catch (const nlohmann::ordered_json::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace engine
+
+#define SWIVEL_JSON_RECORD(Type, ...) NLOHMANN_DEFINE_TYPE_INTRUSIVE(Type, __VA_ARGS__)

@@ -1,0 +1,57 @@
+#include "platform/system/url_opener.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <thread>
+#include <cctype>
+#include <vector>
+
+#include "platform/system/debug_log.h"
+#include "platform/system/trace.h"
+
+extern char** environ;
+
+namespace engine {
+
+namespace {
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool UrlOpener::IsAllowed(std::string_view url) {
+    bool schemeOk = StartsWithNoCase(url, "https://") || StartsWithNoCase(url, "http://") ||
+                    StartsWithNoCase(url, "mailto:");
+    if (!schemeOk) return false;
+    // Control characters and spaces have no place in an address and could confuse the opener.
+    return std::none_of(url.begin(), url.end(), [](char c) {
+        auto u = static_cast<unsigned char>(c);
+        return u <= 0x20 || u == 0x7f;
+    });
+}
+
+bool UrlOpener::LaunchSystemOpener(const std::string& url) {
+    std::vector<char*> argv{const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0) return false;
+    // Reap the opener off the game thread so it never lingers as a zombie.
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    return true;
+}
+
+bool UrlOpener::Open(const std::string& url) {
+    if (!IsAllowed(url)) {
+        log_.Log("Refused to open a non-web address: " + url);
+        return false;
+    }
+    trace_.Emit("url", {{"url", url}});
+    return launcher_ ? launcher_(url) : false;
+}
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "support/world_fixture.h"
+
+namespace {
+using namespace engine;
+using testing_support::Recorder;
+using Log = std::vector<std::string>;
+
+class LifecycleTest : public testing_support::WorldTest {
+protected:
+    Log log;
+    Recorder& Add(GameObject& object, const std::string& label) {
+        return object.AddComponent<Recorder>(&log, label);
+    }
+};
+
+// Runs a callback from inside one hook, to show changes made mid-frame take effect at once.
+class Trigger : public Recorder {
+public:
+    using Recorder::Recorder;
+    std::function<void()> onUpdate;
+    void Update() override {
+        Recorder::Update();
+        if (onUpdate) onUpdate();
+    }
+};
+
+TEST_F(LifecycleTest, HooksRunInFrameOrderAndStartWaitsForTheNextFrame) {
+    GameObject& object = CreateGameObject("a");
+    Add(object, "a");
+    EXPECT_EQ(log, (Log{"a:Awake", "a:OnEnable"}));
+    log.clear();
+    Frames(1);  // t = 1/60: no fixed step is due yet
+    EXPECT_EQ(log, (Log{"a:Start", "a:Update", "a:LateUpdate"}));
+    log.clear();
+    Frames(1);  // t = 2/60 passes 0.02: one fixed step
+    EXPECT_EQ(log, (Log{"a:FixedUpdate", "a:Update", "a:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
+    GameObject& object = CreateGameObject("a");
+    Add(object, "a");
+    Frames(60);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "a:FixedUpdate"), 50);
+    world->time().timeScale = 0.0;
+    log.clear();
+    Frames(30);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "a:FixedUpdate"), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "a:Update"), 30);
+}
+
+TEST_F(LifecycleTest, TemplateFieldsAreSetBeforeAwake) {
+    struct Reader : Component {
+        int value = 0;
+        int seenAtAwake = -1;
+        void Awake() override { seenAtAwake = value; }
+    };
+    ObjectTemplate make("reader", [] () -> GameObject& {
+        GameObject& root = CreateGameObject("reader");
+        root.AddComponent<Reader>().value = 7;
+        return root;
+    });
+    GameObject& made = Instantiate(make);
+    EXPECT_EQ(made.GetComponent<Reader>()->seenAtAwake, 7);
+}
+
+TEST_F(LifecycleTest, DeactivationInsideACallbackTakesEffectAtOnce) {
+    GameObject& a = CreateGameObject("a");
+    GameObject& b = CreateGameObject("b");
+    auto& trigger = a.AddComponent<Trigger>(&log, "a");
+    Add(b, "b");
+    trigger.onUpdate = [&] {
+        b.SetActive(false);
+        log.push_back("after SetActive");
+    };
+    Frames(1);
+    // b's Start had run before a's Update disabled it, and b gets no Update in that frame.
+    EXPECT_EQ(log, (Log{"a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable", "a:Start", "b:Start",
+                        "a:Update", "b:OnDisable", "after SetActive", "a:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, AnInactiveObjectWakesWhenFirstActivated) {
+    GameObject& parent = CreateGameObject("parent");
+    parent.SetActive(false);
+    GameObject& child = CreateGameObject("child", &parent.transform());
+    Add(child, "child");
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(child.activeInHierarchy());
+    parent.SetActive(true);
+    EXPECT_EQ(log, (Log{"child:Awake", "child:OnEnable"}));
+    log.clear();
+    parent.SetActive(false);
+    parent.SetActive(true);
+    EXPECT_EQ(log, (Log{"child:OnDisable", "child:OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentGetsNoUpdateButKeepsItsObject) {
+    GameObject& object = CreateGameObject("a");
+    Recorder& r = Add(object, "a");
+    Frames(1);
+    log.clear();
+    r.SetEnabled(false);
+    Frames(2);
+    EXPECT_EQ(log, (Log{"a:OnDisable"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameWithChildren) {
+    GameObject& parent = CreateGameObject("parent");
+    GameObject& child = CreateGameObject("child", &parent.transform());
+    Add(parent, "parent");
+    Add(child, "child");
+    Ref<GameObject> parentRef = parent;
+    Ref<Recorder> childRecorder = child.GetComponent<Recorder>();
+    auto& trigger = CreateGameObject("killer").AddComponent<Trigger>(&log, "killer");
+    trigger.onUpdate = [&] {
+        Destroy(parent);
+        log.push_back(parentRef ? "still alive" : "gone");
+    };
+    Frames(1);
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRecorder);
+    EXPECT_THROW((void)childRecorder->label, DeadReferenceError);
+    Log tail(log.end() - 5, log.end());
+    EXPECT_EQ(tail, (Log{"killer:LateUpdate", "parent:OnDisable", "child:OnDisable", "parent:OnDestroy",
+                         "child:OnDestroy"}));
+    EXPECT_NE(std::find(log.begin(), log.end(), "still alive"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "child:LateUpdate"), log.end());
+}
+
+TEST_F(LifecycleTest, RefsCompareByIdentityAfterDeath) {
+    GameObject& object = CreateGameObject("a");
+    Ref<GameObject> one = object;
+    Ref<GameObject> two = object;
+    Ref<Transform> t = object.transform();
+    Destroy(object);
+    Frames(1);
+    EXPECT_TRUE(one == two);
+    EXPECT_FALSE(one);
+    EXPECT_FALSE(t);
+    Ref<GameObject> empty;
+    EXPECT_THROW((void)empty->name, DeadReferenceError);
+}
+
+TEST_F(LifecycleTest, GetComponentsInChildrenSkipsInactiveUnlessAsked) {
+    GameObject& root = CreateGameObject("root");
+    GameObject& on = CreateGameObject("on", &root.transform());
+    GameObject& off = CreateGameObject("off", &root.transform());
+    GameObject& deep = CreateGameObject("deep", &off.transform());
+    for (GameObject* g : {&root, &on, &off, &deep}) Add(*g, g->name);
+    off.SetActive(false);
+    auto labels = [](const std::vector<Recorder*>& found) {
+        Log names;
+        for (auto* r : found) names.push_back(r->label);
+        return names;
+    };
+    EXPECT_EQ(labels(root.GetComponentsInChildren<Recorder>()), (Log{"root", "on"}));
+    EXPECT_EQ(labels(root.GetComponentsInChildren<Recorder>(true)), (Log{"root", "on", "off", "deep"}));
+    EXPECT_EQ(deep.GetComponentInParent<Recorder>()->label, "root");  // inactive ones are passed over
+    EXPECT_EQ(on.GetComponentInParent<Recorder>()->label, "on");
+}
+
+}  // namespace

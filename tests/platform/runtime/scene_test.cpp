@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "platform/runtime/process_static.h"
+#include "support/world_fixture.h"
+
+namespace {
+using namespace engine;
+
+class SceneTest : public testing_support::WorldTest {
+protected:
+    SceneTest() {
+        world->scenes().Register("First", 0, [this] {
+            ++builds;
+            CreateGameObject("first-object");
+        });
+        world->scenes().Register("Second", 1, [] { CreateGameObject("second-object"); });
+    }
+    int builds = 0;
+};
+
+TEST_F(SceneTest, LoadingWaitsForTheNextFrameAndReplacesUnmarkedObjects) {
+    world->LoadSceneNow("First");
+    GameObject& keeper = CreateGameObject("keeper");
+    DontDestroyOnLoad(keeper);
+    Ref<GameObject> first = world->Find("first-object");
+    ASSERT_TRUE(first);
+    world->LoadScene("Second");
+    EXPECT_TRUE(first);
+    EXPECT_EQ(world->activeSceneName(), "First");
+    Frames(1);
+    EXPECT_FALSE(first);
+    EXPECT_NE(world->Find("keeper"), nullptr);
+    EXPECT_NE(world->Find("second-object"), nullptr);
+    EXPECT_EQ(world->activeSceneName(), "Second");
+    EXPECT_EQ(world->activeSceneIndex(), 1);
+    auto scenes = world->trace().EventsNamed("scene");
+    ASSERT_EQ(scenes.size(), 2u);
+    EXPECT_EQ(scenes[1]["name"], "Second");
+    EXPECT_EQ(scenes[1]["index"], 1);
+}
+
+TEST_F(SceneTest, ReloadingBuildsTheSceneAfreshAndByIndex) {
+    world->LoadSceneNow("First");
+    world->LoadScene(0);
+    Frames(1);
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(world->Objects().size(), 1u);
+}
+
+TEST_F(SceneTest, AnUnknownSceneIsRefusedAndTheCurrentOneStays) {
+    world->LoadSceneNow("First");
+    world->LoadScene("Nowhere");
+    world->LoadScene(7);
+    Frames(1);
+    EXPECT_EQ(world->activeSceneName(), "First");
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(world->trace().EventsNamed("log").size(), 2u);
+}
+
+ProcessStatic<int> counter{3};
+
+TEST(ProcessStaticTest, EveryNewWorldIsAFreshAppStart) {
+    {
+        World first;
+        counter = 10;
+        EXPECT_EQ(counter.get(), 10);
+    }
+    World second;
+    EXPECT_EQ(counter.get(), 3);
+}
+
+TEST(WorldTest, OnlyOneWorldRunsAtATime) {
+    World one;
+    EXPECT_THROW(World two, std::logic_error);
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/runtime/world.h"
+
+namespace testing_support {
+
+inline constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// A fresh World per test: in-memory settings, trace kept in memory, fixed seed, 60 Hz frames.
+class WorldTest : public ::testing::Test {
+protected:
+    WorldTest() {
+        engine::WorldConfig config;
+        config.traceInMemory = true;
+        config.seed = 1234;
+        world = std::make_unique<engine::World>(config);
+    }
+
+    // Before the fixture's own members go, so teardown hooks still find them.
+    void TearDown() override { world.reset(); }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) world->Frame(kFrameSeconds);
+    }
+    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
+    std::uint64_t Frame() const { return world->time().frameCount; }
+
+    std::unique_ptr<engine::World> world;
+};
+
+// Records lifecycle calls as "name:Hook" lines into a shared log.
+class Recorder : public engine::Component {
+public:
+    Recorder(std::vector<std::string>* log, std::string label) : log(log), label(std::move(label)) {}
+
+    std::vector<std::string>* log;
+    std::string label;
+
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+protected:
+    void Note(const std::string& hook) {
+        if (log) log->push_back(label + ":" + hook);
+    }
+};
+
+}  // namespace testing_support
