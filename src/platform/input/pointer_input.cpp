@@ -1,0 +1,62 @@
+#include "platform/input/pointer_input.h"
+
+#include "platform/input/pointer_pick.h"
+#include "platform/object/game_object.h"
+#include "platform/runtime/world.h"
+
+namespace engine {
+
+void PointerInput::Press(glm::vec2 position) { queue_.push_back({Event::Kind::Press, position}); }
+void PointerInput::Move(glm::vec2 position) { queue_.push_back({Event::Kind::Move, position}); }
+void PointerInput::Release(glm::vec2 position) { queue_.push_back({Event::Kind::Release, position}); }
+
+void PointerInput::OnFrameStart() {
+    pressed_ = released_ = false;
+    while (!queue_.empty()) {
+        Event e = queue_.front();
+        queue_.pop_front();
+        position_ = e.position;
+        if (e.kind == Event::Kind::Press && !held_) {
+            held_ = pressed_ = true;
+        } else if (e.kind == Event::Kind::Release && held_) {
+            held_ = false;
+            released_ = true;
+        }
+    }
+}
+
+void PointerInput::OnPointerPhase() {
+    bool uiOwnsGesture = capture_ && capture_->HandlePointer(*this);
+    if (pressed_) {
+        target_ = uiOwnsGesture ? Ref<GameObject>() : Ref<GameObject>(PickPointerTarget(position_));
+        pressFrame_ = world_.time().frameCount;
+        Send(&Component::OnPointerDown);
+    } else if (held_ && world_.time().frameCount > pressFrame_) {
+        Send(&Component::OnPointerDrag);
+    }
+    if (released_) {
+        Send(&Component::OnPointerUp);
+        target_ = {};
+    }
+}
+
+void PointerInput::Send(void (Component::*message)()) {
+    GameObject* target = target_.Get();
+    if (!target || target->IsPendingDestroy()) return;
+    std::vector<Ref<Component>> receivers;
+    for (const auto& c : target->components()) receivers.emplace_back(c.get());
+    for (auto& receiver : receivers) {
+        if (Component* c = receiver.Get(); c && c->isActiveAndEnabled()) (c->*message)();
+    }
+}
+
+namespace {
+PointerInput& Pointer() { return World::Current().GetSubsystem<PointerInput>(); }
+}  // namespace
+
+bool Input::GetMouseButton(int button) { return button == 0 && Pointer().held(); }
+bool Input::GetMouseButtonDown(int button) { return button == 0 && Pointer().pressedThisFrame(); }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && Pointer().releasedThisFrame(); }
+glm::vec3 Input::mousePosition() { return glm::vec3(Pointer().position(), 0.0f); }
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <deque>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/object/ref.h"
+#include "platform/runtime/subsystem.h"
+
+namespace engine {
+
+class World;
+class PointerInput;
+class GameObject;
+class Component;
+
+// Something that may take the pointer before the world does (the UI event system).
+class PointerCapture {
+public:
+    virtual ~PointerCapture() = default;
+    // Called once per pointer phase. Returns true while it owns the current gesture: from a
+    // press it took until that press's release.
+    virtual bool HandlePointer(const PointerInput& pointer) = 0;
+};
+
+// The one pointer (mouse or touch). Positions are pixels with the origin at the bottom left.
+// Feeders (the window, the script runner, tests) queue events; each frame takes the queue at its
+// start, so a press and release queued in the same frame still count as both edges.
+class PointerInput : public Subsystem {
+public:
+    explicit PointerInput(World& world) : world_(world) {}
+
+    void Press(glm::vec2 position);
+    void Move(glm::vec2 position);
+    void Release(glm::vec2 position);
+
+    glm::vec2 position() const { return position_; }
+    bool held() const { return held_; }
+    bool pressedThisFrame() const { return pressed_; }
+    bool releasedThisFrame() const { return released_; }
+
+    void SetCapture(PointerCapture* capture) { capture_ = capture; }
+
+    void OnFrameStart() override;
+    // The UI first; a press it does not take goes to the collider under the pointer, which then
+    // gets a drag every following frame while held and the release wherever it happens.
+    void OnPointerPhase() override;
+
+private:
+    void Send(void (Component::*message)());
+
+    struct Event {
+        enum class Kind { Press, Move, Release } kind;
+        glm::vec2 position;
+    };
+
+    World& world_;
+    std::deque<Event> queue_;
+    glm::vec2 position_{0.0f};
+    bool held_ = false;
+    bool pressed_ = false;
+    bool released_ = false;
+    PointerCapture* capture_ = nullptr;
+    Ref<GameObject> target_;
+    std::uint64_t pressFrame_ = 0;
+};
+
+// Typed text and editing keys for the focused input field.
+class TextInput : public Subsystem {
+public:
+    enum class Key { Backspace, Delete, Left, Right, Home, End, Return, Escape };
+
+    explicit TextInput(World&) {}
+
+    // The window starts the platform's text input (and IME) while a field wants it.
+    bool wanted() const { return wanted_; }
+    void SetWanted(bool on) { wanted_ = on; }
+
+    void Type(std::string utf8) { typed_.push_back(std::move(utf8)); }
+    void PressKey(Key key) { keys_.push_back(key); }
+    void SetComposition(std::string utf8) { composition_ = std::move(utf8); }
+
+    // What arrived since the last take.
+    std::vector<std::string> TakeTyped() { return std::exchange(typed_, {}); }
+    std::vector<Key> TakeKeys() { return std::exchange(keys_, {}); }
+    const std::string& composition() const { return composition_; }
+
+private:
+    bool wanted_ = false;
+    std::vector<std::string> typed_;
+    std::vector<Key> keys_;
+    std::string composition_;
+};
+
+namespace Input {
+bool GetMouseButton(int button);
+bool GetMouseButtonDown(int button);
+bool GetMouseButtonUp(int button);
+glm::vec3 mousePosition();
+}  // namespace Input
+
+}  // namespace engine

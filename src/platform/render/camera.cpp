@@ -1,0 +1,62 @@
+#include "platform/render/camera.h"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/object/game_object.h"
+#include "platform/runtime/world.h"
+#include "platform/system/screen.h"
+
+namespace engine {
+
+Camera* Camera::main() {
+    for (GameObject* object : World::Current().Objects()) {
+        if (!object->activeInHierarchy() || object->tag != "MainCamera") continue;
+        for (Camera* camera : object->GetComponents<Camera>()) {
+            if (camera->enabled()) return camera;
+        }
+    }
+    return nullptr;
+}
+
+float Camera::aspect() const {
+    return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+}
+
+glm::mat4 Camera::viewMatrix() const {
+    const Transform& t = transform();
+    glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+    return glm::inverse(cameraToWorld);
+}
+
+glm::mat4 Camera::projectionMatrix() const {
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
+}
+
+glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const {
+    float halfHeight = std::tan(glm::radians(fieldOfView) * 0.5f) * screen.z;
+    float ndcX = 2.0f * screen.x / static_cast<float>(Screen::width()) - 1.0f;
+    float ndcY = 2.0f * screen.y / static_cast<float>(Screen::height()) - 1.0f;
+    glm::vec3 local(ndcX * halfHeight * aspect(), ndcY * halfHeight, screen.z);
+    const Transform& t = transform();
+    return t.position() + t.rotation() * local;
+}
+
+glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
+    const Transform& t = transform();
+    glm::vec3 local = glm::inverse(t.rotation()) * (world - t.position());
+    float halfHeight = std::tan(glm::radians(fieldOfView) * 0.5f) * local.z;
+    float ndcX = local.x / (halfHeight * aspect());
+    float ndcY = local.y / halfHeight;
+    return {(ndcX + 1.0f) * 0.5f * static_cast<float>(Screen::width()),
+            (ndcY + 1.0f) * 0.5f * static_cast<float>(Screen::height()), local.z};
+}
+
+Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
+    glm::vec3 origin = ScreenToWorldPoint({screen, nearClipPlane});
+    glm::vec3 far = ScreenToWorldPoint({screen, nearClipPlane + 1.0f});
+    return {origin, glm::normalize(far - origin)};
+}
+
+}  // namespace engine

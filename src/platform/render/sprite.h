@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/color.h"
+
+namespace engine {
+
+// A picture in memory: straight-alpha RGBA8 pixels, row 0 at the top. The renderer uploads it on
+// first use; `version` changes whenever the pixels do, so it is uploaded again.
+struct Sprite {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+    std::uint64_t version = 1;
+
+    Color Pixel(int x, int y) const;
+    void SetPixel(int x, int y, Color c);
+    static std::shared_ptr<Sprite> Solid(std::string name, int width, int height, Color c);
+};
+
+using SpriteRef = std::shared_ptr<const Sprite>;
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/color.h"
+#include "platform/render/sprite.h"
+#include "platform/runtime/subsystem.h"
+
+namespace engine {
+
+class World;
+
+// An axis-aligned rectangle: its lower-left corner and its size.
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+    bool Contains(glm::vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+    glm::vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+};
+
+enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+// One thing to draw, in draw order. `transform` maps the item's own units (where `rect` lives)
+// to its canvas's target space: screen pixels with the origin at the bottom left for screen
+// canvases, world units for world canvases.
+struct UiDrawItem {
+    enum class Kind { Quad, Text };
+    Kind kind = Kind::Quad;
+    glm::mat4 transform{1.0f};
+    Rect rect;
+    Color color = colors::white;  // alpha already multiplied by enclosing alpha groups
+    SpriteRef sprite;             // quads: the picture, or none for a solid colour
+    std::string text;             // text: UTF-8
+    float fontSize = 32;          // text: line height in the item's own units
+    TextAlign align = TextAlign::MiddleCenter;
+    bool wrap = true;
+    int caret = -1;               // text: byte offset of the caret, or -1 for none
+    bool clipped = false;         // when set, nothing outside `clip` (target space) is drawn
+    Rect clip;
+};
+
+struct UiCanvasDraw {
+    bool worldSpace = false;
+    int sortOrder = 0;
+    std::vector<UiDrawItem> items;
+};
+
+struct UiDrawList {
+    std::vector<UiCanvasDraw> canvases;
+};
+
+// The meeting point of the UI toolkit and the renderer: the toolkit sets `collect`, and the
+// renderer calls it once per rendered frame, after LateUpdate.
+class UiFrame : public Subsystem {
+public:
+    explicit UiFrame(World&) {}
+    std::function<void(UiDrawList&)> collect;
+};
+
+}  // namespace engine
