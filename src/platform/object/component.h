@@ -78,6 +78,9 @@ public:
     virtual void OnCollisionStay(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
+    // The app left (true) or came back to (false) the foreground.
+    virtual void OnApplicationPause(bool /*paused*/) {}
+
     // Pointer messages for a press that started on this object's collider.
     virtual void OnPointerDown() {}
     virtual void OnPointerDrag() {}

@@ -194,7 +194,7 @@ World::BuildScope::~BuildScope() noexcept(false) {
 
 void World::ActivationChanged(const std::vector<GameObject*>& changed, bool nowActive) {
     for (GameObject* object : changed) {
-        if (std::find(tracedNames_.begin(), tracedNames_.end(), object->name) != tracedNames_.end()) {
+        if (IsTraced(object->name)) {
             trace_.Emit("active", {{"name", object->name}, {"on", nowActive}});
         }
     }
@@ -230,8 +230,31 @@ void World::EnabledChanged(Component& component) {
     }
 }
 
-void World::TraceActivationOf(const std::vector<std::string>& names) {
+void World::TraceNames(const std::vector<std::string>& names) {
     tracedNames_.insert(tracedNames_.end(), names.begin(), names.end());
+}
+
+bool World::IsTraced(const std::string& name) const {
+    return std::find(tracedNames_.begin(), tracedNames_.end(), name) != tracedNames_.end();
+}
+
+void World::SetApplicationPaused(bool paused) {
+    if (paused == applicationPaused_) return;
+    applicationPaused_ = paused;
+    std::vector<Ref<Component>> receivers;
+    for (const auto& object : objects_) {
+        if (!object->activeInHierarchy()) continue;
+        for (const auto& c : object->components()) receivers.emplace_back(c.get());
+    }
+    for (auto& receiver : receivers) {
+        if (Component* c = receiver.Get(); c && c->awoken_ && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+    }
+    auto listeners = pauseListeners_;
+    for (auto& listener : listeners) listener(paused);
+}
+
+void World::AddApplicationPauseListener(std::function<void(bool)> listener) {
+    pauseListeners_.push_back(std::move(listener));
 }
 
 void World::Destroy(GameObject& object) {

@@ -130,8 +130,16 @@ public:
     void ActivationChanged(const std::vector<GameObject*>& changed, bool nowActive);
     void EnabledChanged(Component& component);
 
-    // Objects with these names report each change of their active state to the trace.
-    void TraceActivationOf(const std::vector<std::string>& names);
+    // Objects with these names report to the trace each change of their active state (and, for
+    // labels, of their text).
+    void TraceNames(const std::vector<std::string>& names);
+    bool IsTraced(const std::string& name) const;
+
+    // The app left (true) or returned to (false) the foreground: every active component hears
+    // OnApplicationPause, then every listener.
+    void SetApplicationPaused(bool paused);
+    void AddApplicationPauseListener(std::function<void(bool)> listener);
+    bool applicationPaused() const { return applicationPaused_; }
 
 private:
     struct RoutineEntry {
@@ -183,6 +191,8 @@ private:
     std::vector<Ref<GameObject>> pendingDestroy_;
     std::vector<Ref<Component>> pendingDestroyComponents_;
     std::vector<std::string> tracedNames_;
+    std::vector<std::function<void(bool)>> pauseListeners_;
+    bool applicationPaused_ = false;
     int buildDepth_ = 0;
     std::vector<Component*> waitingToWake_;
     std::vector<Component*> waitingToStart_;
