@@ -8,6 +8,7 @@ namespace app {
 std::unique_ptr<engine::World> CreateWorld(const Options& options) {
     engine::WorldConfig config;
     if (auto folder = engine::ResolveDataFolder(options.dataDir)) {
+        config.dataFolder = *folder;
         config.settingsFile = *folder / "settings.sqlite";
     }
     config.traceFile = options.traceFile;

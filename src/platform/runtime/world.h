@@ -23,6 +23,8 @@
 namespace engine {
 
 struct WorldConfig {
+    // The per-user folder for saved files; empty: nothing is saved to disk.
+    std::optional<std::filesystem::path> dataFolder;
     // Empty: the settings live in memory only.
     std::optional<std::filesystem::path> settingsFile;
     std::optional<std::filesystem::path> traceFile;
