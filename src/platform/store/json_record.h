@@ -28,4 +28,11 @@ std::optional<T> FromJsonText(const std::string& text) {
 
 }  // namespace engine
 
-#define SWIVEL_JSON_RECORD(Type, ...) NLOHMANN_DEFINE_TYPE_INTRUSIVE(Type, __VA_ARGS__)
+// Like the library's intrusive macro, but for the order-keeping document type.
+#define SWIVEL_JSON_RECORD(Type, ...)                                                          \
+    friend void to_json(nlohmann::ordered_json& nlohmann_json_j, const Type& nlohmann_json_t) { \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))               \
+    }                                                                                          \
+    friend void from_json(const nlohmann::ordered_json& nlohmann_json_j, Type& nlohmann_json_t) { \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM, __VA_ARGS__))             \
+    }

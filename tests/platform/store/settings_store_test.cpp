@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/store/json_record.h"
+#include "platform/store/settings_store.h"
+#include "platform/store/sqlite_settings_file.h"
+#include "platform/system/debug_log.h"
+#include "platform/system/trace.h"
+
+namespace {
+using namespace engine;
+namespace fs = std::filesystem;
+
+class StoreFileTest : public ::testing::Test {
+protected:
+    StoreFileTest() {
+        folder = fs::temp_directory_path() / ("swivel-store-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        file = folder / "settings.sqlite";
+    }
+    ~StoreFileTest() override { fs::remove_all(folder); }
+
+    std::vector<fs::path> Aside() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().filename().string().starts_with("settings.sqlite.corrupt-")) found.push_back(entry.path());
+        }
+        return found;
+    }
+
+    fs::path folder;
+    fs::path file;
+    Trace trace;
+    DebugLog log{trace};
+};
+
+TEST(SettingsStoreTest, ReadsGiveDefaultsAndWritesAreVisibleAtOnce) {
+    SettingsStore store;
+    EXPECT_EQ(store.GetInt("level"), 0);
+    EXPECT_EQ(store.GetInt("level", 1), 1);
+    EXPECT_EQ(store.GetString("name", "none"), "none");
+    store.SetInt("level", 3);
+    store.SetString("name", "Ana");
+    EXPECT_EQ(store.GetInt("level", 1), 3);
+    EXPECT_EQ(store.GetString("name"), "Ana");
+}
+
+TEST(SettingsStoreTest, AKeyHoldsOneValueOfOneType) {
+    SettingsStore store;
+    store.SetInt("k", 5);
+    store.SetString("k", "five");
+    EXPECT_EQ(store.GetInt("k", -1), -1);
+    EXPECT_EQ(store.GetString("k"), "five");
+    store.SetInt("k", 6);
+    EXPECT_EQ(store.GetString("k", "gone"), "gone");
+}
+
+TEST(SettingsStoreTest, WritesAreTraced) {
+    Trace trace;
+    trace.KeepInMemory(true);
+    SettingsStore store;
+    store.SetTrace(&trace);
+    store.SetInt("level", 2);
+    store.SetString("playerName", "Bo");
+    ASSERT_EQ(trace.events().size(), 2u);
+    EXPECT_EQ(trace.events()[0]["ev"], "store.int");
+    EXPECT_EQ(trace.events()[0]["key"], "level");
+    EXPECT_EQ(trace.events()[0]["value"], 2);
+    EXPECT_EQ(trace.events()[1]["ev"], "store.str");
+    EXPECT_EQ(trace.events()[1]["value"], "Bo");
+}
+
+TEST_F(StoreFileTest, ValuesPersistAcrossReopen) {
+    {
+        SettingsStore store(file, &log);
+        store.SetInt("gold", -40);
+        store.SetInt("max", 2147483647);
+        store.SetString("skin", "{\"a\":[]}");
+        store.SetString("empty", "");
+    }
+    SettingsStore reopened(file, &log);
+    EXPECT_EQ(reopened.GetInt("gold"), -40);
+    EXPECT_EQ(reopened.GetInt("max"), 2147483647);
+    EXPECT_EQ(reopened.GetString("skin"), "{\"a\":[]}");
+    EXPECT_EQ(reopened.GetString("empty", "x"), "");
+    EXPECT_TRUE(reopened.persisting());
+}
+
+TEST_F(StoreFileTest, ACorruptFileIsMovedAsideAndAFreshOneStarts) {
+    {
+        std::ofstream junk(file, std::ios::binary);
+        junk << std::string(8192, 'x');
+    }
+    testing::internal::CaptureStderr();
+    SettingsStore store(file, &log);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("unreadable"), std::string::npos) << said;
+    ASSERT_EQ(Aside().size(), 1u);
+    EXPECT_EQ(fs::file_size(Aside()[0]), 8192u);  // the bad file is kept, not destroyed
+    store.SetInt("level", 4);
+    SettingsStore reopened(file, &log);
+    EXPECT_EQ(reopened.GetInt("level"), 4);
+}
+
+TEST_F(StoreFileTest, AReadOnlyFileLoadsAndWritesStayInMemoryWithOneMessage) {
+    { SettingsStore(file, &log).SetInt("level", 5); }
+    testing::internal::CaptureStderr();
+    SqliteSettingsFile readOnly(file, &log, SqliteSettingsFile::Mode::ReadOnly);
+    EXPECT_EQ(std::get<int>(readOnly.LoadAll().at("level")), 5);
+    EXPECT_FALSE(readOnly.Write("level", 6));
+    EXPECT_FALSE(readOnly.Write("level", 7));
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("read-only"), std::string::npos);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
+}
+
+struct Sample {
+    bool isLock = true;
+    bool isCurrent = false;
+    int price = 0;
+    std::vector<int> tags;
+    SWIVEL_JSON_RECORD(Sample, isLock, isCurrent, price, tags)
+};
+
+TEST(JsonRecordTest, WritesCompactTextInDeclarationOrder) {
+    Sample s{false, true, 300, {1, 2}};
+    EXPECT_EQ(ToJsonText(s), R"({"isLock":false,"isCurrent":true,"price":300,"tags":[1,2]})");
+}
+
+TEST(JsonRecordTest, ReadsBackAndRefusesWhatIsNotTheRecord) {
+    auto back = FromJsonText<Sample>(R"({"isLock":false,"isCurrent":true,"price":7,"tags":[]})");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->price, 7);
+    for (const char* bad : {"", "not json", "[1,2]", R"({"isLock":1})", R"({"isLock":false})"}) {
+        EXPECT_FALSE(FromJsonText<Sample>(bad)) << bad;
+    }
+}
+
+}  // namespace

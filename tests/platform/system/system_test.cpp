@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/system/data_folder.h"
+#include "platform/system/random_source.h"
+#include "platform/system/url_opener.h"
+#include "support/world_fixture.h"
+
+namespace {
+using namespace engine;
+
+TEST(UrlOpenerTest, AcceptsOnlyWebAndMailAddresses) {
+    struct Case {
+        const char* url;
+        bool allowed;
+    };
+    for (const Case& c : {Case{"https://example.org/terms", true}, Case{"http://example.org", true},
+                          Case{"mailto:help@example.org", true}, Case{"HTTPS://EXAMPLE.ORG", true},
+                          Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
+                          Case{"-oProxyCommand=evil", false}, Case{"https://a b", false},
+                          Case{"https://a\nb", false}, Case{"", false}, Case{"ftp://x", false}}) {
+        EXPECT_EQ(UrlOpener::IsAllowed(c.url), c.allowed) << c.url;
+    }
+}
+
+class OpenUrlTest : public testing_support::WorldTest {};
+
+TEST_F(OpenUrlTest, OpensThroughTheLauncherTracesAndRefusesTheRest) {
+    std::vector<std::string> launched;
+    world->urls().SetLauncher([&](const std::string& url) {
+        launched.push_back(url);
+        return true;
+    });
+    EXPECT_TRUE(Application::OpenURL("https://example.org"));
+    EXPECT_FALSE(Application::OpenURL("file:///tmp/x"));
+    EXPECT_EQ(launched, (std::vector<std::string>{"https://example.org"}));
+    ASSERT_EQ(world->trace().EventsNamed("url").size(), 1u);
+    EXPECT_EQ(world->trace().EventsNamed("url")[0]["url"], "https://example.org");
+    auto logs = world->trace().EventsNamed("log");
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_NE(logs[0]["text"].get<std::string>().find("file:///tmp/x"), std::string::npos);
+}
+
+TEST(RandomSourceTest, RangesStayInsideTheirBoundsAndSeedsRepeat) {
+    RandomSource a(7), b(7);
+    bool sawLow = false, sawHigh = false;
+    for (int i = 0; i < 2000; ++i) {
+        int n = a.Range(0, 2);
+        EXPECT_EQ(n, b.Range(0, 2));
+        EXPECT_TRUE(n == 0 || n == 1);
+        sawLow |= n == 0;
+        sawHigh |= n == 1;
+        float f = a.Range(0.4f, 1.0f);
+        b.Range(0.4f, 1.0f);
+        EXPECT_GE(f, 0.4f);
+        EXPECT_LE(f, 1.0f);
+    }
+    EXPECT_TRUE(sawLow && sawHigh);
+    EXPECT_EQ(a.Range(5, 5), 5);
+    EXPECT_NE(a.NewGuid(), a.NewGuid());
+    EXPECT_EQ(a.NewGuid().ToString().size(), 36u);
+}
+
+TEST(DataFolderTest, OverrideThenXdgThenHome) {
+    namespace fs = std::filesystem;
+    fs::path base = fs::temp_directory_path() / ("swivel-data-" + std::to_string(::getpid()));
+    fs::remove_all(base);
+    EXPECT_EQ(ResolveDataFolder(base / "given"), base / "given");
+    EXPECT_TRUE(fs::is_directory(base / "given"));
+    ::setenv("XDG_DATA_HOME", (base / "xdg").c_str(), 1);
+    EXPECT_EQ(ResolveDataFolder(std::nullopt), base / "xdg" / "swivel");
+    ::unsetenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    std::string savedHome = home ? home : "";
+    ::setenv("HOME", (base / "home").c_str(), 1);
+    EXPECT_EQ(ResolveDataFolder(std::nullopt), base / "home" / ".local" / "share" / "swivel");
+    ::setenv("HOME", savedHome.c_str(), 1);
+    fs::remove_all(base);
+}
+
+}  // namespace
