@@ -14,7 +14,8 @@ bool ParseNumber(const std::string& text, Number& out) {
 
 bool SplitAssignment(const std::string& text, std::string& key, std::string& value) {
     size_t eq = text.find('=');
-    if (eq == std::string::npos || eq == 0) return false;
+    if (eq == std::string::npos || eq == 0)
+        return false;
     key = text.substr(0, eq);
     value = text.substr(eq + 1);
     return true;
@@ -32,7 +33,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) return false;
+            if (i + 1 >= args.size())
+                return false;
             out = args[++i];
             return true;
         };
@@ -44,7 +46,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (flag == "--dev") {
             options.developmentRun = true;
         } else if (flag == "--scene") {
-            if (!value(text) || text.empty()) return fail("--scene needs a scene name");
+            if (!value(text) || text.empty())
+                return fail("--scene needs a scene name");
             options.scene = text;
         } else if (flag == "--seconds") {
             double seconds = 0;
@@ -53,25 +56,30 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             }
             options.seconds = seconds;
         } else if (flag == "--trace") {
-            if (!value(text) || text.empty()) return fail("--trace needs a file name");
+            if (!value(text) || text.empty())
+                return fail("--trace needs a file name");
             options.traceFile = text;
         } else if (flag == "--data-dir") {
-            if (!value(text) || text.empty()) return fail("--data-dir needs a folder");
+            if (!value(text) || text.empty())
+                return fail("--data-dir needs a folder");
             options.dataDir = text;
         } else if (flag == "--seed") {
             std::uint64_t seed = 0;
-            if (!value(text) || !ParseNumber(text, seed)) return fail("--seed needs a whole number");
+            if (!value(text) || !ParseNumber(text, seed))
+                return fail("--seed needs a whole number");
             options.seed = seed;
         } else if (flag == "--set") {
             std::string key, number;
             int parsed = 0;
-            if (!value(text) || !SplitAssignment(text, key, number) || !ParseNumber(number, parsed)) {
+            if (!value(text) || !SplitAssignment(text, key, number) ||
+                !ParseNumber(number, parsed)) {
                 return fail("--set needs KEY=INT with a 32-bit integer");
             }
             options.setInts.emplace_back(key, parsed);
         } else if (flag == "--set-str") {
             std::string key, textValue;
-            if (!value(text) || !SplitAssignment(text, key, textValue)) return fail("--set-str needs KEY=TEXT");
+            if (!value(text) || !SplitAssignment(text, key, textValue))
+                return fail("--set-str needs KEY=TEXT");
             options.setStrings.emplace_back(key, textValue);
         } else {
             return fail("unknown option " + flag);

@@ -39,8 +39,10 @@ int RunHeadless(const Options& options) {
         return 2;
     }
     world->LoadScene(scene);
-    auto frames = static_cast<std::uint64_t>(effective.seconds.value_or(kDefaultSeconds) * 60.0 + 0.5);
-    for (std::uint64_t f = 0; f < frames; ++f) world->Frame(kFrameSeconds);
+    auto frames =
+        static_cast<std::uint64_t>(effective.seconds.value_or(kDefaultSeconds) * 60.0 + 0.5);
+    for (std::uint64_t f = 0; f < frames; ++f)
+        world->Frame(kFrameSeconds);
     PrintSummary(*world, frames);
     return 0;
 }

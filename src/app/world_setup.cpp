@@ -17,8 +17,10 @@ std::unique_ptr<engine::World> CreateWorld(const Options& options) {
     config.headless = options.headless;
     auto world = std::make_unique<engine::World>(config);
     content::RegisterScenes(*world);
-    for (const auto& [key, value] : options.setInts) world->store().SetInt(key, value);
-    for (const auto& [key, value] : options.setStrings) world->store().SetString(key, value);
+    for (const auto& [key, value] : options.setInts)
+        world->store().SetInt(key, value);
+    for (const auto& [key, value] : options.setStrings)
+        world->store().SetString(key, value);
     return world;
 }
 

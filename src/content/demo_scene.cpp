@@ -28,7 +28,8 @@ private:
         for (int tick = 1; tick <= 4; ++tick) {
             co_await WaitForSeconds{0.5};
             Store::SetInt("demo.ticks", tick);
-            Debug::Log("tick " + std::to_string(tick) + " at " + std::to_string(Time::time()) + " s");
+            Debug::Log("tick " + std::to_string(tick) + " at " + std::to_string(Time::time()) +
+                       " s");
         }
     }
     void Announce() {

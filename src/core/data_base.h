@@ -18,9 +18,11 @@ public:
     // No record for an absent key, an empty string, or text that is not the record.
     static std::optional<T> Read(const std::string& key) {
         std::string text = engine::Store::GetString(key, "");
-        if (text.empty()) return std::nullopt;
+        if (text.empty())
+            return std::nullopt;
         std::optional<T> record = engine::FromJsonText<T>(text);
-        if (!record) engine::Debug::Log("Ignored the saved \"" + key + "\": it is not a valid record");
+        if (!record)
+            engine::Debug::Log("Ignored the saved \"" + key + "\": it is not a valid record");
         return record;
     }
 };

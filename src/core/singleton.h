@@ -17,7 +17,8 @@ public:
         T& self = dynamic_cast<T&>(*this);
         if (!Instance.get()) {
             Instance = engine::Ref<T>(self);
-            if (!isDestroyOnLoad) engine::DontDestroyOnLoad(gameObject());
+            if (!isDestroyOnLoad)
+                engine::DontDestroyOnLoad(gameObject());
         } else if (&Instance.get()->gameObject() != &gameObject()) {
             engine::Destroy(gameObject());
         }

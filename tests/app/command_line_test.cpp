@@ -5,9 +5,10 @@
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    auto parsed = app::ParseCommandLine({"--headless", "--scene", "MainScene", "--seconds", "2.5", "--trace",
-                                         "t.jsonl", "--data-dir", "/tmp/d", "--set", "level=3", "--set-str",
-                                         "playerName=Ana Lu", "--seed", "42", "--dev"});
+    auto parsed =
+        app::ParseCommandLine({"--headless", "--scene", "MainScene", "--seconds", "2.5", "--trace",
+                               "t.jsonl", "--data-dir", "/tmp/d", "--set", "level=3", "--set-str",
+                               "playerName=Ana Lu", "--seed", "42", "--dev"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const app::Options& o = *parsed.options;
     EXPECT_TRUE(o.headless);
@@ -18,14 +19,23 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.setInts, (std::vector<std::pair<std::string, int>>{{"level", 3}}));
-    EXPECT_EQ(o.setStrings, (std::vector<std::pair<std::string, std::string>>{{"playerName", "Ana Lu"}}));
+    EXPECT_EQ(o.setStrings,
+              (std::vector<std::pair<std::string, std::string>>{{"playerName", "Ana Lu"}}));
 }
 
 TEST(CommandLineTest, RefusesBadInputWithAReason) {
-    for (std::vector<std::string> bad : std::vector<std::vector<std::string>>{
-             {"--bogus"}, {"--seconds"}, {"--seconds", "-1"}, {"--seconds", "abc"}, {"--set", "level"},
-             {"--set", "level=x"}, {"--set", "level=99999999999"}, {"--set", "=3"}, {"--seed", "-2"},
-             {"--scene"}, {"--set-str", "novalue"}}) {
+    for (std::vector<std::string> bad :
+         std::vector<std::vector<std::string>>{{"--bogus"},
+                                               {"--seconds"},
+                                               {"--seconds", "-1"},
+                                               {"--seconds", "abc"},
+                                               {"--set", "level"},
+                                               {"--set", "level=x"},
+                                               {"--set", "level=99999999999"},
+                                               {"--set", "=3"},
+                                               {"--seed", "-2"},
+                                               {"--scene"},
+                                               {"--set-str", "novalue"}}) {
         auto parsed = app::ParseCommandLine(bad);
         EXPECT_FALSE(parsed.options) << bad[0];
         EXPECT_FALSE(parsed.error.empty());

@@ -28,12 +28,15 @@ TEST_F(DataBaseTest, NoRecordForAbsentEmptyOrForeignText) {
         std::optional<std::string> stored;
         bool logs;
     };
-    for (const Case& c : {Case{std::nullopt, false}, Case{"", false}, Case{"{broken", true}, Case{"[true]", true}}) {
-        if (c.stored) Store::SetString("chair", *c.stored);
+    for (const Case& c : {Case{std::nullopt, false}, Case{"", false}, Case{"{broken", true},
+                          Case{"[true]", true}}) {
+        if (c.stored)
+            Store::SetString("chair", *c.stored);
         size_t logsBefore = world->trace().EventsNamed("log").size();
         EXPECT_FALSE(game::DataBase<Flags>::Read("chair")) << c.stored.value_or("(absent)");
         EXPECT_EQ(world->trace().EventsNamed("log").size() - logsBefore, c.logs ? 1u : 0u);
-        EXPECT_EQ(Store::GetString("chair", "(absent)"), c.stored.value_or("(absent)"));  // nothing overwritten
+        EXPECT_EQ(Store::GetString("chair", "(absent)"),
+                  c.stored.value_or("(absent)"));  // nothing overwritten
     }
 }
 

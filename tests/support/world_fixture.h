@@ -27,7 +27,8 @@ protected:
     void TearDown() override { world.reset(); }
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) world->Frame(kFrameSeconds);
+        for (int i = 0; i < count; ++i)
+            world->Frame(kFrameSeconds);
     }
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
     std::uint64_t Frame() const { return world->time().frameCount; }
@@ -38,7 +39,8 @@ protected:
 // Records lifecycle calls as "name:Hook" lines into a shared log.
 class Recorder : public engine::Component {
 public:
-    Recorder(std::vector<std::string>* log, std::string label) : log(log), label(std::move(label)) {}
+    Recorder(std::vector<std::string>* log, std::string label)
+        : log(log), label(std::move(label)) {}
 
     std::vector<std::string>* log;
     std::string label;
@@ -54,7 +56,8 @@ public:
 
 protected:
     void Note(const std::string& hook) {
-        if (log) log->push_back(label + ":" + hook);
+        if (log)
+            log->push_back(label + ":" + hook);
     }
 };
 

@@ -6,9 +6,15 @@
 
 namespace engine {
 
-void PointerInput::Press(glm::vec2 position) { queue_.push_back({Event::Kind::Press, position}); }
-void PointerInput::Move(glm::vec2 position) { queue_.push_back({Event::Kind::Move, position}); }
-void PointerInput::Release(glm::vec2 position) { queue_.push_back({Event::Kind::Release, position}); }
+void PointerInput::Press(glm::vec2 position) {
+    queue_.push_back({Event::Kind::Press, position});
+}
+void PointerInput::Move(glm::vec2 position) {
+    queue_.push_back({Event::Kind::Move, position});
+}
+void PointerInput::Release(glm::vec2 position) {
+    queue_.push_back({Event::Kind::Release, position});
+}
 
 void PointerInput::OnFrameStart() {
     pressed_ = released_ = false;
@@ -42,21 +48,34 @@ void PointerInput::OnPointerPhase() {
 
 void PointerInput::Send(void (Component::*message)()) {
     GameObject* target = target_.Get();
-    if (!target || target->IsPendingDestroy()) return;
+    if (!target || target->IsPendingDestroy())
+        return;
     std::vector<Ref<Component>> receivers;
-    for (const auto& c : target->components()) receivers.emplace_back(c.get());
+    for (const auto& c : target->components())
+        receivers.emplace_back(c.get());
     for (auto& receiver : receivers) {
-        if (Component* c = receiver.Get(); c && c->isActiveAndEnabled()) (c->*message)();
+        if (Component* c = receiver.Get(); c && c->isActiveAndEnabled())
+            (c->*message)();
     }
 }
 
 namespace {
-PointerInput& Pointer() { return World::Current().GetSubsystem<PointerInput>(); }
+PointerInput& Pointer() {
+    return World::Current().GetSubsystem<PointerInput>();
+}
 }  // namespace
 
-bool Input::GetMouseButton(int button) { return button == 0 && Pointer().held(); }
-bool Input::GetMouseButtonDown(int button) { return button == 0 && Pointer().pressedThisFrame(); }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && Pointer().releasedThisFrame(); }
-glm::vec3 Input::mousePosition() { return glm::vec3(Pointer().position(), 0.0f); }
+bool Input::GetMouseButton(int button) {
+    return button == 0 && Pointer().held();
+}
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && Pointer().pressedThisFrame();
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && Pointer().releasedThisFrame();
+}
+glm::vec3 Input::mousePosition() {
+    return glm::vec3(Pointer().position(), 0.0f);
+}
 
 }  // namespace engine

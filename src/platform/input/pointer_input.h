@@ -1,8 +1,8 @@
 #pragma once
 
 #include <deque>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>

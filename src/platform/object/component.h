@@ -50,7 +50,8 @@ public:
     template <class T>
     void Invoke(void (T::*method)(), double seconds) {
         T* self = &dynamic_cast<T&>(*this);
-        InvokeKeyed(MethodKey(method), [self, method] { (self->*method)(); }, seconds);
+        InvokeKeyed(
+            MethodKey(method), [self, method] { (self->*method)(); }, seconds);
     }
     template <class T>
     void CancelInvoke(void (T::*method)()) {

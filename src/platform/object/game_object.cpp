@@ -18,11 +18,13 @@ GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {
 
 GameObject::~GameObject() {
     // Newest first, so a component never outlives one it was added after.
-    while (!components_.empty()) components_.pop_back();
+    while (!components_.empty())
+        components_.pop_back();
 }
 
 void GameObject::SetLayer(int layer) {
-    if (layer < 0 || layer > 31) throw std::out_of_range("layer must be 0..31: " + std::to_string(layer));
+    if (layer < 0 || layer > 31)
+        throw std::out_of_range("layer must be 0..31: " + std::to_string(layer));
     layer_ = layer;
 }
 
@@ -43,7 +45,8 @@ void GameObject::RemoveComponent(Component& component) {
 }
 
 void GameObject::SetActive(bool value) {
-    if (activeSelf_ == value) return;
+    if (activeSelf_ == value)
+        return;
     activeSelf_ = value;
     RefreshActiveInHierarchy();
 }
@@ -57,27 +60,37 @@ void GameObject::RefreshActiveInHierarchy() {
         stack.pop_back();
         Transform* parent = node->transform_->parent();
         bool should = node->activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
-        if (should == node->activeInHierarchy_) continue;
+        if (should == node->activeInHierarchy_)
+            continue;
         node->activeInHierarchy_ = should;
         changed.push_back(node);
         const auto& kids = node->transform_->children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            stack.push_back(&(*it)->gameObject());
     }
-    if (!changed.empty()) World::Current().ActivationChanged(changed, changed.front()->activeInHierarchy_);
+    if (!changed.empty())
+        World::Current().ActivationChanged(changed, changed.front()->activeInHierarchy_);
 }
 
 GameObject& CreateGameObject(std::string name, Transform* parent) {
     return World::Current().CreateObject(std::move(name), parent);
 }
 
-void Destroy(GameObject& object) { World::Current().Destroy(object); }
-
-void Destroy(const Ref<GameObject>& object) {
-    if (object) World::Current().Destroy(*object);
+void Destroy(GameObject& object) {
+    World::Current().Destroy(object);
 }
 
-void Destroy(Component& component) { World::Current().Destroy(component); }
+void Destroy(const Ref<GameObject>& object) {
+    if (object)
+        World::Current().Destroy(*object);
+}
 
-void DontDestroyOnLoad(GameObject& object) { World::Current().MarkSurvivesLoads(object); }
+void Destroy(Component& component) {
+    World::Current().Destroy(component);
+}
+
+void DontDestroyOnLoad(GameObject& object) {
+    World::Current().MarkSurvivesLoads(object);
+}
 
 }  // namespace engine

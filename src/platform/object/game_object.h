@@ -46,7 +46,8 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+            if (auto* typed = dynamic_cast<T*>(c.get()))
+                return typed;
         }
         return nullptr;
     }
@@ -54,7 +55,8 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_) {
-            if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+            if (auto* typed = dynamic_cast<T*>(c.get()))
+                found.push_back(typed);
         }
         return found;
     }
@@ -86,8 +88,10 @@ template <class T>
 T* GameObject::GetComponentInParent() const {
     for (const Transform* t = transform_; t; t = t->parent()) {
         const GameObject& go = t->gameObject();
-        if (!go.activeInHierarchy()) continue;
-        if (T* found = go.GetComponent<T>()) return found;
+        if (!go.activeInHierarchy())
+            continue;
+        if (T* found = go.GetComponent<T>())
+            return found;
     }
     return nullptr;
 }
@@ -100,10 +104,13 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
         const Transform* t = stack.back();
         stack.pop_back();
         const GameObject& go = t->gameObject();
-        if (!includeInactive && !go.activeInHierarchy()) continue;
-        for (T* c : go.GetComponents<T>()) found.push_back(c);
+        if (!includeInactive && !go.activeInHierarchy())
+            continue;
+        for (T* c : go.GetComponents<T>())
+            found.push_back(c);
         const auto& kids = t->children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            stack.push_back(*it);
     }
     return found;
 }

@@ -12,6 +12,8 @@ Object::Object() : id_(nextId++), life_(std::make_shared<detail::Liveness>()) {
     life_->object = this;
 }
 
-Object::~Object() { life_->object = nullptr; }
+Object::~Object() {
+    life_->object = nullptr;
+}
 
 }  // namespace engine

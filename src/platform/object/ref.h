@@ -24,12 +24,13 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : ptr_(object) {
-        if (object) life_ = object->Liveness();
+        if (object)
+            life_ = object->Liveness();
     }
     Ref(T& object) : Ref(&object) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : life_(other.RawLiveness()), ptr_(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : life_(other.RawLiveness()), ptr_(other.Get()) {}
 
     explicit operator bool() const { return Get() != nullptr; }
     T* Get() const { return life_ && life_->object ? ptr_ : nullptr; }
@@ -45,7 +46,8 @@ public:
 
 private:
     T& Checked() const {
-        if (T* p = Get()) return *p;
+        if (T* p = Get())
+            return *p;
         throw DeadReferenceError(std::string(life_ ? "dereferenced a destroyed object through Ref<"
                                                    : "dereferenced an empty Ref<") +
                                  typeid(T).name() + ">");

@@ -5,11 +5,13 @@
 namespace engine {
 
 GameObject& ObjectTemplate::Instantiate(Transform* parent) const {
-    if (!build_) throw std::logic_error("instantiated an empty template");
+    if (!build_)
+        throw std::logic_error("instantiated an empty template");
     World& world = World::Current();
     World::BuildScope scope(world);
     GameObject& root = (*build_)();
-    if (parent) root.transform().SetParent(parent, false);
+    if (parent)
+        root.transform().SetParent(parent, false);
     return root;
 }
 

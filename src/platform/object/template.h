@@ -41,7 +41,8 @@ public:
 
     T& Instantiate(Transform* parent) const {
         GameObject& root = template_.Instantiate(parent);
-        if (T* component = root.GetComponent<T>()) return *component;
+        if (T* component = root.GetComponent<T>())
+            return *component;
         throw std::logic_error("template " + template_.name() + " has no " + typeid(T).name() +
                                " on its root");
     }
@@ -55,7 +56,8 @@ template <class T>
 T& Instantiate(const Template<T>& typed, Transform* parent = nullptr) {
     return typed.Instantiate(parent);
 }
-inline GameObject& Instantiate(const ObjectTemplate& objectTemplate, const Ref<GameObject>& parent) {
+inline GameObject& Instantiate(const ObjectTemplate& objectTemplate,
+                               const Ref<GameObject>& parent) {
     return Instantiate(objectTemplate, &parent->transform());
 }
 template <class T>

@@ -13,7 +13,8 @@ namespace engine {
 namespace {
 float Wrap360(float degrees) {
     float wrapped = std::fmod(degrees, 360.0f);
-    if (wrapped < 0.0f) wrapped += 360.0f;
+    if (wrapped < 0.0f)
+        wrapped += 360.0f;
     // fmod can leave 360 itself after rounding; report it as 0 like the platform does.
     return wrapped >= 360.0f ? 0.0f : wrapped;
 }
@@ -46,10 +47,12 @@ vec3 QuatToEuler(quat q) {
 
 quat LookRotation(vec3 forward, vec3 up) {
     float length = glm::length(forward);
-    if (length < 1e-6f) return quat(1, 0, 0, 0);
+    if (length < 1e-6f)
+        return quat(1, 0, 0, 0);
     vec3 z = forward / length;
     vec3 x = glm::cross(up, z);
-    if (glm::length(x) < 1e-6f) x = glm::cross(z.y > 0 ? vec3(0, 0, -1) : vec3(0, 0, 1), z);
+    if (glm::length(x) < 1e-6f)
+        x = glm::cross(z.y > 0 ? vec3(0, 0, -1) : vec3(0, 0, 1), z);
     x = glm::normalize(x);
     vec3 y = glm::cross(z, x);
     return glm::normalize(glm::quat_cast(glm::mat3(x, y, z)));
@@ -80,7 +83,9 @@ const glm::mat4& Transform::localToWorldMatrix() const {
     return world_;
 }
 
-vec3 Transform::position() const { return vec3(localToWorldMatrix()[3]); }
+vec3 Transform::position() const {
+    return vec3(localToWorldMatrix()[3]);
+}
 
 void Transform::SetPosition(vec3 p) {
     SetLocalPosition(parent_ ? vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p);
@@ -94,15 +99,20 @@ void Transform::SetRotation(quat q) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
-vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+vec3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
 
 void Transform::LookAt(vec3 worldPoint, vec3 worldUp) {
     vec3 direction = worldPoint - position();
-    if (glm::length(direction) < 1e-6f) return;
+    if (glm::length(direction) < 1e-6f)
+        return;
     SetRotation(LookRotation(direction, worldUp));
 }
 
-void Transform::Rotate(vec3 degrees) { SetLocalRotation(localRotation_ * EulerToQuat(degrees)); }
+void Transform::Rotate(vec3 degrees) {
+    SetLocalRotation(localRotation_ * EulerToQuat(degrees));
+}
 
 vec3 Transform::TransformPoint(vec3 local) const {
     return vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
@@ -113,16 +123,19 @@ vec3 Transform::InverseTransformPoint(vec3 world) const {
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
-    if (newParent == parent_) return;
+    if (newParent == parent_)
+        return;
     if (newParent && (newParent == this || newParent->IsChildOf(*this))) {
         throw std::logic_error("cannot parent " + Name() + " under its own descendant");
     }
     vec3 worldPosition = position();
     quat worldRotation = rotation();
     vec3 worldScale = lossyScale();
-    if (parent_) std::erase(parent_->children_, this);
+    if (parent_)
+        std::erase(parent_->children_, this);
     parent_ = newParent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_)
+        parent_->children_.push_back(this);
     if (worldPositionStays) {
         worldDirty_ = true;
         SetPosition(worldPosition);
@@ -147,7 +160,8 @@ Transform* Transform::Find(const std::string& path) const {
     size_t start = 0;
     while (node && start <= path.size()) {
         size_t slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
         for (const Transform* child : node->children_) {
             if (child->Name() == part) {
@@ -156,7 +170,8 @@ Transform* Transform::Find(const std::string& path) const {
             }
         }
         node = next;
-        if (slash == std::string::npos) break;
+        if (slash == std::string::npos)
+            break;
         start = slash + 1;
     }
     return const_cast<Transform*>(node == this ? nullptr : node);
@@ -164,25 +179,29 @@ Transform* Transform::Find(const std::string& path) const {
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t; t = t->parent_) {
-        if (t == &ancestor) return true;
+        if (t == &ancestor)
+            return true;
     }
     return false;
 }
 
 Transform& Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return *t;
 }
 
 int Transform::GetSiblingIndex() const {
-    if (!parent_) return 0;
+    if (!parent_)
+        return 0;
     auto& siblings = parent_->children_;
     return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
-    if (!parent_) return;
+    if (!parent_)
+        return;
     auto& siblings = parent_->children_;
     std::erase(siblings, this);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
@@ -197,7 +216,8 @@ void Transform::MarkDirty() {
         stack.pop_back();
         t->worldDirty_ = true;
         ++t->version_;
-        for (Transform* child : t->children_) stack.push_back(child);
+        for (Transform* child : t->children_)
+            stack.push_back(child);
     }
 }
 

@@ -11,10 +11,13 @@ std::vector<std::function<void()>>& Resets() {
 }
 }  // namespace
 
-void detail::RegisterStaticReset(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
+void detail::RegisterStaticReset(std::function<void()> reset) {
+    Resets().push_back(std::move(reset));
+}
 
 void ResetProcessStatics() {
-    for (auto& reset : Resets()) reset();
+    for (auto& reset : Resets())
+        reset();
 }
 
 }  // namespace engine

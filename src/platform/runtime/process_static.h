@@ -29,9 +29,7 @@ public:
         return *this;
     }
     operator const T&() const { return value_; }
-    explicit operator bool() const
-        requires(!std::is_same_v<T, bool>)
-    {
+    explicit operator bool() const requires(!std::is_same_v<T, bool>) {
         return static_cast<bool>(value_);
     }
     T& get() { return value_; }

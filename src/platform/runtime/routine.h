@@ -11,8 +11,8 @@ namespace engine {
 struct WaitCondition {
     enum class Kind { NextFrame, ScaledTime, RealTime };
     Kind kind = Kind::NextFrame;
-    double until = 0.0;             // time to reach, for the two timed kinds
-    std::uint64_t afterFrame = 0;   // never resumes in the frame it suspended in
+    double until = 0.0;            // time to reach, for the two timed kinds
+    std::uint64_t afterFrame = 0;  // never resumes in the frame it suspended in
 };
 
 // The return type of a timed routine (a C++20 coroutine owned by a component).
@@ -35,7 +35,8 @@ public:
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
     Routine& operator=(Routine&& other) noexcept {
         if (this != &other) {
-            if (handle_) handle_.destroy();
+            if (handle_)
+                handle_.destroy();
             handle_ = std::exchange(other.handle_, {});
         }
         return *this;
@@ -43,7 +44,8 @@ public:
     Routine(const Routine&) = delete;
     Routine& operator=(const Routine&) = delete;
     ~Routine() {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
     }
 
     Handle Release() { return std::exchange(handle_, {}); }
@@ -70,7 +72,8 @@ struct TimedWait {
     double seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const {
-        double now = kind == WaitCondition::Kind::ScaledTime ? CurrentScaledTime() : CurrentRealTime();
+        double now =
+            kind == WaitCondition::Kind::ScaledTime ? CurrentScaledTime() : CurrentRealTime();
         h.promise().wait = {kind, now + seconds, CurrentFrame()};
     }
     void await_resume() const noexcept {}

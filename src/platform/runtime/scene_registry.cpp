@@ -13,14 +13,16 @@ void SceneRegistry::Register(std::string name, int buildIndex, Builder build) {
 
 const SceneRegistry::Scene* SceneRegistry::Find(const std::string& name) const {
     for (const auto& s : scenes_) {
-        if (s.name == name) return &s;
+        if (s.name == name)
+            return &s;
     }
     return nullptr;
 }
 
 const SceneRegistry::Scene* SceneRegistry::Find(int buildIndex) const {
     for (const auto& s : scenes_) {
-        if (s.buildIndex == buildIndex) return &s;
+        if (s.buildIndex == buildIndex)
+            return &s;
     }
     return nullptr;
 }

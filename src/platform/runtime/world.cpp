@@ -16,9 +16,12 @@ constexpr double kMaxFrameSeconds = 1.0 / 3.0;
 
 int PhaseSlot(Component::Phase phase) {
     switch (phase) {
-        case Component::kFixedUpdate: return 0;
-        case Component::kUpdate: return 1;
-        case Component::kLateUpdate: return 2;
+        case Component::kFixedUpdate:
+            return 0;
+        case Component::kUpdate:
+            return 1;
+        case Component::kLateUpdate:
+            return 2;
     }
     return 0;
 }
@@ -31,7 +34,8 @@ std::vector<GameObject*> Subtree(GameObject& root) {
         stack.pop_back();
         nodes.push_back(&t->gameObject());
         const auto& kids = t->children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            stack.push_back(*it);
     }
     return nodes;
 }
@@ -41,15 +45,20 @@ double detail::CurrentScaledTime() {
     const TimeState& t = World::Current().time();
     return t.inFixedStep ? t.fixedTime : t.time;
 }
-double detail::CurrentRealTime() { return World::Current().time().unscaledTime; }
-std::uint64_t detail::CurrentFrame() { return World::Current().time().frameCount; }
+double detail::CurrentRealTime() {
+    return World::Current().time().unscaledTime;
+}
+std::uint64_t detail::CurrentFrame() {
+    return World::Current().time().frameCount;
+}
 
 World::World(WorldConfig config)
     : config_(std::move(config)),
       log_(trace_),
       random_(config_.seed.value_or(RandomSource::FreshSeed())),
       urls_(trace_, log_) {
-    if (current) throw std::logic_error("only one World may run at a time");
+    if (current)
+        throw std::logic_error("only one World may run at a time");
     current = this;
     ResetProcessStatics();
     trace_.SetClock({[this] { return time_.frameCount; }, [this] { return time_.time; },
@@ -66,10 +75,12 @@ World::World(WorldConfig config)
 
 World::~World() {
     for (auto& root : Roots()) {
-        if (GameObject* object = root.Get()) TearDown(*object);
+        if (GameObject* object = root.Get())
+            TearDown(*object);
     }
     for (auto& entry : routines_) {
-        if (entry.handle) entry.handle.destroy();
+        if (entry.handle)
+            entry.handle.destroy();
     }
     routines_.clear();
     subsystems_.clear();
@@ -78,11 +89,14 @@ World::~World() {
 }
 
 World& World::Current() {
-    if (!current) throw std::logic_error("no World is running");
+    if (!current)
+        throw std::logic_error("no World is running");
     return *current;
 }
 
-World* World::CurrentOrNull() { return current; }
+World* World::CurrentOrNull() {
+    return current;
+}
 
 // ---- the frame ----
 
@@ -95,16 +109,20 @@ void World::Frame(double dt) {
     time_.time += time_.deltaTime;
 
     RunPendingSceneLoad();
-    for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->OnFrameStart();
+    for (size_t i = 0; i < subsystems_.size(); ++i)
+        subsystems_[i]->OnFrameStart();
     StartNewComponents();
     RunFixedSteps();
-    for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->OnPointerPhase();
+    for (size_t i = 0; i < subsystems_.size(); ++i)
+        subsystems_[i]->OnPointerPhase();
     RunPhase(Component::kUpdate);
     RunRoutines();
     RunDelayedCalls();
-    for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->OnTweenPhase();
+    for (size_t i = 0; i < subsystems_.size(); ++i)
+        subsystems_[i]->OnTweenPhase();
     RunPhase(Component::kLateUpdate);
-    for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->OnRender();
+    for (size_t i = 0; i < subsystems_.size(); ++i)
+        subsystems_[i]->OnRender();
     DestroyPending();
 }
 
@@ -113,14 +131,16 @@ void World::StartNewComponents() {
     waitingToStart_.clear();
     std::vector<Component*> notYet;
     for (Component* c : batch) {
-        if (!c || c->started_) continue;
+        if (!c || c->started_)
+            continue;
         if (!c->awoken_ || !c->isActiveAndEnabled()) {
             notYet.push_back(c);
             continue;
         }
         c->started_ = true;
         c->Start();
-        for (auto& list : phaseLists_) list.push_back(c);
+        for (auto& list : phaseLists_)
+            list.push_back(c);
     }
     waitingToStart_.insert(waitingToStart_.begin(), notYet.begin(), notYet.end());
 }
@@ -130,7 +150,8 @@ void World::RunFixedSteps() {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
         RunPhase(Component::kFixedUpdate);
-        for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->OnFixedStep(time_.fixedDeltaTime);
+        for (size_t i = 0; i < subsystems_.size(); ++i)
+            subsystems_[i]->OnFixedStep(time_.fixedDeltaTime);
         time_.inFixedStep = false;
     }
 }
@@ -146,14 +167,22 @@ void World::RunPhase(Component::Phase phase) {
             holes = true;
             continue;
         }
-        if (!c->isActiveAndEnabled()) continue;
+        if (!c->isActiveAndEnabled())
+            continue;
         switch (phase) {
-            case Component::kFixedUpdate: c->FixedUpdate(); break;
-            case Component::kUpdate: c->Update(); break;
-            case Component::kLateUpdate: c->LateUpdate(); break;
+            case Component::kFixedUpdate:
+                c->FixedUpdate();
+                break;
+            case Component::kUpdate:
+                c->Update();
+                break;
+            case Component::kLateUpdate:
+                c->LateUpdate();
+                break;
         }
     }
-    if (holes) std::erase(list, nullptr);
+    if (holes)
+        std::erase(list, nullptr);
 }
 
 // ---- objects ----
@@ -161,7 +190,8 @@ void World::RunPhase(Component::Phase phase) {
 GameObject& World::CreateObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(std::move(name)));
     GameObject& object = *objects_.back();
-    if (parent) object.transform().SetParent(parent, false);
+    if (parent)
+        object.transform().SetParent(parent, false);
     return object;
 }
 
@@ -170,25 +200,32 @@ void World::ComponentAttached(Component& component) {
         waitingToWake_.push_back(&component);
         return;
     }
-    if (component.gameObject().activeInHierarchy()) Wake(component);
+    if (component.gameObject().activeInHierarchy())
+        Wake(component);
 }
 
 void World::Wake(Component& component) {
-    if (component.awoken_) return;
+    if (component.awoken_)
+        return;
     component.awoken_ = true;
     component.Awake();
-    if (component.enabled_ && component.gameObject().activeInHierarchy()) component.OnEnable();
+    if (component.enabled_ && component.gameObject().activeInHierarchy())
+        component.OnEnable();
     waitingToStart_.push_back(&component);
 }
 
-World::BuildScope::BuildScope(World& world) : world_(world) { ++world_.buildDepth_; }
+World::BuildScope::BuildScope(World& world) : world_(world) {
+    ++world_.buildDepth_;
+}
 
 World::BuildScope::~BuildScope() noexcept(false) {
-    if (--world_.buildDepth_ > 0) return;
+    if (--world_.buildDepth_ > 0)
+        return;
     std::vector<Component*> batch = std::move(world_.waitingToWake_);
     world_.waitingToWake_.clear();
     for (Component* c : batch) {
-        if (c && c->gameObject().activeInHierarchy()) world_.Wake(*c);
+        if (c && c->gameObject().activeInHierarchy())
+            world_.Wake(*c);
     }
 }
 
@@ -199,16 +236,20 @@ void World::ActivationChanged(const std::vector<GameObject*>& changed, bool nowA
         }
     }
     for (GameObject* object : changed) {
-        if (!nowActive) StopRoutinesOf(*object);
+        if (!nowActive)
+            StopRoutinesOf(*object);
         std::vector<Ref<Component>> components;
-        for (auto& c : object->components()) components.emplace_back(c.get());
+        for (auto& c : object->components())
+            components.emplace_back(c.get());
         for (auto& ref : components) {
             Component* c = ref.Get();
             // A callback may have flipped the object again; only deliver what still holds.
-            if (!c || object->activeInHierarchy() != nowActive) continue;
+            if (!c || object->activeInHierarchy() != nowActive)
+                continue;
             if (nowActive) {
-                bool queued = buildDepth_ > 0 &&
-                              std::find(waitingToWake_.begin(), waitingToWake_.end(), c) != waitingToWake_.end();
+                bool queued =
+                    buildDepth_ > 0 && std::find(waitingToWake_.begin(), waitingToWake_.end(), c) !=
+                                           waitingToWake_.end();
                 if (!c->awoken_ && !queued) {
                     Wake(*c);
                 } else if (c->awoken_ && c->enabled_) {
@@ -222,7 +263,8 @@ void World::ActivationChanged(const std::vector<GameObject*>& changed, bool nowA
 }
 
 void World::EnabledChanged(Component& component) {
-    if (!component.awoken_ || !component.gameObject().activeInHierarchy()) return;
+    if (!component.awoken_ || !component.gameObject().activeInHierarchy())
+        return;
     if (component.enabled_) {
         component.OnEnable();
     } else {
@@ -239,18 +281,23 @@ bool World::IsTraced(const std::string& name) const {
 }
 
 void World::SetApplicationPaused(bool paused) {
-    if (paused == applicationPaused_) return;
+    if (paused == applicationPaused_)
+        return;
     applicationPaused_ = paused;
     std::vector<Ref<Component>> receivers;
     for (const auto& object : objects_) {
-        if (!object->activeInHierarchy()) continue;
-        for (const auto& c : object->components()) receivers.emplace_back(c.get());
+        if (!object->activeInHierarchy())
+            continue;
+        for (const auto& c : object->components())
+            receivers.emplace_back(c.get());
     }
     for (auto& receiver : receivers) {
-        if (Component* c = receiver.Get(); c && c->awoken_ && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+        if (Component* c = receiver.Get(); c && c->awoken_ && c->isActiveAndEnabled())
+            c->OnApplicationPause(paused);
     }
     auto listeners = pauseListeners_;
-    for (auto& listener : listeners) listener(paused);
+    for (auto& listener : listeners)
+        listener(paused);
 }
 
 void World::AddApplicationPauseListener(std::function<void(bool)> listener) {
@@ -258,24 +305,30 @@ void World::AddApplicationPauseListener(std::function<void(bool)> listener) {
 }
 
 void World::Destroy(GameObject& object) {
-    if (object.pendingDestroy_) return;
-    for (GameObject* node : Subtree(object)) node->pendingDestroy_ = true;
+    if (object.pendingDestroy_)
+        return;
+    for (GameObject* node : Subtree(object))
+        node->pendingDestroy_ = true;
     pendingDestroy_.emplace_back(&object);
 }
 
 void World::Destroy(Component& component) {
     if (dynamic_cast<Transform*>(&component)) {
-        throw std::logic_error("a Transform goes only with its object: destroy " + component.Name());
+        throw std::logic_error("a Transform goes only with its object: destroy " +
+                               component.Name());
     }
     pendingDestroyComponents_.emplace_back(&component);
 }
 
-void World::MarkSurvivesLoads(GameObject& object) { object.transform().root().gameObject().survivesLoads_ = true; }
+void World::MarkSurvivesLoads(GameObject& object) {
+    object.transform().root().gameObject().survivesLoads_ = true;
+}
 
 std::vector<Ref<GameObject>> World::Roots() const {
     std::vector<Ref<GameObject>> roots;
     for (const auto& o : objects_) {
-        if (!o->transform().parent()) roots.emplace_back(o.get());
+        if (!o->transform().parent())
+            roots.emplace_back(o.get());
     }
     return roots;
 }
@@ -283,13 +336,15 @@ std::vector<Ref<GameObject>> World::Roots() const {
 std::vector<GameObject*> World::Objects() const {
     std::vector<GameObject*> all;
     all.reserve(objects_.size());
-    for (const auto& o : objects_) all.push_back(o.get());
+    for (const auto& o : objects_)
+        all.push_back(o.get());
     return all;
 }
 
 GameObject* World::Find(const std::string& name) const {
     for (const auto& o : objects_) {
-        if (o->name == name && o->activeInHierarchy()) return o.get();
+        if (o->name == name && o->activeInHierarchy())
+            return o.get();
     }
     return nullptr;
 }
@@ -300,9 +355,12 @@ void World::DestroyPending() {
         pendingDestroyComponents_.clear();
         for (auto& ref : components) {
             Component* c = ref.Get();
-            if (!c) continue;
-            if (c->awoken_ && c->isActiveAndEnabled()) c->OnDisable();
-            if (c->awoken_) c->OnDestroy();
+            if (!c)
+                continue;
+            if (c->awoken_ && c->isActiveAndEnabled())
+                c->OnDisable();
+            if (c->awoken_)
+                c->OnDestroy();
             StopAllRoutines(*c);
             CancelInvoke(*c);
             ForgetComponent(*c);
@@ -311,27 +369,33 @@ void World::DestroyPending() {
         auto objects = std::move(pendingDestroy_);
         pendingDestroy_.clear();
         for (auto& ref : objects) {
-            if (GameObject* o = ref.Get()) TearDown(*o);
+            if (GameObject* o = ref.Get())
+                TearDown(*o);
         }
     }
 }
 
 void World::TearDown(GameObject& root) {
     std::vector<GameObject*> nodes = Subtree(root);
-    for (GameObject* o : nodes) o->pendingDestroy_ = true;
+    for (GameObject* o : nodes)
+        o->pendingDestroy_ = true;
     for (size_t i = 0; i < subsystems_.size(); ++i) {
-        for (GameObject* o : nodes) subsystems_[i]->OnObjectDestroying(*o);
+        for (GameObject* o : nodes)
+            subsystems_[i]->OnObjectDestroying(*o);
     }
     for (GameObject* o : nodes) {
         StopRoutinesOf(*o);
-        if (!o->activeInHierarchy()) continue;
+        if (!o->activeInHierarchy())
+            continue;
         for (auto& c : o->components()) {
-            if (c->awoken_ && c->enabled_) c->OnDisable();
+            if (c->awoken_ && c->enabled_)
+                c->OnDisable();
         }
     }
     for (GameObject* o : nodes) {
         for (auto& c : o->components()) {
-            if (c->awoken_) c->OnDestroy();
+            if (c->awoken_)
+                c->OnDestroy();
         }
     }
     for (GameObject* o : nodes) {
@@ -342,24 +406,28 @@ void World::TearDown(GameObject& root) {
         }
     }
     // Unlink the whole subtree before freeing, so no transform points at freed memory.
-    if (Transform* parent = root.transform().parent()) std::erase(parent->children_, &root.transform());
+    if (Transform* parent = root.transform().parent())
+        std::erase(parent->children_, &root.transform());
     for (GameObject* o : nodes) {
         o->transform().parent_ = nullptr;
         o->transform().children_.clear();
     }
     std::unordered_set<GameObject*> doomed(nodes.begin(), nodes.end());
-    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return doomed.count(o.get()) > 0; });
+    std::erase_if(objects_,
+                  [&](const std::unique_ptr<GameObject>& o) { return doomed.count(o.get()) > 0; });
 }
 
 void World::ForgetComponent(Component& component) {
     auto clear = [&](std::vector<Component*>& list) {
         for (auto& entry : list) {
-            if (entry == &component) entry = nullptr;
+            if (entry == &component)
+                entry = nullptr;
         }
     };
     clear(waitingToWake_);
     clear(waitingToStart_);
-    for (auto& list : phaseLists_) clear(list);
+    for (auto& list : phaseLists_)
+        clear(list);
 }
 
 // ---- routines ----
@@ -382,7 +450,8 @@ void World::Resume(RoutineEntry& entryRef) {
     Routine::Handle handle = entryRef.handle;
     handle.resume();
     // The routine may have started others, so find its entry again.
-    auto entry = std::find_if(routines_.begin(), routines_.end(), [id](const RoutineEntry& e) { return e.id == id; });
+    auto entry = std::find_if(routines_.begin(), routines_.end(),
+                              [id](const RoutineEntry& e) { return e.id == id; });
     entry->running = false;
     std::exception_ptr failure = handle.promise().failure;
     if (handle.done() || entry->stopped) {
@@ -390,15 +459,20 @@ void World::Resume(RoutineEntry& entryRef) {
         entry->handle = {};
         entry->stopped = true;
     }
-    if (failure) std::rethrow_exception(failure);
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 bool World::ReadyToResume(const WaitCondition& wait) const {
-    if (time_.frameCount <= wait.afterFrame) return false;
+    if (time_.frameCount <= wait.afterFrame)
+        return false;
     switch (wait.kind) {
-        case WaitCondition::Kind::NextFrame: return true;
-        case WaitCondition::Kind::ScaledTime: return time_.time + kTimeTolerance >= wait.until;
-        case WaitCondition::Kind::RealTime: return time_.unscaledTime + kTimeTolerance >= wait.until;
+        case WaitCondition::Kind::NextFrame:
+            return true;
+        case WaitCondition::Kind::ScaledTime:
+            return time_.time + kTimeTolerance >= wait.until;
+        case WaitCondition::Kind::RealTime:
+            return time_.unscaledTime + kTimeTolerance >= wait.until;
     }
     return true;
 }
@@ -406,7 +480,8 @@ bool World::ReadyToResume(const WaitCondition& wait) const {
 void World::RunRoutines() {
     const size_t count = routines_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (routines_[i].stopped || !ReadyToResume(routines_[i].handle.promise().wait)) continue;
+        if (routines_[i].stopped || !ReadyToResume(routines_[i].handle.promise().wait))
+            continue;
         Resume(routines_[i]);
     }
     std::erase_if(routines_, [](const RoutineEntry& e) { return e.stopped && !e.running; });
@@ -414,7 +489,8 @@ void World::RunRoutines() {
 
 void World::StopRoutine(RoutineHandle handle) {
     for (auto& entry : routines_) {
-        if (entry.id != handle.id || entry.stopped) continue;
+        if (entry.id != handle.id || entry.stopped)
+            continue;
         entry.stopped = true;
         if (!entry.running) {
             entry.handle.destroy();
@@ -426,12 +502,14 @@ void World::StopRoutine(RoutineHandle handle) {
 
 void World::StopAllRoutines(const Component& owner) {
     for (auto& entry : routines_) {
-        if (entry.owner == &owner && !entry.stopped) StopRoutine({entry.id});
+        if (entry.owner == &owner && !entry.stopped)
+            StopRoutine({entry.id});
     }
 }
 
 void World::StopRoutinesOf(const GameObject& object) {
-    for (auto& c : object.components()) StopAllRoutines(*c);
+    for (auto& c : object.components())
+        StopAllRoutines(*c);
 }
 
 bool World::IsRunning(RoutineHandle handle) const {
@@ -448,7 +526,8 @@ void World::Invoke(Component& owner, std::string key, std::function<void()> call
 
 void World::CancelInvoke(const Component& owner, const std::string* key) {
     for (auto& d : delayedCalls_) {
-        if (d.owner == &owner && (!key || d.key == *key)) d.cancelled = true;
+        if (d.owner == &owner && (!key || d.key == *key))
+            d.cancelled = true;
     }
 }
 
@@ -462,7 +541,9 @@ void World::RunDelayedCalls() {
     const size_t count = delayedCalls_.size();
     for (size_t i = 0; i < count; ++i) {
         DelayedCall& d = delayedCalls_[i];
-        if (d.cancelled || time_.frameCount <= d.scheduledFrame || time_.time + kTimeTolerance < d.due) continue;
+        if (d.cancelled || time_.frameCount <= d.scheduledFrame ||
+            time_.time + kTimeTolerance < d.due)
+            continue;
         d.cancelled = true;
         auto call = std::move(d.call);
         call();
@@ -474,7 +555,8 @@ void World::RunDelayedCalls() {
 
 void World::LoadScene(const std::string& name) {
     if (!scenes_.Find(name)) {
-        log_.Log("Scene '" + name + "' couldn't be loaded because it has not been added to the build");
+        log_.Log("Scene '" + name +
+                 "' couldn't be loaded because it has not been added to the build");
         return;
     }
     pendingSceneName_ = name;
@@ -491,18 +573,21 @@ void World::LoadScene(int buildIndex) {
 
 void World::LoadSceneNow(const std::string& name) {
     const SceneRegistry::Scene* scene = scenes_.Find(name);
-    if (!scene) throw std::invalid_argument("no scene named " + name);
+    if (!scene)
+        throw std::invalid_argument("no scene named " + name);
     pendingSceneName_ = name;
     RunPendingSceneLoad();
 }
 
 void World::RunPendingSceneLoad() {
-    if (!pendingSceneName_) return;
+    if (!pendingSceneName_)
+        return;
     const SceneRegistry::Scene* scene = scenes_.Find(*pendingSceneName_);
     pendingSceneName_.reset();
     for (auto& root : Roots()) {
         GameObject* object = root.Get();
-        if (object && !object->survivesLoads_) TearDown(*object);
+        if (object && !object->survivesLoads_)
+            TearDown(*object);
     }
     BuildScene(*scene);
 }

@@ -113,7 +113,8 @@ public:
     T& GetSubsystem() {
         auto key = std::type_index(typeid(T));
         auto found = subsystemIndex_.find(key);
-        if (found != subsystemIndex_.end()) return static_cast<T&>(*subsystems_[found->second]);
+        if (found != subsystemIndex_.end())
+            return static_cast<T&>(*subsystems_[found->second]);
         auto owned = std::make_unique<T>(*this);
         T& subsystem = *owned;
         subsystemIndex_.emplace(key, subsystems_.size());

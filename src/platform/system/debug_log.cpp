@@ -8,7 +8,8 @@ namespace engine {
 
 void DebugLog::Log(const std::string& text) {
     trace_.Emit("log", {{"text", text}, {"shown", enabled_}});
-    if (!enabled_) return;
+    if (!enabled_)
+        return;
     if (output_) {
         output_(text);
     } else {

@@ -8,7 +8,8 @@ namespace engine {
 std::string Guid::ToString() const {
     char text[40];
     std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx",
-                  static_cast<unsigned>(bits[0] >> 32), static_cast<unsigned>((bits[0] >> 16) & 0xffff),
+                  static_cast<unsigned>(bits[0] >> 32),
+                  static_cast<unsigned>((bits[0] >> 16) & 0xffff),
                   static_cast<unsigned>(bits[0] & 0xffff), static_cast<unsigned>(bits[1] >> 48),
                   static_cast<unsigned long long>(bits[1] & 0xffffffffffffULL));
     return text;
@@ -20,13 +21,16 @@ std::uint64_t RandomSource::FreshSeed() {
 }
 
 int RandomSource::Range(int min, int maxExclusive) {
-    if (maxExclusive <= min) return min;
-    std::uniform_int_distribution<std::int64_t> pick(min, static_cast<std::int64_t>(maxExclusive) - 1);
+    if (maxExclusive <= min)
+        return min;
+    std::uniform_int_distribution<std::int64_t> pick(min,
+                                                     static_cast<std::int64_t>(maxExclusive) - 1);
     return static_cast<int>(pick(engine_));
 }
 
 float RandomSource::Range(float min, float max) {
-    if (min > max) std::swap(min, max);
+    if (min > max)
+        std::swap(min, max);
     // Closed range: draw on [0, 1] in 2^24 steps so both ends are reachable.
     constexpr std::uint32_t kSteps = 1u << 24;
     std::uniform_int_distribution<std::uint32_t> pick(0, kSteps);

@@ -12,10 +12,15 @@ struct Size {
 ProcessStatic<Size> size;
 }  // namespace
 
-int Screen::width() { return size.get().width; }
-int Screen::height() { return size.get().height; }
+int Screen::width() {
+    return size.get().width;
+}
+int Screen::height() {
+    return size.get().height;
+}
 void Screen::SetSize(int width, int height) {
-    if (width > 0 && height > 0) size = Size{width, height};
+    if (width > 0 && height > 0)
+        size = Size{width, height};
 }
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-Trace::~Trace() { Flush(); }
+Trace::~Trace() {
+    Flush();
+}
 
 bool Trace::OpenFile(const std::string& path) {
     file_.open(path, std::ios::out | std::ios::trunc);
@@ -10,25 +12,31 @@ bool Trace::OpenFile(const std::string& path) {
 }
 
 void Trace::Emit(std::string_view event, Json fields) {
-    if (!active()) return;
+    if (!active())
+        return;
     Json line = Json::object();
     line["f"] = clock_.frame ? clock_.frame() : 0;
     line["t"] = clock_.gameTime ? clock_.gameTime() : 0.0;
     line["rt"] = clock_.realTime ? clock_.realTime() : 0.0;
     line["ev"] = event;
-    for (auto& [key, value] : fields.items()) line[key] = std::move(value);
-    if (file_.is_open()) file_ << line.dump() << '\n';
-    if (keepInMemory_) events_.push_back(std::move(line));
+    for (auto& [key, value] : fields.items())
+        line[key] = std::move(value);
+    if (file_.is_open())
+        file_ << line.dump() << '\n';
+    if (keepInMemory_)
+        events_.push_back(std::move(line));
 }
 
 void Trace::Flush() {
-    if (file_.is_open()) file_.flush();
+    if (file_.is_open())
+        file_.flush();
 }
 
 std::vector<Json> Trace::EventsNamed(std::string_view event) const {
     std::vector<Json> found;
     for (const auto& e : events_) {
-        if (e["ev"] == event) found.push_back(e);
+        if (e["ev"] == event)
+            found.push_back(e);
     }
     return found;
 }

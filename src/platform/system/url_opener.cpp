@@ -4,8 +4,8 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <thread>
 #include <cctype>
+#include <thread>
 #include <vector>
 
 #include "platform/system/debug_log.h"
@@ -17,9 +17,11 @@ namespace engine {
 
 namespace {
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
+    if (text.size() < prefix.size())
+        return false;
     for (size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i])
+            return false;
     }
     return true;
 }
@@ -28,7 +30,8 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 bool UrlOpener::IsAllowed(std::string_view url) {
     bool schemeOk = StartsWithNoCase(url, "https://") || StartsWithNoCase(url, "http://") ||
                     StartsWithNoCase(url, "mailto:");
-    if (!schemeOk) return false;
+    if (!schemeOk)
+        return false;
     // Control characters and spaces have no place in an address and could confuse the opener.
     return std::none_of(url.begin(), url.end(), [](char c) {
         auto u = static_cast<unsigned char>(c);
@@ -39,7 +42,8 @@ bool UrlOpener::IsAllowed(std::string_view url) {
 bool UrlOpener::LaunchSystemOpener(const std::string& url) {
     std::vector<char*> argv{const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
     pid_t child = 0;
-    if (posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0) return false;
+    if (posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0)
+        return false;
     // Reap the opener off the game thread so it never lingers as a zombie.
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();
     return true;

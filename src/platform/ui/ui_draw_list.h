@@ -17,11 +17,23 @@ class World;
 // An axis-aligned rectangle: its lower-left corner and its size.
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
-    bool Contains(glm::vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+    bool Contains(glm::vec2 p) const {
+        return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
+    }
     glm::vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
 };
 
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 // One thing to draw, in draw order. `transform` maps the item's own units (where `rect` lives)
 // to its canvas's target space: screen pixels with the origin at the bottom left for screen
@@ -37,8 +49,8 @@ struct UiDrawItem {
     float fontSize = 32;          // text: line height in the item's own units
     TextAlign align = TextAlign::MiddleCenter;
     bool wrap = true;
-    int caret = -1;               // text: byte offset of the caret, or -1 for none
-    bool clipped = false;         // when set, nothing outside `clip` (target space) is drawn
+    int caret = -1;        // text: byte offset of the caret, or -1 for none
+    bool clipped = false;  // when set, nothing outside `clip` (target space) is drawn
     Rect clip;
 };
 

@@ -35,7 +35,8 @@ TEST_P(EulerRoundTrip, AnglesSurviveAndTurnForwardAsExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, EulerRoundTrip,
-                         ::testing::Values(EulerCase{{0, 0, 0}, {0, 0, 1}}, EulerCase{{0, 90, 0}, {1, 0, 0}},
+                         ::testing::Values(EulerCase{{0, 0, 0}, {0, 0, 1}},
+                                           EulerCase{{0, 90, 0}, {1, 0, 0}},
                                            EulerCase{{0, 180, 0}, {0, 0, -1}},
                                            EulerCase{{-30, 0, 0}, {0, 0.5f, 0.8660254f}},
                                            EulerCase{{30, 45, 10}, {0.6123724f, -0.5f, 0.6123724f}},

@@ -24,7 +24,8 @@ public:
     std::function<void()> onUpdate;
     void Update() override {
         Recorder::Update();
-        if (onUpdate) onUpdate();
+        if (onUpdate)
+            onUpdate();
     }
 };
 
@@ -58,7 +59,7 @@ TEST_F(LifecycleTest, TemplateFieldsAreSetBeforeAwake) {
         int seenAtAwake = -1;
         void Awake() override { seenAtAwake = value; }
     };
-    ObjectTemplate make("reader", [] () -> GameObject& {
+    ObjectTemplate make("reader", []() -> GameObject& {
         GameObject& root = CreateGameObject("reader");
         root.AddComponent<Reader>().value = 7;
         return root;
@@ -124,8 +125,8 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameWithChildren) {
     EXPECT_FALSE(childRecorder);
     EXPECT_THROW((void)childRecorder->label, DeadReferenceError);
     Log tail(log.end() - 5, log.end());
-    EXPECT_EQ(tail, (Log{"killer:LateUpdate", "parent:OnDisable", "child:OnDisable", "parent:OnDestroy",
-                         "child:OnDestroy"}));
+    EXPECT_EQ(tail, (Log{"killer:LateUpdate", "parent:OnDisable", "child:OnDisable",
+                         "parent:OnDestroy", "child:OnDestroy"}));
     EXPECT_NE(std::find(log.begin(), log.end(), "still alive"), log.end());
     EXPECT_NE(std::find(log.begin(), log.end(), "child:LateUpdate"), log.end());
 }
@@ -149,16 +150,20 @@ TEST_F(LifecycleTest, GetComponentsInChildrenSkipsInactiveUnlessAsked) {
     GameObject& on = CreateGameObject("on", &root.transform());
     GameObject& off = CreateGameObject("off", &root.transform());
     GameObject& deep = CreateGameObject("deep", &off.transform());
-    for (GameObject* g : {&root, &on, &off, &deep}) Add(*g, g->name);
+    for (GameObject* g : {&root, &on, &off, &deep})
+        Add(*g, g->name);
     off.SetActive(false);
     auto labels = [](const std::vector<Recorder*>& found) {
         Log names;
-        for (auto* r : found) names.push_back(r->label);
+        for (auto* r : found)
+            names.push_back(r->label);
         return names;
     };
     EXPECT_EQ(labels(root.GetComponentsInChildren<Recorder>()), (Log{"root", "on"}));
-    EXPECT_EQ(labels(root.GetComponentsInChildren<Recorder>(true)), (Log{"root", "on", "off", "deep"}));
-    EXPECT_EQ(deep.GetComponentInParent<Recorder>()->label, "root");  // inactive ones are passed over
+    EXPECT_EQ(labels(root.GetComponentsInChildren<Recorder>(true)),
+              (Log{"root", "on", "off", "deep"}));
+    EXPECT_EQ(deep.GetComponentInParent<Recorder>()->label,
+              "root");  // inactive ones are passed over
     EXPECT_EQ(on.GetComponentInParent<Recorder>()->label, "on");
 }
 

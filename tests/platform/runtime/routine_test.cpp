@@ -48,7 +48,8 @@ TEST_F(RoutineTest, TimeScaleZeroHoldsScaledWaitsButNotRealTimeOnes) {
     waiter.StartRoutine(waiter.Real(0.5));
     world->time().timeScale = 0.0;
     Frames(60);
-    EXPECT_EQ(waiter.frames, (std::vector<std::uint64_t>{0, 30}));  // only the real-time one resumed
+    EXPECT_EQ(waiter.frames,
+              (std::vector<std::uint64_t>{0, 30}));  // only the real-time one resumed
     world->time().timeScale = 1.0;
     Frames(30);
     EXPECT_EQ(waiter.frames, (std::vector<std::uint64_t>{0, 30, 90}));

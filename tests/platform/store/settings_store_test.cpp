@@ -15,8 +15,9 @@ namespace fs = std::filesystem;
 class StoreFileTest : public ::testing::Test {
 protected:
     StoreFileTest() {
-        folder = fs::temp_directory_path() / ("swivel-store-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = fs::temp_directory_path() /
+                 ("swivel-store-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         file = folder / "settings.sqlite";
@@ -26,7 +27,8 @@ protected:
     std::vector<fs::path> Aside() const {
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(folder)) {
-            if (entry.path().filename().string().starts_with("settings.sqlite.corrupt-")) found.push_back(entry.path());
+            if (entry.path().filename().string().starts_with("settings.sqlite.corrupt-"))
+                found.push_back(entry.path());
         }
         return found;
     }

@@ -1,0 +1,194 @@
+#include "app/script.h"
+
+#include <charconv>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace app {
+
+namespace {
+using Kind = ScriptAction::Kind;
+
+const std::map<std::string, Kind>& Verbs() {
+    static const std::map<std::string, Kind> verbs{{"wait", Kind::Wait},
+                                                   {"frames", Kind::Frames},
+                                                   {"tap", Kind::Tap},
+                                                   {"press", Kind::Press},
+                                                   {"move", Kind::Move},
+                                                   {"release", Kind::Release},
+                                                   {"drag", Kind::Drag},
+                                                   {"type", Kind::Type},
+                                                   {"background", Kind::Background},
+                                                   {"foreground", Kind::Foreground},
+                                                   {"timescale", Kind::TimeScale},
+                                                   {"screenshot", Kind::Screenshot},
+                                                   {"expect-active", Kind::ExpectActive},
+                                                   {"expect-inactive", Kind::ExpectInactive},
+                                                   {"expect-text", Kind::ExpectText},
+                                                   {"expect-store", Kind::ExpectStore}};
+    return verbs;
+}
+
+std::string Trim(const std::string& s) {
+    size_t start = s.find_first_not_of(" \t\r");
+    if (start == std::string::npos)
+        return "";
+    size_t end = s.find_last_not_of(" \t\r");
+    return s.substr(start, end - start + 1);
+}
+
+bool ToNumber(const std::string& word, double& out) {
+    auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+    return ec == std::errc() && ptr == word.data() + word.size();
+}
+
+// Splits off the first word; the rest keeps its inner spaces.
+std::pair<std::string, std::string> FirstWord(const std::string& text) {
+    size_t space = text.find_first_of(" \t");
+    if (space == std::string::npos)
+        return {text, ""};
+    return {text.substr(0, space), Trim(text.substr(space))};
+}
+
+class LineParser {
+public:
+    LineParser(int number, std::string words) : number_(number), rest_(std::move(words)) {}
+
+    std::optional<std::string> Error() const { return error_; }
+
+    std::string Word(const char* what) {
+        auto [word, rest] = FirstWord(rest_);
+        if (word.empty())
+            Fail(std::string("needs ") + what);
+        rest_ = rest;
+        return word;
+    }
+    std::string Rest(const char* what) {
+        std::string all = rest_;
+        rest_.clear();
+        if (all.empty())
+            Fail(std::string("needs ") + what);
+        return all;
+    }
+    double Number(const char* what) {
+        std::string word = Word(what);
+        double value = 0;
+        if (!error_ && !ToNumber(word, value))
+            Fail(std::string(what) + " must be a number: " + word);
+        return value;
+    }
+    double NotNegative(const char* what) {
+        double value = Number(what);
+        if (!error_ && value < 0)
+            Fail(std::string(what) + " must not be negative");
+        return value;
+    }
+    void End() {
+        if (!error_ && !rest_.empty())
+            Fail("has extra words: " + rest_);
+    }
+
+private:
+    void Fail(const std::string& why) {
+        if (!error_)
+            error_ = why;
+    }
+    int number_;
+    std::string rest_;
+    std::optional<std::string> error_;
+};
+}  // namespace
+
+ScriptParse ParseScript(const std::string& text) {
+    Script script;
+    std::istringstream lines(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(lines, raw)) {
+        ++number;
+        std::string line = raw;
+        if (size_t hash = line.find('#'); hash != std::string::npos)
+            line.erase(hash);
+        line = Trim(line);
+        if (line.empty())
+            continue;
+        auto [verb, rest] = FirstWord(line);
+        auto found = Verbs().find(verb);
+        if (found == Verbs().end()) {
+            return {std::nullopt,
+                    "line " + std::to_string(number) + ": unknown action '" + verb + "'"};
+        }
+        ScriptAction a;
+        a.kind = found->second;
+        a.line = number;
+        LineParser p(number, rest);
+        switch (a.kind) {
+            case Kind::Wait:
+                a.seconds = p.NotNegative("seconds");
+                break;
+            case Kind::Frames: {
+                double count = p.NotNegative("a frame count");
+                a.frames = static_cast<int>(count);
+                if (!p.Error() && a.frames != count)
+                    return {std::nullopt,
+                            "line " + std::to_string(number) + ": frames needs a whole number"};
+                break;
+            }
+            case Kind::Tap:
+            case Kind::ExpectActive:
+            case Kind::ExpectInactive:
+            case Kind::Screenshot:
+                a.name = p.Word(a.kind == Kind::Screenshot ? "a file name" : "an object name");
+                break;
+            case Kind::Press:
+            case Kind::Move:
+                a.x1 = static_cast<float>(p.Number("x"));
+                a.y1 = static_cast<float>(p.Number("y"));
+                break;
+            case Kind::Drag:
+                a.x1 = static_cast<float>(p.Number("x1"));
+                a.y1 = static_cast<float>(p.Number("y1"));
+                a.x2 = static_cast<float>(p.Number("x2"));
+                a.y2 = static_cast<float>(p.Number("y2"));
+                a.seconds = p.NotNegative("seconds");
+                break;
+            case Kind::Type:
+            case Kind::ExpectText:
+                a.name = p.Word("an object name");
+                a.text = a.kind == Kind::Type ? p.Rest("text") : Trim(p.Rest("the expected text"));
+                break;
+            case Kind::ExpectStore:
+                a.name = p.Word("a key");
+                a.text = p.Rest("the expected value");
+                break;
+            case Kind::TimeScale:
+                a.scale = static_cast<float>(p.NotNegative("a time scale"));
+                break;
+            case Kind::Release:
+            case Kind::Background:
+            case Kind::Foreground:
+                break;
+        }
+        p.End();
+        if (auto error = p.Error()) {
+            return {std::nullopt, "line " + std::to_string(number) + ": " + verb + " " + *error};
+        }
+        script.actions.push_back(std::move(a));
+    }
+    return {script, ""};
+}
+
+ScriptParse LoadScript(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in)
+        return {std::nullopt, "cannot read the script " + file.string()};
+    std::stringstream all;
+    all << in.rdbuf();
+    ScriptParse parsed = ParseScript(all.str());
+    if (!parsed.script)
+        parsed.error = file.string() + ", " + parsed.error;
+    return parsed;
+}
+
+}  // namespace app
