@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "core/engine_access.h"
+#include "core/singleton.h"
+
+namespace game {
+
+// The start grid: where the racers are placed, and a start effect per bot.
+class StartPosition : public Singleton<StartPosition> {
+public:
+    Ref<GameObject> playerPos;
+    std::vector<Ref<GameObject>> ListBOTPos;
+    std::vector<Ref<GameObject>> particles;
+
+    void ShowParticles(int index);
+};
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/engine_access.h"
+
+namespace game {
+
+// Keeps a label or image turned the same way as the main camera.
+class LookAtCamera : public Component {
+public:
+    void Update() override;
+};
+
+}  // namespace game

@@ -1,0 +1,142 @@
+#include "racers/player.h"
+
+#include "core/game_manager.h"
+#include "core/ui_manager.h"
+#include "economy/skin_mn.h"
+#include "frontend/sound_mn.h"
+#include "frontend/vibrate_mn.h"
+#include "platform/audio/vibration.h"
+#include "platform/ui/canvas.h"
+#include "racers/direction_mn.h"
+#include "racers/player_bot.h"
+#include "racers/player_move_animation.h"
+#include "racers/tutorial.h"
+
+namespace game {
+
+namespace {
+constexpr int kFloorLayer = 7;
+constexpr int kWallLayer = 8;
+constexpr int kTrapLayer = 12;
+constexpr int kBarrierLayer = 13;
+constexpr int kRacerLayer = 14;
+constexpr float kProbeLength = 1.2f;
+
+void SetCollideAnim(bool on) {
+    // The player's model may carry no animation driver; then there is nothing to switch.
+    if (auto& anim = GameManager::Instance->playerAnim) anim->PlayCollideAnim(on);
+}
+}  // namespace
+
+void Player::Awake() {
+    if (!txtName) return;
+    if (Canvas* canvas = txtName->GetComponentInParent<Canvas>()) CanvasName = canvas->gameObject();
+}
+
+void Player::SetInfo(vec3 position) {
+    transform().SetPosition(position);
+    SetName();
+    isBOT = false;
+    SetModel();
+}
+
+void Player::SetName() {}
+
+void Player::SetModel() {
+    SkinMN& catalogue = *SkinMN::Instance;
+    Destroy(currModel);
+    currModel = Instantiate(catalogue.currentSkin->model, &transform());
+    currChair = Instantiate(catalogue.currentChair->model, &transform());
+    skinName = catalogue.currentSkin->name;
+    catalogue.RemovePlayerSkin(*catalogue.currentSkin);
+}
+
+void Player::ShowCanMoveAnim(bool canMove) {
+    if (canMoveImage) canMoveImage->SetActive(canMove);
+}
+
+void Player::Move(vec3 direction, float powerRate) {
+    transform().SetRotation(LookRotation({direction.x, 0, direction.z}));
+    vec3 velocity = direction * powerRate * MaxPower;
+    rgBody->SetVelocity(velocity);
+    TraceLog::Emit("launch", {{"racer", traceName}, {"vx", velocity.x}, {"vy", velocity.y}, {"vz", velocity.z}});
+    isMoving = true;
+    ShowCanMoveAnim(false);
+    StartRoutine(HandleMoving());
+}
+
+Routine Player::HandleMoving() {
+    co_await NextFrame{};
+    OnStop();
+}
+
+void Player::OnStop() {
+    rgBody->drag = 2;
+    isMoving = false;
+    ShowCanMoveAnim(true);
+    Tutorial::isThirdTurn = true;
+}
+
+void Player::Dead() { GameManager::Instance->EndGame(false); }
+
+void Player::StartMove() {}
+
+bool Player::IsMoving() {
+    if (isMoving) return true;
+    rgBody->SetVelocity(vec3(0));
+    rgBody->SetAngularVelocity(vec3(0));
+    return false;
+}
+
+void Player::FixedUpdate() { TiltProbe(); }
+
+void Player::TiltProbe() {
+    const Transform& t = transform();
+    const vec3 origin = t.position();
+    for (vec3 direction : {t.forward(), -t.forward(), -t.right(), t.right()}) {
+        RaycastHit hit;
+        if (!Physics::Raycast(origin, direction, kProbeLength, layerMask, hit)) continue;
+        int layer = hit.gameObject->layer();
+        isTilt = layer != kBarrierLayer && layer != kWallLayer;
+        return;
+    }
+    isTilt = true;
+}
+
+void Player::OnCollisionEnter(const Collision& collision) {
+    GameObject& other = *collision.gameObject;
+    SoundMN::Collide();
+    if (VibrateMN::Instance->Virate == 1) Vibration::Vibrate();
+    isCollide = true;
+    onceCollide = false;
+    if (other.layer() != kRacerLayer && other.layer() != kFloorLayer) SetCollideAnim(true);
+    if (!GameManager::Instance->player->isBOT && !onceCollide) {
+        onceCollide = true;
+        ShowCollisionEmoji(collision);
+    }
+    DirectionMN::Instance->OnPlayerCollide();
+}
+
+void Player::ShowCollisionEmoji(const Collision& collision) {
+    GameObject& other = *collision.gameObject;
+    if (PlayerBOT* bot = other.GetComponent<PlayerBOT>()) {
+        bool ahead = bot->transform().position().z > transform().position().z;
+        UIManager::Instance->ShowEmoji(ahead ? EmojiType::Devil : EmojiType::Smart);
+    }
+    if (other.layer() == kTrapLayer || other.layer() == kWallLayer) {
+        UIManager::Instance->ShowEmoji(collide == 0 ? EmojiType::Sad : collide == 1 ? EmojiType::Confuse : EmojiType::Anger);
+        if (++collide > 2) collide = 0;
+    }
+}
+
+void Player::OnCollisionStay(const Collision& collision) {
+    if (collision.gameObject->layer() == kTrapLayer) DirectionMN::Instance->OnPlayerCollide();
+}
+
+void Player::OnCollisionExit(const Collision&) {
+    isCollide = false;
+    onceCollide = false;
+    SetCollideAnim(false);
+}
+
+}  // namespace game
