@@ -18,7 +18,8 @@ std::string ToJsonText(const T& record) {
 template <class T>
 std::optional<T> FromJsonText(const std::string& text) {
     auto parsed = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded()) return std::nullopt;
+    if (parsed.is_discarded())
+        return std::nullopt;
     try {
         return parsed.template get<T>();
     } catch (const nlohmann::ordered_json::exception&) {
@@ -28,4 +29,11 @@ std::optional<T> FromJsonText(const std::string& text) {
 
 }  // namespace engine
 
-#define SWIVEL_JSON_RECORD(Type, ...) NLOHMANN_DEFINE_TYPE_INTRUSIVE(Type, __VA_ARGS__)
+// Like the library's intrusive macro, but for the order-keeping document type.
+#define SWIVEL_JSON_RECORD(Type, ...)                                                             \
+    friend void to_json(nlohmann::ordered_json& nlohmann_json_j, const Type& nlohmann_json_t) {   \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                  \
+    }                                                                                             \
+    friend void from_json(const nlohmann::ordered_json& nlohmann_json_j, Type& nlohmann_json_t) { \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM, __VA_ARGS__))                \
+    }
