@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/singleton.h"
+#include "economy/callback_list.h"
+
+namespace game {
+
+// The gold wallet: the amount, written through to the store under "gold" on every change, and
+// the subscribers told after each change.
+class UserData : public Singleton<UserData> {
+public:
+    int gold = 0;
+    CallbackList OnUpdateGold;
+
+    void Start() override;
+
+    // Adds value (negative to spend). The sum saturates at the 32-bit limits instead of wrapping.
+    void UpdateGold(int value);
+
+    // Labels may start before the wallet does: whoever comes first loads the stored amount, and
+    // the store is read only that once.
+    void EnsureLoaded();
+    // The amount, loaded first if the wallet has not started yet.
+    int LoadedGold();
+
+private:
+    void LoadGold();
+
+    bool loaded_ = false;
+};
+
+}  // namespace game
