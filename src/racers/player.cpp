@@ -45,10 +45,11 @@ void Player::SetName() {}
 void Player::SetModel() {
     SkinMN& catalogue = *SkinMN::Instance;
     Destroy(currModel);
-    currModel = Instantiate(catalogue.currentSkin->model, &transform());
-    currChair = Instantiate(catalogue.currentChair->model, &transform());
-    skinName = catalogue.currentSkin->name;
-    catalogue.RemovePlayerSkin(*catalogue.currentSkin);
+    Skin& skin = catalogue.GetCurrentSkin();
+    currModel = Instantiate(skin.model, &transform());
+    currChair = Instantiate(catalogue.GetCurrentChair().model, &transform());
+    skinName = skin.name;
+    catalogue.RemovePlayerSkin(skin);
 }
 
 void Player::ShowCanMoveAnim(bool canMove) {

@@ -28,7 +28,7 @@ void PlayerBOT::SetName() { botID = botID + 1; }
 void PlayerBOT::SetModel() {
     SkinMN& catalogue = *SkinMN::Instance;
     Destroy(currModel);
-    Skin& skin = catalogue.GetRandomSkin();
+    Skin& skin = catalogue.GetRandomSkin(botID);
     currModel = Instantiate(skin.model, &transform());
     currChair = Instantiate(catalogue.GetRandomChairs().model, &transform());
     skinName = skin.name;
