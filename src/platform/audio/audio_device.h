@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/audio/audio_backend.h"
+#include "platform/runtime/subsystem.h"
+
+namespace engine {
+
+class World;
+
+// The world's sound output, picked once when first asked for: headless worlds get the recording
+// null backend; windowed ones SDL2_mixer, or the silent recorder when no driver opens at all.
+class AudioDevice final : public Subsystem {
+public:
+    explicit AudioDevice(World& world);
+    ~AudioDevice() override;
+
+    AudioBackend& output() { return *output_; }
+    const AudioBackend& output() const { return *output_; }
+
+private:
+    std::unique_ptr<AudioBackend> output_;
+};
+
+}  // namespace engine
