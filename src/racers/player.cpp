@@ -5,7 +5,7 @@
 #include "economy/skin_mn.h"
 #include "frontend/sound_mn.h"
 #include "frontend/vibrate_mn.h"
-#include "platform/audio/vibration.h"
+#include "platform/audio/vibration_device.h"
 #include "platform/ui/canvas.h"
 #include "racers/direction_mn.h"
 #include "racers/player_bot.h"
@@ -107,7 +107,7 @@ void Player::TiltProbe() {
 void Player::OnCollisionEnter(const Collision& collision) {
     GameObject& other = *collision.gameObject;
     SoundMN::Collide();
-    if (VibrateMN::Instance->Virate == 1) Vibration::Vibrate();
+    if (VibrateMN::Instance->Virate == 1) Handheld::Vibrate();
     isCollide = true;
     onceCollide = false;
     if (other.layer() != kRacerLayer && other.layer() != kFloorLayer) SetCollideAnim(true);
