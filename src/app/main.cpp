@@ -1,12 +1,17 @@
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/analytics_report.h"
 #include "app/command_line.h"
 #include "app/headless_runner.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args.front() == "analytics") {
+        return app::RunAnalyticsReport({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    }
     app::ParseResult parsed = app::ParseCommandLine(args);
     if (!parsed.options) {
         std::fprintf(stderr, "swivel: %s\n%s\n", parsed.error.c_str(), app::Usage().c_str());

@@ -3,11 +3,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
-#include <system_error>
 
+#include "platform/store/sqlite_move_aside.h"
 #include "platform/system/debug_log.h"
 
 namespace engine {
@@ -18,15 +16,6 @@ constexpr const char* kSchema =
 constexpr const char* kUpsert =
     "INSERT INTO settings(key, value) VALUES(?1, ?2) "
     "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
-
-std::string TimeStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
 }  // namespace
 
 SqliteSettingsFile::SqliteSettingsFile(std::filesystem::path path, DebugLog* log, Mode mode)
@@ -98,20 +87,9 @@ void SqliteSettingsFile::Close() {
 }
 
 void SqliteSettingsFile::MoveAside() {
-    std::error_code ignored;
-    if (!std::filesystem::exists(path_, ignored))
-        return;
-    std::filesystem::path aside = path_;
-    aside += ".corrupt-" + TimeStamp();
-    std::filesystem::rename(path_, aside, ignored);
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::filesystem::path side = path_;
-        side += suffix;
-        std::filesystem::path sideAside = aside;
-        sideAside += suffix;
-        std::filesystem::rename(side, sideAside, ignored);
-    }
-    Report("settings file " + path_.string() + " was unreadable; kept it as " + aside.string() +
+    std::optional<std::filesystem::path> aside = MoveSqliteFileAside(path_);
+    if (!aside) return;
+    Report("settings file " + path_.string() + " was unreadable; kept it as " + aside->string() +
            " and started a fresh one");
 }
 
