@@ -7,17 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "content/json_fields.h"
 #include "economy/skin_data.h"
 #include "platform/render/color.h"
 
 namespace content {
 
-// A content designer's mistake in the catalogue file; the message names the file, the entry
-// and the field.
-class CatalogueError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// A mistake in the catalogue file; the message names the file, the entry and the field.
+using CatalogueError = ContentError;
 
 enum class Accessory { None, Cap, Crown, Headphones, Halo, Horns, Bow, Glasses, Helmet };
 // Office is the five-star base on casters; every design rolls on casters in the race.
@@ -74,6 +71,7 @@ public:
     static CatalogueFile Load(const std::filesystem::path& path = DefaultPath());
     // `source` names the text in error messages.
     static CatalogueFile Parse(const std::string& text, const std::string& source);
+    static CatalogueFile FromJson(const Json& root, const std::string& source);
 
     // The catalogue asset, entries in file order with no entry selected. Models and pictures
     // come from the art callbacks; without one they stay empty.

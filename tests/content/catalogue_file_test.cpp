@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Json& d) {
                        d = Json::array({1, 2});
                    },
-                   "test.json: the catalogue must be a JSON object, but is [1,2] (array)"},
+                   "test.json: must be a JSON object, but is [1,2] (array)"},
         BrokenCase{"NoPriceUnlock", [](Json& d) { d.erase("priceUnlock"); },
                    "test.json: \"priceUnlock\" is missing"},
         BrokenCase{"SkinsNotAList", [](Json& d) { d["skins"] = "many"; },
@@ -173,11 +173,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "test.json: chairs[1] \"Throne\": \"price\" must be a whole number of gold, "
                    "but is 2.5 (number)"},
         BrokenCase{"NegativePrice", [](Json& d) { Skin(d, 2)["price"] = -5; },
-                   "test.json: skins[2] \"King\": \"price\" is negative (-5); a price is 0 or "
+                   "test.json: skins[2] \"King\": \"price\" is negative (-5); it must be 0 or "
                    "more gold"},
         BrokenCase{"HugePrice", [](Json& d) { Skin(d, 2)["price"] = 3000000000u; },
-                   "test.json: skins[2] \"King\": \"price\" is 3000000000, above the most gold "
-                   "a wallet holds (2147483647)"},
+                   "test.json: skins[2] \"King\": \"price\" is 3000000000, above the largest "
+                   "allowed (2147483647)"},
         BrokenCase{"LockedAsNumber", [](Json& d) { Chair(d, 1)["locked"] = 1; },
                    "test.json: chairs[1] \"Throne\": \"locked\" must be true or false, but is 1 "
                    "(number)"},

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+#include "platform/render/color.h"
+
+namespace content {
+
+// A content designer's mistake in a data file; the message names the file, the entry and the
+// field, and says what is wrong.
+class ContentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+using Json = nlohmann::ordered_json;
+
+template <class E>
+struct Named {
+    std::string_view name;
+    E value;
+};
+
+// A short picture of a wrong value for a message.
+std::string Shown(const Json& value);
+
+// Reads the members of one JSON object, throwing a ContentError with the file, the entry and the
+// field named.
+class Fields {
+public:
+    Fields(const Json& object, std::string where, std::string prefix = "")
+        : object_(object), where_(std::move(where)), prefix_(std::move(prefix)) {}
+
+    [[noreturn]] void Fail(std::string_view field, const std::string& problem) const;
+
+    bool Has(std::string_view field) const { return object_.contains(field); }
+    const Json& Require(std::string_view field) const;
+    Fields Object(std::string_view field) const;
+    const Json& Array(std::string_view field) const;
+    std::string Text(std::string_view field) const;
+    bool Flag(std::string_view field) const;
+    // A whole number from 0 up to the largest 32-bit int; `unit` words the message.
+    int Count(std::string_view field, std::string_view unit) const;
+    // Any finite number within [min, max].
+    float Number(std::string_view field, float min, float max) const;
+    // A list of N numbers each within [min, max].
+    template <int N>
+    glm::vec<N, float> Numbers(std::string_view field, float min, float max) const;
+    // "#rrggbb".
+    engine::Color Colour(std::string_view field) const;
+
+    template <class E, std::size_t N>
+    E OneOf(std::string_view field, const std::array<Named<E>, N>& names) const {
+        const Json& value = Require(field);
+        if (value.is_string()) {
+            for (const auto& named : names) {
+                if (named.name == value.get_ref<const std::string&>()) return named.value;
+            }
+        }
+        std::string known;
+        for (const auto& named : names) known += (known.empty() ? "" : ", ") + std::string(named.name);
+        Fail(field, "is " + Shown(value) + ", which is not one of: " + known);
+    }
+
+    const std::string& where() const { return where_; }
+
+private:
+    const Json& object_;
+    std::string where_;
+    std::string prefix_;
+};
+
+// The whole text of a data file, parsed; `kind` words the messages ("catalogue file").
+Json ReadJsonFile(const std::string& path, std::string_view kind);
+Json ParseJsonText(const std::string& text, const std::string& source);
+
+}  // namespace content
