@@ -1,9 +1,20 @@
 #include "platform/tween/tween.h"
 
+#include <charconv>
+
 #include "platform/runtime/world.h"
 #include "platform/tween/tween_system.h"
 
 namespace engine {
+
+double detail::SecondsOf(float seconds) {
+    // The shortest decimal that reads back as this float is the one that was meant.
+    char text[32];
+    auto written = std::to_chars(text, text + sizeof text, seconds);
+    double widened = seconds;
+    std::from_chars(text, written.ptr, widened);
+    return widened;
+}
 
 Tween& Tween::SetEase(Ease ease) {
     if (IsActive())
@@ -13,7 +24,7 @@ Tween& Tween::SetEase(Ease ease) {
 
 Tween& Tween::SetDelay(float seconds) {
     if (IsActive() && !core_->started)
-        core_->delay = seconds;
+        core_->delay = detail::SecondsOf(seconds);
     return *this;
 }
 

@@ -14,6 +14,10 @@ namespace engine {
 enum class LoopType { Restart, Yoyo };
 
 namespace detail {
+// Seconds given as a float, widened to the double nearest the decimal it was written as: 0.1f
+// becomes 0.1, not 0.100000001490116, so a tween of 0.1 s lasts exactly 6 frames at 60 Hz.
+double SecondsOf(float seconds);
+
 // The state of one tween, shared by the tween system and the handles game code keeps.
 struct TweenCore {
     using Setter = std::function<void(float)>;

@@ -31,7 +31,7 @@ Tween TweenSystem::Add(Object& target, std::function<detail::TweenCore::Setter()
         core->owner = &component->gameObject();
     }
     core->begin = std::move(begin);
-    core->duration = std::max(0.0f, duration);
+    core->duration = std::max(0.0, detail::SecondsOf(duration));
     core->createdFrame = world_.time().frameCount;
     tweens_.push_back(core);
     return Tween(core);

@@ -99,7 +99,9 @@ Toggle& CreateToggle(std::string name, RectTransform& parent, std::string label)
     text.SetAnchors({0, 0}, {1, 1});
     text.sizeDelta = {-70, 0};
     text.SetAnchoredPosition({35, 0});
-    AddText(text, std::move(label), 32, kInk).alignment = TextAlign::MiddleLeft;
+    Text& caption = AddText(text, std::move(label), 32, kInk);
+    caption.alignment = TextAlign::MiddleLeft;
+    caption.raycastTarget = true;  // a tap on the words flips it too
     return toggle;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/ui_system.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/object/game_object.h"
 #include "platform/runtime/world.h"
@@ -63,7 +64,11 @@ RectTransform* UiSystem::FindElement(const std::string& name) const {
 }
 
 bool UiSystem::HandlePointer(const PointerInput& pointer) {
-    return gesture_.Handle(pointer, [this] { return Walk(); });
+    // Every frame, so layout is settled before Update; a gesture's first look reuses this walk,
+    // later ones walk again to see what its callbacks changed.
+    std::vector<UiNode> laidOut = Walk();
+    bool fresh = true;
+    return gesture_.Handle(pointer, [&] { return std::exchange(fresh, false) ? laidOut : Walk(); });
 }
 
 RectTransform* UI::FindElement(const std::string& name) {

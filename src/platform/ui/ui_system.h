@@ -20,8 +20,8 @@ class World;
 
 // The UI of one world: its canvases, layout, pointer routing and drawing. It is created with the
 // first enabled canvas; it then takes the pointer before the world (PointerInput's capture) and
-// fills the renderer's UiFrame. Layout runs while it routes a press and after LateUpdate, so it
-// works headless too.
+// fills the renderer's UiFrame. Layout runs in every pointer phase (before Update) and after
+// LateUpdate, so it works headless too.
 class UiSystem final : public Subsystem, public PointerCapture {
 public:
     explicit UiSystem(World& world);
