@@ -1,0 +1,34 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/object/component.h"
+
+namespace engine {
+
+// Places the active children of its object one after another, from the top left of its rect:
+// a column, a row, or a grid of equal cells filled row by row. It drives each child's anchors
+// (to the top left corner) and anchored position, and with fitContent its own length along the
+// way it grows, so a scroll view's content holds exactly its rows. The UI applies every group
+// once per frame, before the pointer phase and again before drawing.
+class LayoutGroup final : public Component {
+public:
+    enum class Arrangement { Vertical, Horizontal, Grid };
+    struct Padding {
+        float left = 0, right = 0, top = 0, bottom = 0;
+    };
+
+    Arrangement arrangement = Arrangement::Vertical;
+    Padding padding;
+    float spacing = 0.0f;
+    // Column and row: every child takes the full inner width (height) of the group.
+    bool stretchAcross = true;
+    // Grid: each child is sized to the cell.
+    glm::vec2 cellSize{100.0f};
+    int columns = 3;
+    bool fitContent = false;
+
+    void Apply();
+};
+
+}  // namespace engine
