@@ -78,6 +78,10 @@ public:
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter_.MayHit(proxy); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
                              bool normalInWorldSpace) override {
+        // Bullet reports a shape the box starts in at fraction 0 when the sweep heads deeper, and
+        // not at all when it heads out; neither counts, as with rays.
+        if (result.m_hitFraction <= 0.0f)
+            return m_closestHitFraction;
         ColliderRecord* record = PhysicsScene::ColliderAt(result.m_hitCollisionObject,
                                                           ChildIndex(result.m_localShapeInfo));
         if (!record || !filter_.Accepts(*record))
