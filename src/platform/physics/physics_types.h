@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+class Collider;
+class GameObject;
+class Rigidbody;
+
+namespace Physics {
+// One bit per layer: bit n stands for layer n, layer 31 included.
+using LayerMask = std::uint32_t;
+inline constexpr LayerMask kAllLayers = ~0u;
+}  // namespace Physics
+
+// Whether a query may hit trigger colliders.
+enum class QueryTriggers : std::uint8_t { Ignore, Collide };
+
+struct RaycastHit {
+    Collider* collider = nullptr;
+    GameObject* gameObject = nullptr;  // the hit collider's own object
+    Rigidbody* rigidbody = nullptr;    // the body the collider belongs to, if any
+    glm::vec3 point{0.0f};
+    glm::vec3 normal{0.0f};
+    float distance = 0.0f;
+};
+
+// What a body learns about the other body of a contact. The other body's object is the one that
+// carries its Rigidbody, or its collider's own object when it has none. The normal points from the
+// other body towards the receiver; the relative velocity is the other's minus the receiver's, as
+// the step began. After the other side was destroyed, an Exit carries null pointers.
+struct Collision {
+    GameObject* gameObject = nullptr;
+    Collider* collider = nullptr;
+    Rigidbody* rigidbody = nullptr;
+    glm::vec3 relativeVelocity{0.0f};
+    glm::vec3 point{0.0f};
+    glm::vec3 normal{0.0f};
+};
+
+}  // namespace engine
