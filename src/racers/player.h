@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/engine_access.h"
-#include "platform/physics/collision.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/text.h"

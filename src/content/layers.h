@@ -1,0 +1,23 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "platform/physics/physics.h"
+
+// Which content sits on which physics layer.
+namespace content::layers {
+
+inline constexpr int kAimSurface = 5;
+inline constexpr int kFloor = 7;
+inline constexpr int kWall = 8;
+inline constexpr int kTrap = 12;
+inline constexpr int kBarrier = 13;
+inline constexpr int kRacer = 14;
+
+inline engine::Physics::LayerMask Mask(std::initializer_list<int> layers) {
+    engine::Physics::LayerMask mask = 0;
+    for (int layer : layers) mask |= engine::Physics::LayerMask{1} << layer;
+    return mask;
+}
+
+}  // namespace content::layers

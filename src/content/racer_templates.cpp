@@ -1,0 +1,91 @@
+#include "content/racer_templates.h"
+
+#include "content/layers.h"
+#include "content/ui_art.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/blob_shadow.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_factory.h"
+#include "racers/look_at_camera.h"
+#include "racers/reset_visuals.h"
+
+namespace content {
+
+namespace {
+using namespace engine;
+
+// The racer's own height above the floor: its box stands on the floor with the origin 0.5 up.
+constexpr vec3 kBodySize{0.9f, 1.2f, 0.9f};
+constexpr vec3 kBodyCenter{0, 0.1f, 0};
+
+template <class Racer>
+Racer& BuildRacer(const char* name, const char* tag, const std::string& label) {
+    GameObject& root = CreateGameObject(name);
+    root.tag = tag;
+    root.SetLayer(layers::kRacer);
+
+    auto& body = root.AddComponent<Rigidbody>();
+    body.mass = 1;
+    body.drag = 1;
+    body.SetConstraints(RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ);
+    auto& box = root.AddComponent<BoxCollider>();
+    box.size = kBodySize;
+    box.center = kBodyCenter;
+    box.friction = 0;
+    box.bounciness = 0.2f;
+
+    Racer& racer = root.AddComponent<Racer>();
+    racer.rgBody = body;
+    racer.layerMask = layers::Mask({layers::kWall, layers::kBarrier});
+
+    Canvas& nameCanvas = CreateWorldCanvas("NameCanvas", &root.transform(), {3.0f, 0.6f});
+    nameCanvas.transform().SetLocalPosition({0, 2.7f, 0});
+    nameCanvas.gameObject().AddComponent<game::LookAtCamera>();
+    Text& nameLabel = CreateText("NameLabel", RequireRect(nameCanvas), label, 0.42f);
+    RequireRect(nameLabel).StretchToParent();
+    nameLabel.color = Hex(0xffffff);
+    nameLabel.shadowColor = Hex(0x000000, 0.5f);
+    racer.txtName = nameLabel;
+
+    Canvas& emojiCanvas = CreateWorldCanvas("EmojiCanvas", &root.transform(), {1.2f, 1.2f});
+    emojiCanvas.transform().SetLocalPosition({0, 3.6f, 0});
+    emojiCanvas.gameObject().AddComponent<game::LookAtCamera>();
+    racer.emojiParentObj = emojiCanvas.gameObject();
+
+    Canvas& ready = CreateWorldCanvas("ReadyMarker", &root.transform(), {1.7f, 1.7f});
+    ready.transform().SetLocalPosition({0, -0.45f, 0});
+    Image& ring = CreatePanel("ReadyRing", RequireRect(ready));
+    ring.sprite = art::ReadyRing();
+    ring.raycastTarget = false;
+    RequireRect(ring).StretchToParent();
+    racer.canMoveImage = ready.gameObject();
+    root.AddComponent<game::ResetVisuals>().canMovImage = ready.gameObject();
+
+    auto& shadow = root.AddComponent<BlobShadow>();
+    shadow.radius = 0.75f;
+    return racer;
+}
+}  // namespace
+
+Template<game::Player> PlayerTemplate() {
+    return ObjectTemplate("Player", [] () -> GameObject& {
+        return BuildRacer<game::Player>("Player", "Player", "YOU").gameObject();
+    });
+}
+
+Template<game::PlayerBOT> BotTemplate() {
+    return ObjectTemplate("Bot", [] () -> GameObject& {
+        game::PlayerBOT& bot = BuildRacer<game::PlayerBOT>("Bot", "Bot", "BOT");
+        bot.minCoolTime = 0.8f;
+        bot.maxCoolTime = 1.8f;
+        bot.halfSize = {0.6f, 0.5f, 0.6f};
+        bot.layerTrap = layers::Mask({layers::kTrap});
+        bot.maxAngle = 60;
+        return bot.gameObject();
+    });
+}
+
+}  // namespace content

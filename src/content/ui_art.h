@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/emoji_type.h"
+#include "platform/render/sprite.h"
+
+// Pictures of the interface, drawn at start: coins, the tutorial hand, icons and emoji faces.
+namespace content::art {
+
+engine::SpriteRef Coin(int size = 96);
+engine::SpriteRef Hand(int size = 160);
+engine::SpriteRef Emoji(game::EmojiType type, int size = 128);
+engine::SpriteRef GearIcon(int size = 96);
+engine::SpriteRef CartIcon(int size = 96);
+engine::SpriteRef RestartIcon(int size = 96);
+// A soft white ring lying on the ground under a racer that may be launched.
+engine::SpriteRef ReadyRing(int size = 128);
+
+}  // namespace content::art

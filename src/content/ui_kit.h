@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/color.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+// The game's look for interface elements: rounded, gradient, bold and bright.
+namespace content::ui {
+
+namespace palette {
+inline constexpr engine::Color orangeTop = engine::Hex(0xffc04d);
+inline constexpr engine::Color orangeBottom = engine::Hex(0xff7a1a);
+inline constexpr engine::Color greenTop = engine::Hex(0x8ef06a);
+inline constexpr engine::Color greenBottom = engine::Hex(0x35b52e);
+inline constexpr engine::Color blueTop = engine::Hex(0x6fd2ff);
+inline constexpr engine::Color blueBottom = engine::Hex(0x2b7ff0);
+inline constexpr engine::Color purpleTop = engine::Hex(0xc08cff);
+inline constexpr engine::Color purpleBottom = engine::Hex(0x7a3ff0);
+inline constexpr engine::Color cardTop = engine::Hex(0xffffff);
+inline constexpr engine::Color cardBottom = engine::Hex(0xe6eefc);
+inline constexpr engine::Color ink = engine::Hex(0x24304a);
+inline constexpr engine::Color gold = engine::Hex(0xffd23a);
+inline constexpr engine::Color white = engine::Hex(0xffffff);
+inline constexpr engine::Color shadow = engine::Hex(0x000000, 0.35f);
+inline constexpr engine::Color dim = engine::Hex(0x0b1430, 0.6f);
+}  // namespace palette
+
+// Anchors a rect at a point of its parent (0..1 each way) with its centre `offset` away.
+engine::RectTransform& Place(engine::RectTransform& rect, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size);
+engine::RectTransform& Fill(engine::RectTransform& rect);
+
+// An empty holder of other elements, stretched over its parent; never blocks the pointer.
+engine::RectTransform& Group(const std::string& name, engine::RectTransform& parent);
+// A rounded gradient card.
+engine::Image& Card(const std::string& name, engine::RectTransform& parent, glm::vec2 size, engine::Color top,
+                    engine::Color bottom, float radius = 28);
+// A flat colour over the whole parent; `blocking` keeps presses from reaching what lies behind.
+engine::Image& Backdrop(const std::string& name, engine::RectTransform& parent, engine::Color color, bool blocking);
+// A label with a soft drop shadow; the returned Text is the one code changes.
+engine::Text& Label(const std::string& name, engine::RectTransform& parent, const std::string& text,
+                    float fontSize, engine::Color color, glm::vec2 size, bool shadowed = false);
+// A rounded gradient button with a bold label named "<name>Label".
+engine::Button& StyledButton(const std::string& name, engine::RectTransform& parent, const std::string& label,
+                             glm::vec2 size, engine::Color top, engine::Color bottom, float fontSize = 40);
+// A picture at its own aspect ratio.
+engine::Image& Picture(const std::string& name, engine::RectTransform& parent, engine::SpriteRef sprite, glm::vec2 size);
+
+}  // namespace content::ui
