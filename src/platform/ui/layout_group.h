@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/object/component.h"
+#include "platform/ui/rect_transform.h"
 
 namespace engine {
 
@@ -29,6 +30,12 @@ public:
     bool fitContent = false;
 
     void Apply();
+
+    void OnEnable() override { link_.Join(*this, &UiParts::layouts); }
+    void OnDisable() override { link_.Leave(*this, &UiParts::layouts); }
+
+private:
+    UiPartLink<LayoutGroup> link_;
 };
 
 }  // namespace engine
