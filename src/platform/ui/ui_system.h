@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/input/pointer_input.h"
+#include "platform/object/ref.h"
+#include "platform/runtime/subsystem.h"
+#include "platform/ui/ui_draw_list.h"
+#include "platform/ui/ui_gesture.h"
+#include "platform/ui/ui_tree.h"
+
+namespace engine {
+
+class Canvas;
+class InputField;
+class RectTransform;
+class World;
+
+// The UI of one world: its canvases, layout, pointer routing and drawing. It is created with the
+// first enabled canvas; it then takes the pointer before the world (PointerInput's capture) and
+// fills the renderer's UiFrame. Layout runs in every pointer phase (before Update) and after
+// LateUpdate, so it works headless too.
+class UiSystem final : public Subsystem, public PointerCapture {
+public:
+    explicit UiSystem(World& world);
+    static UiSystem& Current();
+
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(const Canvas& canvas);
+    // The enabled root canvases: world canvases first, then screen canvases by sort order;
+    // canvases of equal order keep the order in which they were enabled.
+    std::vector<Canvas*> CanvasesInDrawOrder() const;
+    // Lays everything out and lists the active elements in draw order.
+    std::vector<UiNode> Walk() const;
+    void Collect(UiDrawList& list) const;
+
+    // The topmost active element with this object name, or null.
+    RectTransform* FindElement(const std::string& name) const;
+
+    InputField* focused() const { return gesture_.focused(); }
+    void SetFocus(InputField& field) { gesture_.SetFocus(field); }
+    void ClearFocus(const InputField& field) { gesture_.ClearFocus(field); }
+
+    bool HandlePointer(const PointerInput& pointer) override;
+    void OnRender() override { Walk(); }
+
+private:
+    std::vector<Ref<Canvas>> canvases_;
+    UiGesture gesture_;
+};
+
+// Lookups for the script runner and tests.
+namespace UI {
+RectTransform* FindElement(const std::string& name);
+// The element's screen rect (pixels, origin bottom left), or nullopt when no such element is
+// active.
+std::optional<Rect> ScreenRectOf(const std::string& name);
+}  // namespace UI
+
+}  // namespace engine
