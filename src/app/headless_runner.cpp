@@ -1,8 +1,9 @@
 #include "app/headless_runner.h"
 
 #include <cstdio>
-#include <map>
+#include <optional>
 
+#include "app/script_runner.h"
 #include "app/world_setup.h"
 #include "content/demo_scene.h"
 
