@@ -24,6 +24,7 @@ void PointerInput::OnFrameStart() {
         position_ = e.position;
         if (e.kind == Event::Kind::Press && !held_) {
             held_ = pressed_ = true;
+            pressPosition_ = e.position;
         } else if (e.kind == Event::Kind::Release && held_) {
             held_ = false;
             released_ = true;
@@ -34,7 +35,9 @@ void PointerInput::OnFrameStart() {
 void PointerInput::OnPointerPhase() {
     bool uiOwnsGesture = capture_ && capture_->HandlePointer(*this);
     if (pressed_) {
-        target_ = uiOwnsGesture ? Ref<GameObject>() : Ref<GameObject>(PickPointerTarget(position_));
+        // Where it was pressed: later events of the same frame may have moved the pointer on.
+        target_ = uiOwnsGesture ? Ref<GameObject>()
+                                : Ref<GameObject>(PickPointerTarget(pressPosition_));
         pressFrame_ = world_.time().frameCount;
         Send(&Component::OnPointerDown);
     } else if (held_ && world_.time().frameCount > pressFrame_) {

@@ -60,6 +60,7 @@ private:
     World& world_;
     std::deque<Event> queue_;
     glm::vec2 position_{0.0f};
+    glm::vec2 pressPosition_{0.0f};
     bool held_ = false;
     bool pressed_ = false;
     bool released_ = false;

@@ -1,11 +1,27 @@
 #include "platform/input/pointer_pick.h"
 
+#include "platform/object/game_object.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+
 namespace engine {
 
-// Stand-in so this branch links on its own: no collider is ever under the pointer. The physics
-// branch replaces this file with the real pick through the main camera.
-GameObject* PickPointerTarget(glm::vec2 /*screenPoint*/) {
-    return nullptr;
+GameObject* PickPointerTarget(glm::vec2 screenPoint) {
+    Camera* camera = Camera::main();
+    if (!camera)
+        return nullptr;
+    Ray ray = camera->ScreenPointToRay(screenPoint);
+    // The ray leaves from the near plane; stop where it crosses the far one.
+    float along = glm::dot(ray.direction, camera->transform().forward());
+    if (along <= 0.0f)
+        return nullptr;
+    float reach = (camera->farClipPlane - camera->nearClipPlane) / along;
+    RaycastHit hit;
+    if (!Physics::Raycast(ray.origin, ray.direction, reach, Physics::kAllLayers, hit,
+                          QueryTriggers::Collide)) {
+        return nullptr;
+    }
+    return hit.gameObject;
 }
 
 }  // namespace engine

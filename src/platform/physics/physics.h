@@ -1,0 +1,26 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/physics/physics_types.h"
+
+// Physics queries and the layer matrix of the current World.
+namespace engine::Physics {
+
+// The nearest collider along the ray within maxDistance whose layer is in the mask. A ray that
+// starts inside a collider does not hit it. A zero direction hits nothing.
+bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask layerMask,
+             RaycastHit& hit, QueryTriggers triggers = QueryTriggers::Ignore);
+
+// The nearest collider met by a box with these half extents and orientation swept from center
+// along direction; colliders the box overlaps where it starts are not hit.
+bool BoxCast(glm::vec3 center, glm::vec3 halfExtents, glm::vec3 direction, glm::quat orientation,
+             RaycastHit& hit, float maxDistance, LayerMask layerMask,
+             QueryTriggers triggers = QueryTriggers::Ignore);
+
+// All pairs of layers collide until told otherwise; the matrix belongs to the World.
+void IgnoreLayerCollision(int a, int b, bool ignore = true);
+bool GetIgnoreLayerCollision(int a, int b);
+
+}  // namespace engine::Physics

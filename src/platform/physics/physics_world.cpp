@@ -1,0 +1,59 @@
+#include "platform/physics/physics_world.h"
+
+#include "platform/object/game_object.h"
+#include "platform/physics/physics_queries.h"
+#include "platform/physics/physics_scene.h"
+
+namespace engine {
+
+PhysicsWorld::PhysicsWorld(World&) : scene_(std::make_unique<detail::PhysicsScene>(layers_)) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::Add(Collider& collider) {
+    scene_->Add(collider);
+}
+void PhysicsWorld::Remove(Collider& collider) {
+    scene_->Remove(collider);
+}
+void PhysicsWorld::Add(Rigidbody& body) {
+    scene_->Add(body);
+}
+void PhysicsWorld::Remove(Rigidbody& body) {
+    scene_->Remove(body);
+}
+
+bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                           Physics::LayerMask layerMask, RaycastHit& hit, QueryTriggers triggers) {
+    scene_->Sync(detail::PhysicsScene::SyncDepth::Poses);
+    return detail::CastRay(scene_->collisionWorld(), origin, direction, maxDistance, layerMask,
+                           triggers, hit);
+}
+
+bool PhysicsWorld::BoxCast(glm::vec3 center, glm::vec3 halfExtents, glm::vec3 direction,
+                           glm::quat orientation, RaycastHit& hit, float maxDistance,
+                           Physics::LayerMask layerMask, QueryTriggers triggers) {
+    scene_->Sync(detail::PhysicsScene::SyncDepth::Poses);
+    return detail::CastBox(scene_->collisionWorld(), center, halfExtents, direction, orientation,
+                           maxDistance, layerMask, triggers, hit);
+}
+
+void PhysicsWorld::OnFixedStep(double step) {
+    scene_->Sync(detail::PhysicsScene::SyncDepth::Full);
+    scene_->Step(static_cast<float>(step));
+    scene_->CollectTouches(samples_);
+    tracker_.Deliver(samples_);
+}
+
+// Before the components' own OnDisable, so nothing torn down later still sees these in a query.
+void PhysicsWorld::OnObjectDestroying(GameObject& object) {
+    for (const auto& component : object.components()) {
+        if (auto* collider = dynamic_cast<Collider*>(component.get())) {
+            scene_->Remove(*collider);
+        } else if (auto* body = dynamic_cast<Rigidbody*>(component.get())) {
+            scene_->Remove(*body);
+        }
+    }
+}
+
+}  // namespace engine
