@@ -23,8 +23,10 @@ bool SplitAssignment(const std::string& text, std::string& key, std::string& val
 }  // namespace
 
 std::string Usage() {
-    return "usage: swivel [--headless] [--demo] [--scene NAME] [--seconds N] [--trace FILE]\n"
-           "              [--data-dir DIR] [--set KEY=INT] [--set-str KEY=TEXT] [--seed N] [--dev]";
+    return "usage: swivel [--headless] [--demo] [--scene NAME] [--seconds N] [--script FILE]\n"
+           "              [--trace FILE] [--data-dir DIR] [--set KEY=INT] [--set-str KEY=TEXT]\n"
+           "              [--seed N] [--dev]\n"
+           "       swivel analytics [--data-dir DIR]";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -59,6 +61,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(text) || text.empty())
                 return fail("--trace needs a file name");
             options.traceFile = text;
+        } else if (flag == "--script") {
+            if (!value(text) || text.empty()) return fail("--script needs a file name");
+            options.scriptFile = text;
         } else if (flag == "--data-dir") {
             if (!value(text) || text.empty())
                 return fail("--data-dir needs a folder");

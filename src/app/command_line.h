@@ -15,6 +15,7 @@ struct Options {
     std::optional<std::string> scene;
     std::optional<double> seconds;
     std::optional<std::filesystem::path> traceFile;
+    std::optional<std::filesystem::path> scriptFile;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::uint64_t> seed;
     std::vector<std::pair<std::string, int>> setInts;

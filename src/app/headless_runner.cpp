@@ -1,8 +1,9 @@
 #include "app/headless_runner.h"
 
 #include <cstdio>
-#include <map>
+#include <optional>
 
+#include "app/script_runner.h"
 #include "app/world_setup.h"
 #include "content/demo_scene.h"
 
@@ -38,12 +39,29 @@ int RunHeadless(const Options& options) {
         std::fprintf(stderr, "swivel: no scene named %s\n", scene.c_str());
         return 2;
     }
+    std::optional<Script> script;
+    if (effective.scriptFile) {
+        ScriptParse parsed = LoadScript(*effective.scriptFile);
+        if (!parsed.script) {
+            std::fprintf(stderr, "swivel: %s\n", parsed.error.c_str());
+            return 2;
+        }
+        script = std::move(parsed.script);
+    }
     world->LoadScene(scene);
-    auto frames =
-        static_cast<std::uint64_t>(effective.seconds.value_or(kDefaultSeconds) * 60.0 + 0.5);
-    for (std::uint64_t f = 0; f < frames; ++f)
-        world->Frame(kFrameSeconds);
-    PrintSummary(*world, frames);
+    if (script) {
+        std::string failure = ScriptRunner(*world, nullptr).Run(*script);
+        if (!failure.empty()) {
+            std::fprintf(stderr, "swivel: script %s failed at %s\n", effective.scriptFile->c_str(),
+                         failure.c_str());
+            return 3;
+        }
+    }
+    // A script may end before the asked-for length; play on to it.
+    double seconds = effective.seconds.value_or(script ? 0.0 : kDefaultSeconds);
+    auto target = static_cast<std::uint64_t>(seconds * 60.0 + 0.5);
+    while (world->time().frameCount < target) world->Frame(kFrameSeconds);
+    PrintSummary(*world, world->time().frameCount);
     return 0;
 }
 

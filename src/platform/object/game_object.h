@@ -23,6 +23,8 @@ public:
     const std::string& Name() const override { return name; }
     int layer() const { return layer_; }
     void SetLayer(int layer);
+    // Increases whenever any object changes layer, so physics can tell in one look that none did.
+    static std::uint64_t anyLayerVersion() { return layerVersion_; }
     bool CompareTag(const std::string& t) const { return tag == t; }
 
     Transform& transform() const { return *transform_; }
@@ -76,6 +78,7 @@ private:
     void RefreshActiveInHierarchy();
 
     int layer_ = 0;
+    static inline std::uint64_t layerVersion_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool pendingDestroy_ = false;

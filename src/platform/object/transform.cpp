@@ -210,6 +210,7 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::MarkDirty() {
     // Every descendant's version moves too: physics watches versions to notice moves by code.
+    ++anyVersion_;
     std::vector<Transform*> stack{this};
     while (!stack.empty()) {
         Transform* t = stack.back();

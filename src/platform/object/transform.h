@@ -69,6 +69,9 @@ public:
 
     // Increases whenever this transform's world pose may have changed (physics syncs on it).
     std::uint64_t worldVersion() const { return version_; }
+    // Increases whenever any transform's world pose may have changed, so physics can tell in one
+    // look that nothing moved since its last sync.
+    static std::uint64_t anyWorldVersion() { return anyVersion_; }
 
 private:
     friend class World;
@@ -82,6 +85,7 @@ private:
     mutable glm::mat4 world_{1.0f};
     mutable bool worldDirty_ = true;
     std::uint64_t version_ = 1;
+    static inline std::uint64_t anyVersion_ = 0;
 };
 
 }  // namespace engine

@@ -6,16 +6,12 @@ namespace engine {
 
 class BoxCollider final : public Collider {
 public:
-    glm::vec3 center{0.0f};
-    glm::vec3 size{1.0f};
+    BoxCollider() : Collider(ColliderShape::Kind::Box) {}
 
-    ColliderShape shape() const override {
-        ColliderShape s;
-        s.kind = ColliderShape::Kind::Box;
-        s.center = center;
-        s.size = size;
-        return s;
-    }
+    glm::vec3 center() const { return shape().center; }
+    void SetCenter(glm::vec3 center) { EditShape().center = center; }
+    glm::vec3 size() const { return shape().size; }
+    void SetSize(glm::vec3 size) { EditShape().size = size; }
 };
 
 }  // namespace engine

@@ -8,20 +8,16 @@ namespace engine {
 // scales with the larger of the two other axes.
 class CapsuleCollider final : public Collider {
 public:
-    glm::vec3 center{0.0f};
-    float radius = 0.5f;
-    float height = 2.0f;
-    int direction = 1;
+    CapsuleCollider() : Collider(ColliderShape::Kind::Capsule) {}
 
-    ColliderShape shape() const override {
-        ColliderShape s;
-        s.kind = ColliderShape::Kind::Capsule;
-        s.center = center;
-        s.radius = radius;
-        s.height = height;
-        s.direction = direction;
-        return s;
-    }
+    glm::vec3 center() const { return shape().center; }
+    void SetCenter(glm::vec3 center) { EditShape().center = center; }
+    float radius() const { return shape().radius; }
+    void SetRadius(float radius) { EditShape().radius = radius; }
+    float height() const { return shape().height; }
+    void SetHeight(float height) { EditShape().height = height; }
+    int direction() const { return shape().direction; }
+    void SetDirection(int direction) { EditShape().direction = direction; }
 };
 
 }  // namespace engine

@@ -24,8 +24,6 @@ struct ColliderShape {
     float radius = 0.5f;   // sphere and capsule
     float height = 2.0f;   // capsule: end to end, caps included
     int direction = 1;     // capsule axis: 0 x, 1 y, 2 z
-
-    bool operator==(const ColliderShape&) const = default;
 };
 
 // Base of the shapes. A collider belongs to the nearest Rigidbody on its own object or an ancestor;
@@ -34,7 +32,8 @@ struct ColliderShape {
 //
 // The solid colliders of one body collide as one, on the layer of the body's object; triggers and
 // static colliders use their own object's layer, and queries test each collider's own layer.
-// Friction and bounciness of a contact are the averages of the two colliders' values.
+// Friction and bounciness of a contact are the averages of the two colliders' values. Changes to
+// the fields and to the shape take effect at the next physics step.
 class Collider : public Component {
 public:
     bool isTrigger = false;
@@ -44,15 +43,25 @@ public:
     // The nearest Rigidbody on this object or an ancestor, or null.
     Rigidbody* attachedRigidbody() const;
 
-    virtual ColliderShape shape() const = 0;
+    const ColliderShape& shape() const { return shape_; }
 
     ~Collider() override;
     void OnEnable() override;
     void OnDisable() override;
 
+protected:
+    explicit Collider(ColliderShape::Kind kind) { shape_.kind = kind; }
+    // The shape's setters go through here, so the physics world notices without comparing.
+    ColliderShape& EditShape() {
+        ++shapeVersion_;
+        return shape_;
+    }
+
 private:
     friend class detail::PhysicsScene;
 
+    ColliderShape shape_;
+    std::uint32_t shapeVersion_ = 0;
     detail::ColliderRecord* record_ = nullptr;
 };
 

@@ -31,7 +31,7 @@ public:
     // A compound may hold colliders on several layers, so only single ones are judged here.
     bool MayHit(const btBroadphaseProxy* proxy) const {
         auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        const ColliderRecord* single = PhysicsScene::ColliderAt(object, -1);
+        const ColliderRecord* single = ColliderOf(object, -1);
         return !single || Accepts(*single);
     }
 
@@ -52,7 +52,7 @@ public:
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
                              bool normalInWorldSpace) override {
         ColliderRecord* record =
-            PhysicsScene::ColliderAt(result.m_collisionObject, ChildIndex(result.m_localShapeInfo));
+            ColliderOf(result.m_collisionObject, ChildIndex(result.m_localShapeInfo));
         if (!record || !filter_.Accepts(*record))
             return m_closestHitFraction;
         m_closestHitFraction = result.m_hitFraction;
@@ -82,8 +82,8 @@ public:
         // not at all when it heads out; neither counts, as with rays.
         if (result.m_hitFraction <= 0.0f)
             return m_closestHitFraction;
-        ColliderRecord* record = PhysicsScene::ColliderAt(result.m_hitCollisionObject,
-                                                          ChildIndex(result.m_localShapeInfo));
+        ColliderRecord* record =
+            ColliderOf(result.m_hitCollisionObject, ChildIndex(result.m_localShapeInfo));
         if (!record || !filter_.Accepts(*record))
             return m_closestHitFraction;
         m_closestHitFraction = result.m_hitFraction;

@@ -29,9 +29,24 @@ struct ProxyInfo {
     bool trigger = false;
 };
 
+// Marks our Bullet objects, so that Bullet's global hooks can tell them from anyone else's.
+inline constexpr int kOurObjectTag = 0x5357;
+
+// Our bookkeeping for a Bullet object of ours, or null for any other.
+inline const ProxyInfo* ProxyOf(const btCollisionObject* object) {
+    if (!object || object->getUserIndex() != kOurObjectTag)
+        return nullptr;
+    return static_cast<const ProxyInfo*>(object->getUserPointer());
+}
+
+struct ColliderRecord;
+
+// The collider behind a Bullet object of ours, given the child index of a compound (or -1).
+ColliderRecord* ColliderOf(const btCollisionObject* object, int childIndex);
+
 enum class ColliderRole : std::uint8_t {
     Unresolved,  // to be placed at the next sync
-    Parked,      // out of the world: its body is not simulated, or its object is going
+    Parked,      // out of the world while its body is not simulated
     Own,         // its own Bullet object: a static collider, or any trigger
     Part,        // a solid part of its body's Bullet body
 };
@@ -49,6 +64,7 @@ struct ColliderRecord {
     ProxyInfo proxy;
 
     ColliderShape builtShape;
+    std::uint32_t builtShapeVersion = 0;
     glm::vec3 builtScale{1.0f};
     bool builtTrigger = false;
     int builtLayer = 0;
@@ -68,11 +84,11 @@ struct BodyRecord {
     std::unique_ptr<btCompoundShape> compound;
     btTransform offset = btTransform::getIdentity();  // Bullet's frame in the object's frame
     std::vector<ColliderRecord*> parts;
+    std::vector<ColliderRecord*> riders;  // triggers that travel with it
     ProxyInfo proxy;
 
     bool inWorld = false;
     bool shapeDirty = true;
-    bool parked = false;
     int builtLayer = 0;
     bool builtKinematic = false;
     float builtMass = 0.0f;

@@ -5,6 +5,7 @@
 
 #include "platform/object/game_object.h"
 #include "platform/physics/bullet_convert.h"
+#include "platform/physics/pair_rules.h"
 #include "platform/physics/shape_factory.h"
 
 namespace engine::detail {
@@ -12,48 +13,6 @@ namespace engine::detail {
 namespace {
 
 const btVector3 kGravity(0.0f, -9.81f, 0.0f);
-
-const ProxyInfo* InfoOf(const btCollisionObject* object) {
-    return object ? static_cast<const ProxyInfo*>(object->getUserPointer()) : nullptr;
-}
-
-const ProxyInfo* InfoOf(const btBroadphaseProxy* proxy) {
-    return InfoOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-}
-
-// Layers travel as group and mask bits, which Bullet's own continuous collision reads too; the
-// rules about bodies are ours.
-class PairFilter final : public btOverlapFilterCallback {
-public:
-    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
-            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask)) {
-            return false;
-        }
-        const ProxyInfo* a = InfoOf(p0);
-        const ProxyInfo* b = InfoOf(p1);
-        if (!a || !b)
-            return false;
-        if (a->body && a->body == b->body)
-            return false;
-        // A trigger needs a body on one side at least; a contact needs a dynamic one.
-        if (a->trigger || b->trigger)
-            return a->body || b->body;
-        return (a->body && a->body->Dynamic()) || (b->body && b->body->Dynamic());
-    }
-};
-
-// Friction and bounciness per collider, also for the parts of a compound, as averages.
-bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* w0, int, int index0,
-                      const btCollisionObjectWrapper* w1, int, int index1) {
-    const ColliderRecord* a = PhysicsScene::ColliderAt(w0->getCollisionObject(), index0);
-    const ColliderRecord* b = PhysicsScene::ColliderAt(w1->getCollisionObject(), index1);
-    if (a && b) {
-        point.m_combinedFriction = (a->collider->friction + b->collider->friction) * 0.5f;
-        point.m_combinedRestitution = (a->collider->bounciness + b->collider->bounciness) * 0.5f;
-    }
-    return true;
-}
 
 btTransform ObjectPose(const Transform& t) {
     return ToBullet(t.position(), t.rotation());
@@ -89,7 +48,6 @@ PhysicsScene::PhysicsScene(const LayerMatrix& layers)
     world_->setGravity(kGravity);
     // Static objects sleep, so only moving ones pay for their bounds each step.
     world_->setForceUpdateAllAabbs(false);
-    gContactAddedCallback = CombineMaterials;
 }
 
 PhysicsScene::~PhysicsScene() {
@@ -104,8 +62,6 @@ PhysicsScene::~PhysicsScene() {
     }
     colliders_.clear();
     bodies_.clear();
-    if (gContactAddedCallback == CombineMaterials)
-        gContactAddedCallback = nullptr;
 }
 
 // ---- registration ----
@@ -121,6 +77,7 @@ void PhysicsScene::Add(Collider& collider) {
     record->proxy.collider = record.get();
     collider.record_ = record.get();
     colliders_.push_back(std::move(record));
+    structureChanged_ = true;
 }
 
 void PhysicsScene::Remove(Collider& collider) {
@@ -177,10 +134,8 @@ void PhysicsScene::Remove(Rigidbody& body) {
 bool PhysicsScene::Resolve(ColliderRecord& record) {
     ColliderRole role = ColliderRole::Own;
     BodyRecord* owner = nullptr;
-    if (record.object->IsPendingDestroy()) {
-        role = ColliderRole::Parked;
-    } else if (Rigidbody* body = record.collider->attachedRigidbody()) {
-        if (!body->record_ || body->record_->parked) {
+    if (Rigidbody* body = record.collider->attachedRigidbody()) {
+        if (!body->record_) {
             role = ColliderRole::Parked;
         } else {
             owner = body->record_;
@@ -211,6 +166,8 @@ void PhysicsScene::Detach(ColliderRecord& record) {
     if (record.role == ColliderRole::Own) {
         RemoveFromWorld(*record.own);
         record.own.reset();
+        if (record.owner)
+            std::erase(record.owner->riders, &record);
     } else if (record.role == ColliderRole::Part) {
         std::erase(record.owner->parts, &record);
         Unbuild(*record.owner);
@@ -222,6 +179,7 @@ void PhysicsScene::Detach(ColliderRecord& record) {
 
 void PhysicsScene::MakeShape(ColliderRecord& record) {
     record.builtShape = record.collider->shape();
+    record.builtShapeVersion = record.collider->shapeVersion_;
     record.builtScale = record.transform->lossyScale();
     record.shape = detail::BuildShape(record.builtShape, record.builtScale, record.object->name);
     record.shape->setUserPointer(&record);
@@ -236,6 +194,7 @@ void PhysicsScene::AttachOwn(ColliderRecord& record, BodyRecord* owner) {
     record.own = std::make_unique<btCollisionObject>();
     record.own->setCollisionShape(record.shape.get());
     record.own->setUserPointer(&record.proxy);
+    record.own->setUserIndex(kOurObjectTag);
     int flags = record.builtTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE
                                     : btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     flags |= owner ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
@@ -244,6 +203,8 @@ void PhysicsScene::AttachOwn(ColliderRecord& record, BodyRecord* owner) {
     AddToWorld(*record.own, record.builtLayer);
     // A trigger riding on a body moves every step; a static one sleeps.
     record.own->forceActivationState(owner ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    if (owner)
+        owner->riders.push_back(&record);
 }
 
 void PhysicsScene::AttachPart(ColliderRecord& record, BodyRecord& owner) {
@@ -298,11 +259,7 @@ void PhysicsScene::Unbuild(BodyRecord& record) {
         record.rigid->setCollisionShape(nullptr);
     record.compound.reset();
     record.shapeDirty = true;
-}
-
-void PhysicsScene::Park(BodyRecord& record) {
-    Unbuild(record);
-    record.parked = true;
+    structureChanged_ = true;
 }
 
 void PhysicsScene::Rebuild(BodyRecord& record) {
@@ -325,6 +282,7 @@ void PhysicsScene::Rebuild(BodyRecord& record) {
         record.rigid = std::make_unique<btRigidBody>(
             btRigidBody::btRigidBodyConstructionInfo(1.0f, nullptr, shape));
         record.rigid->setUserPointer(&record.proxy);
+        record.rigid->setUserIndex(kOurObjectTag);
         record.rigid->setDamping(0.0f, 0.0f);
     } else {
         record.rigid->setCollisionShape(shape);
@@ -429,23 +387,6 @@ void PhysicsScene::Refilter() {
         RemoveFromWorld(*record->rigid);
         AddToWorld(*record);
     }
-}
-
-// ---- lookups ----
-
-ColliderRecord* PhysicsScene::ColliderAt(const btCollisionObject* object, int childIndex) {
-    const ProxyInfo* info = InfoOf(object);
-    if (!info)
-        return nullptr;
-    if (info->collider)
-        return info->collider;
-    const BodyRecord* body = info->body;
-    if (!body || !body->compound || childIndex < 0 ||
-        childIndex >= body->compound->getNumChildShapes()) {
-        return nullptr;
-    }
-    return static_cast<ColliderRecord*>(
-        body->compound->getChildShape(childIndex)->getUserPointer());
 }
 
 }  // namespace engine::detail

@@ -8,6 +8,7 @@
 
 #include "platform/physics/contact_tracker.h"
 #include "platform/physics/layer_matrix.h"
+#include "platform/physics/pair_rules.h"
 #include "platform/physics/physics_records.h"
 
 namespace engine::detail {
@@ -42,12 +43,16 @@ public:
     void CollectTouches(std::vector<ContactSample>& out) const;
 
     btCollisionWorld& collisionWorld() { return *world_; }
-    // The collider behind a Bullet object, given the child index of a compound (or -1).
-    static ColliderRecord* ColliderAt(const btCollisionObject* object, int childIndex);
 
 private:
-    void SyncCollider(ColliderRecord& record, SyncDepth depth);
-    void SyncBody(BodyRecord& record, SyncDepth depth);
+    // What a sync has to look at: fields (before steps only), moved transforms, changed layers.
+    struct SyncScope {
+        bool fields;
+        bool moved;
+        bool relayered;
+    };
+    void SyncCollider(ColliderRecord& record, const SyncScope& scope);
+    void SyncBody(BodyRecord& record, const SyncScope& scope);
     bool Resolve(ColliderRecord& record);
     void Detach(ColliderRecord& record);
     void AttachOwn(ColliderRecord& record, BodyRecord* owner);
@@ -58,7 +63,6 @@ private:
     bool RefreshPartPose(ColliderRecord& record);
     void Rebuild(BodyRecord& record);
     void Unbuild(BodyRecord& record);
-    void Park(BodyRecord& record);
     void ApplyBodyFields(BodyRecord& record);
     void Teleport(BodyRecord& record);
     void WriteBack(BodyRecord& record, float dt);
@@ -78,9 +82,16 @@ private:
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
+    MaterialHooks materials_;
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;
     std::vector<std::unique_ptr<BodyRecord>> bodies_;
     bool resolveAll_ = false;
+    // Something was added, or a body taken apart: the next query must not skip its sync.
+    bool structureChanged_ = false;
+    // Transform::anyWorldVersion() when Bullet last matched every transform, and
+    // GameObject::anyLayerVersion() when it last matched every layer.
+    std::uint64_t syncedMoves_ = 0;
+    std::uint64_t syncedLayers_ = 0;
 };
 
 }  // namespace engine::detail

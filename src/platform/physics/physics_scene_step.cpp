@@ -8,15 +8,15 @@
 
 namespace engine::detail {
 
-namespace {
-
-const ProxyInfo* InfoOf(const btCollisionObject* object) {
-    return static_cast<const ProxyInfo*>(object->getUserPointer());
-}
-
-}  // namespace
-
+// An object pending destroy stays in Bullet until its frame ends, as everything else about it
+// does; messages and queries pass over it.
 void PhysicsScene::Sync(SyncDepth depth) {
+    SyncScope scope{depth == SyncDepth::Full, Transform::anyWorldVersion() != syncedMoves_,
+                    GameObject::anyLayerVersion() != syncedLayers_};
+    // Queries come in runs with nothing moving between them; one look tells.
+    bool settled = !structureChanged_ && !resolveAll_ && layers_.version() == layersVersion_;
+    if (!scope.fields && !scope.moved && settled)
+        return;
     if (layers_.version() != layersVersion_) {
         layersVersion_ = layers_.version();
         Refilter();
@@ -28,12 +28,17 @@ void PhysicsScene::Sync(SyncDepth depth) {
     }
     // Colliders first: their changes decide which bodies need rebuilding.
     for (auto& record : colliders_)
-        SyncCollider(*record, depth);
+        SyncCollider(*record, scope);
     for (auto& record : bodies_)
-        SyncBody(*record, depth);
+        SyncBody(*record, scope);
+    structureChanged_ = false;
+    syncedMoves_ = Transform::anyWorldVersion();
+    // Queries read layers live, so only a sync before a step catches up with them.
+    if (scope.fields)
+        syncedLayers_ = GameObject::anyLayerVersion();
 }
 
-void PhysicsScene::SyncCollider(ColliderRecord& record, SyncDepth depth) {
+void PhysicsScene::SyncCollider(ColliderRecord& record, const SyncScope& scope) {
     if (record.role == ColliderRole::Unresolved) {
         Resolve(record);
         return;
@@ -41,25 +46,24 @@ void PhysicsScene::SyncCollider(ColliderRecord& record, SyncDepth depth) {
     if (record.role == ColliderRole::Parked)
         return;
     bool reshape = false;
-    if (depth == SyncDepth::Full) {
-        if (record.object->IsPendingDestroy() ||
-            record.collider->isTrigger != record.builtTrigger) {
+    if (scope.fields) {
+        if (record.collider->isTrigger != record.builtTrigger) {
             Resolve(record);
             return;
         }
-        if (record.role == ColliderRole::Own && record.object->layer() != record.builtLayer) {
+        if (scope.relayered && record.role == ColliderRole::Own &&
+            record.object->layer() != record.builtLayer) {
             record.builtLayer = record.object->layer();
             RemoveFromWorld(*record.own);
             AddToWorld(*record.own, record.builtLayer);
         }
-        reshape = record.collider->shape() != record.builtShape;
+        reshape = record.collider->shapeVersion_ != record.builtShapeVersion;
     }
-    std::uint64_t version = record.transform->worldVersion();
-    if (version != record.seenVersion) {
+    if (scope.moved && record.transform->worldVersion() != record.seenVersion) {
         // A move may be a new parent, and with it another body.
         if (Resolve(record))
             return;
-        record.seenVersion = version;
+        record.seenVersion = record.transform->worldVersion();
         if (record.transform->lossyScale() != record.builtScale) {
             reshape = true;
         } else if (record.role == ColliderRole::Own) {
@@ -72,17 +76,11 @@ void PhysicsScene::SyncCollider(ColliderRecord& record, SyncDepth depth) {
         ReplaceShape(record);
 }
 
-void PhysicsScene::SyncBody(BodyRecord& record, SyncDepth depth) {
-    if (record.parked)
-        return;
-    if (depth == SyncDepth::Full) {
-        if (record.object->IsPendingDestroy()) {
-            Park(record);
-            return;
-        }
+void PhysicsScene::SyncBody(BodyRecord& record, const SyncScope& scope) {
+    if (scope.fields) {
         const Rigidbody& body = *record.body;
         if (body.kinematic_ != record.builtKinematic ||
-            record.object->layer() != record.builtLayer) {
+            (scope.relayered && record.object->layer() != record.builtLayer)) {
             Unbuild(record);
         } else if (!record.shapeDirty &&
                    (body.mass != record.builtMass || body.useGravity != record.builtGravity ||
@@ -92,7 +90,7 @@ void PhysicsScene::SyncBody(BodyRecord& record, SyncDepth depth) {
     }
     if (record.shapeDirty) {
         Rebuild(record);
-    } else if (record.transform->worldVersion() != record.seenVersion) {
+    } else if (scope.moved && record.transform->worldVersion() != record.seenVersion) {
         Teleport(record);
     }
 }
@@ -116,6 +114,8 @@ void PhysicsScene::Step(float dt) {
         if (owned->inWorld)
             WriteBack(*owned, dt);
     }
+    // Only our own writes moved anything since the sync, and Bullet already holds them.
+    syncedMoves_ = Transform::anyWorldVersion();
 }
 
 void PhysicsScene::WriteBack(BodyRecord& record, float dt) {
@@ -149,6 +149,10 @@ void PhysicsScene::WriteBack(BodyRecord& record, float dt) {
     record.seenVersion = transform.worldVersion();
     for (ColliderRecord* part : record.parts)
         part->seenVersion = part->transform->worldVersion();
+    for (ColliderRecord* rider : record.riders) {
+        PlaceOwn(*rider);
+        rider->seenVersion = rider->transform->worldVersion();
+    }
 
     float linearDecay = 1.0f / (1.0f + std::max(body.drag, 0.0f) * dt);
     float angularDecay = 1.0f / (1.0f + std::max(body.angularDrag, 0.0f) * dt);
@@ -173,12 +177,12 @@ void PhysicsScene::CollectTouches(std::vector<ContactSample>& out) const {
         if (deepest < 0)
             continue;
         const btManifoldPoint& point = manifold->getContactPoint(deepest);
-        const ColliderRecord* a = ColliderAt(manifold->getBody0(), point.m_index0);
-        const ColliderRecord* b = ColliderAt(manifold->getBody1(), point.m_index1);
+        const ColliderRecord* a = ColliderOf(manifold->getBody0(), point.m_index0);
+        const ColliderRecord* b = ColliderOf(manifold->getBody1(), point.m_index1);
         if (!a || !b)
             continue;
-        const ProxyInfo& infoA = *InfoOf(manifold->getBody0());
-        const ProxyInfo& infoB = *InfoOf(manifold->getBody1());
+        const ProxyInfo& infoA = *ProxyOf(manifold->getBody0());
+        const ProxyInfo& infoB = *ProxyOf(manifold->getBody1());
         ContactSample sample;
         sample.colliderA = a->collider;
         sample.bodyA = infoA.body ? infoA.body->body : nullptr;

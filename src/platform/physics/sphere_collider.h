@@ -7,16 +7,12 @@ namespace engine {
 // Under a non-uniform scale the sphere takes the largest axis.
 class SphereCollider final : public Collider {
 public:
-    glm::vec3 center{0.0f};
-    float radius = 0.5f;
+    SphereCollider() : Collider(ColliderShape::Kind::Sphere) {}
 
-    ColliderShape shape() const override {
-        ColliderShape s;
-        s.kind = ColliderShape::Kind::Sphere;
-        s.center = center;
-        s.radius = radius;
-        return s;
-    }
+    glm::vec3 center() const { return shape().center; }
+    void SetCenter(glm::vec3 center) { EditShape().center = center; }
+    float radius() const { return shape().radius; }
+    void SetRadius(float radius) { EditShape().radius = radius; }
 };
 
 }  // namespace engine

@@ -10,7 +10,8 @@ namespace engine {
 
 namespace {
 World* current = nullptr;
-constexpr double kTimeTolerance = 1e-9;
+// Wide enough for waits written in float seconds (0.1f is 0.10000000149), far below a frame.
+constexpr double kTimeTolerance = 1e-6;
 // Longest frame the clocks accept, so a stall does not run a burst of fixed steps.
 constexpr double kMaxFrameSeconds = 1.0 / 3.0;
 

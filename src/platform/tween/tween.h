@@ -58,6 +58,7 @@ public:
     explicit Tween(std::shared_ptr<detail::TweenCore> core) : core_(std::move(core)) {}
 
     Tween& SetEase(Ease ease);
+    // Only before the tween starts; the delay comes once, not before every loop.
     Tween& SetDelay(float seconds);
     // `loops` whole plays (2 plays twice); -1 or any negative number loops until killed.
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);

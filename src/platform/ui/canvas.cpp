@@ -22,8 +22,8 @@ float Canvas::scaleFactor() const {
 }
 
 bool Canvas::isRootCanvas() const {
-    for (const Transform* t = transform().parent(); t; t = t->parent()) {
-        if (t->gameObject().GetComponent<Canvas>())
+    for (const RectTransform* r = RequireRect(*this).parentRect(); r; r = r->parentRect()) {
+        if (!r->parts().canvases.empty())
             return false;
     }
     return true;
@@ -45,11 +45,12 @@ glm::mat4 Canvas::TargetFromWorld() {
 }
 
 void Canvas::OnEnable() {
-    RequireRect(*this);
+    link_.Join(*this, &UiParts::canvases);
     World::Current().GetSubsystem<UiSystem>().AddCanvas(*this);
 }
 
 void Canvas::OnDisable() {
+    link_.Leave(*this, &UiParts::canvases);
     if (auto* ui = World::Current().FindSubsystem<UiSystem>())
         ui->RemoveCanvas(*this);
 }

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/object/component.h"
+#include "platform/ui/rect_transform.h"
 
 namespace engine {
 
@@ -40,6 +41,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    UiPartLink<Canvas> link_;
 };
 
 }  // namespace engine

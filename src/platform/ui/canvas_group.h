@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/object/component.h"
+#include "platform/ui/rect_transform.h"
 
 namespace engine {
 
@@ -12,6 +13,12 @@ public:
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;
+
+    void OnEnable() override { link_.Join(*this, &UiParts::groups); }
+    void OnDisable() override { link_.Leave(*this, &UiParts::groups); }
+
+private:
+    UiPartLink<CanvasGroup> link_;
 };
 
 }  // namespace engine

@@ -1,14 +1,13 @@
 #include "platform/ui/graphic.h"
 
-#include "platform/object/game_object.h"
 #include "platform/ui/canvas_group.h"
 
 namespace engine {
 
 bool GroupsAllowInteraction(const Component& element) {
-    for (const Transform* t = &element.transform(); t; t = t->parent()) {
-        for (const CanvasGroup* group : t->gameObject().GetComponents<CanvasGroup>()) {
-            if (group->enabled() && !group->interactable)
+    for (const RectTransform* r = &RequireRect(element); r; r = r->parentRect()) {
+        for (const CanvasGroup* group : r->parts().groups) {
+            if (!group->interactable)
                 return false;
         }
     }

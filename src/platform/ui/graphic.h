@@ -2,6 +2,8 @@
 
 #include "platform/object/component.h"
 #include "platform/render/color.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_draw_list.h"
 
 namespace engine {
 
@@ -17,11 +19,21 @@ public:
     float alpha() const { return color.a; }
     void SetAlpha(float a) { color.a = a; }
 
+    // Fills in what it draws (the kind, and the picture or the text) on an item whose place and
+    // colour are set; false when there is nothing to draw.
+    virtual bool FillDrawItem(UiDrawItem& item) const = 0;
+
+    void OnEnable() override { link_.Join(*this, &UiParts::graphics); }
+    void OnDisable() override { link_.Leave(*this, &UiParts::graphics); }
+
 protected:
     explicit Graphic(bool raycastByDefault) : raycastTarget(raycastByDefault) {}
+
+private:
+    UiPartLink<Graphic> link_;
 };
 
-// Whether every CanvasGroup on the object or above lets the elements under it react.
+// Whether every CanvasGroup on the element's object or above lets the elements under it react.
 bool GroupsAllowInteraction(const Component& element);
 
 }  // namespace engine

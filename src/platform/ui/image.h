@@ -14,6 +14,8 @@ public:
     // Shows the whole picture at its own aspect ratio, centred in the rect, instead of
     // stretching it to the rect.
     bool preserveAspect = false;
+
+    bool FillDrawItem(UiDrawItem& item) const override;
 };
 
 }  // namespace engine

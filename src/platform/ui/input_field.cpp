@@ -19,14 +19,14 @@ int Characters(std::string_view text) {
 }
 }  // namespace
 
-void InputField::SetText(std::string value) {
+void InputField::SetText(std::string_view value) {
     std::string before = text_;
-    SetTextWithoutNotify(std::move(value));
+    SetTextWithoutNotify(value);
     if (text_ != before)
         onValueChanged.Invoke(text_);
 }
 
-void InputField::SetTextWithoutNotify(std::string value) {
+void InputField::SetTextWithoutNotify(std::string_view value) {
     std::string clean = utf8::CleanTyped(value);
     if (characterLimit > 0)
         clean = std::string(utf8::Prefix(clean, characterLimit));

@@ -29,8 +29,8 @@ public:
     UiEvent<const std::string&> onEndEdit;
 
     const std::string& text() const { return text_; }
-    void SetText(std::string value);
-    void SetTextWithoutNotify(std::string value);
+    void SetText(std::string_view value);
+    void SetTextWithoutNotify(std::string_view value);
 
     // In characters from the start.
     int caretPosition() const { return caret_; }

@@ -14,7 +14,7 @@ void LayoutGroup::Apply() {
     for (Transform* child : transform().children()) {
         if (!child->gameObject().activeSelf())
             continue;
-        if (auto* rect = child->gameObject().GetComponent<RectTransform>())
+        if (auto* rect = RectOf(child->gameObject()))
             children.push_back(rect);
     }
     const glm::vec2 size = self.size();
@@ -44,8 +44,11 @@ void LayoutGroup::Apply() {
                 break;
             case Arrangement::Grid: {
                 child.sizeDelta = cellSize;
-                int column = static_cast<int>(i) % perRow;
-                int row = static_cast<int>(i) / perRow;
+                const int index = static_cast<int>(i);
+                const int columnIndex = index % perRow;
+                const int rowIndex = index / perRow;  // whole rows above this cell
+                auto column = static_cast<float>(columnIndex);
+                auto row = static_cast<float>(rowIndex);
                 offsets.emplace_back(column * (cellSize.x + spacing), row * (cellSize.y + spacing));
                 break;
             }
@@ -60,7 +63,8 @@ void LayoutGroup::Apply() {
         } else {
             float content = along - gaps;
             if (arrangement == Arrangement::Grid) {
-                int rows = (n + perRow - 1) / perRow;
+                const int rowCount = (n + perRow - 1) / perRow;  // the last row may be part full
+                auto rows = static_cast<float>(rowCount);
                 content = rows > 0 ? rows * cellSize.y + (rows - 1) * spacing : 0.0f;
             }
             self.sizeDelta.y += padding.top + padding.bottom + content - size.y;

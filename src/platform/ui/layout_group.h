@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/object/component.h"
+#include "platform/ui/rect_transform.h"
 
 namespace engine {
 
@@ -10,7 +11,7 @@ namespace engine {
 // a column, a row, or a grid of equal cells filled row by row. It drives each child's anchors
 // (to the top left corner) and anchored position, and with fitContent its own length along the
 // way it grows, so a scroll view's content holds exactly its rows. The UI applies every group
-// once per frame, before the pointer phase and again before drawing.
+// as each pointer phase begins (before Update) and again after LateUpdate.
 class LayoutGroup final : public Component {
 public:
     enum class Arrangement { Vertical, Horizontal, Grid };
@@ -29,6 +30,12 @@ public:
     bool fitContent = false;
 
     void Apply();
+
+    void OnEnable() override { link_.Join(*this, &UiParts::layouts); }
+    void OnDisable() override { link_.Leave(*this, &UiParts::layouts); }
+
+private:
+    UiPartLink<LayoutGroup> link_;
 };
 
 }  // namespace engine

@@ -44,7 +44,11 @@ glm::vec2 RectTransform::anchoredPosition() {
 void RectTransform::SetAnchoredPosition(glm::vec2 position) {
     Sync();
     glm::vec3 local = transform().localPosition();
-    transform().SetLocalPosition({appliedReference_ + position, local.z});
+    glm::vec2 placed = appliedReference_ + position;
+    // Layout groups place every child every frame; an unchanged place must not dirty the tree.
+    if (glm::vec2(local) == placed)
+        return;
+    transform().SetLocalPosition({placed, local.z});
 }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
@@ -62,12 +66,11 @@ void RectTransform::StretchToParent(float margin) {
 }
 
 glm::vec2 RectTransform::size() const {
-    if (const Canvas* canvas = gameObject().GetComponent<Canvas>();
-        canvas && canvas->isScreenSpace() && canvas->isRootCanvas()) {
-        return canvas->screenSizeInUnits();
-    }
     if (const RectTransform* parent = parentRect()) {
         return parent->size() * (anchorMax - anchorMin) + sizeDelta;
+    }
+    if (!parts_.canvases.empty() && parts_.canvases.front()->isScreenSpace()) {
+        return parts_.canvases.front()->screenSizeInUnits();
     }
     return sizeDelta;
 }
@@ -128,16 +131,20 @@ std::optional<glm::vec2> PlanePointUnder(const glm::mat4& m, glm::vec2 targetPoi
 
 Canvas* RectTransform::rootCanvas() const {
     Canvas* outermost = nullptr;
-    for (const Transform* t = &transform(); t; t = t->parent()) {
-        if (Canvas* c = t->gameObject().GetComponent<Canvas>())
-            outermost = c;
+    for (const RectTransform* r = this; r; r = r->parentRect()) {
+        if (!r->parts_.canvases.empty())
+            outermost = r->parts_.canvases.front();
     }
     return outermost;
 }
 
 RectTransform* RectTransform::parentRect() const {
     const Transform* parent = transform().parent();
-    return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (parent != cachedParent_ || (parent && !cachedParentRect_)) {
+        cachedParent_ = parent;
+        cachedParentRect_ = parent ? RectOf(parent->gameObject()) : nullptr;
+    }
+    return cachedParentRect_.Get();
 }
 
 glm::vec2 RectTransform::AnchorReference() const {
@@ -185,8 +192,17 @@ RectTransform& CreateUiObject(std::string name, RectTransform& parent) {
     return CreateUiObject(std::move(name), &parent.transform());
 }
 
+RectTransform* RectOf(const GameObject& object) {
+    // RectTransform is final, so comparing the exact type is enough, and much cheaper than a cast.
+    for (const auto& component : object.components()) {
+        if (typeid(*component) == typeid(RectTransform))
+            return static_cast<RectTransform*>(component.get());
+    }
+    return nullptr;
+}
+
 RectTransform& RequireRect(const Component& component) {
-    if (auto* rect = component.GetComponent<RectTransform>())
+    if (auto* rect = RectOf(component.gameObject()))
         return *rect;
     throw std::logic_error(std::string(typeid(component).name()) + " on '" + component.Name() +
                            "' needs a RectTransform: create its object with CreateUiObject");

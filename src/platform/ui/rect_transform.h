@@ -1,17 +1,36 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "platform/object/component.h"
+#include "platform/object/ref.h"
 #include "platform/ui/ui_draw_list.h"
 
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
+class Graphic;
+class LayoutGroup;
+class RectMask;
+class Selectable;
+
+// The UI components of an element's object that are enabled now. Each joins its object's rect
+// when enabled and leaves when disabled, so the per-frame walk never searches components.
+struct UiParts {
+    std::vector<Canvas*> canvases;
+    std::vector<Graphic*> graphics;  // the first one draws
+    std::vector<CanvasGroup*> groups;
+    std::vector<RectMask*> masks;
+    std::vector<LayoutGroup*> layouts;
+    std::vector<Selectable*> controls;
+};
 
 // The layout of a UI element inside its parent's rect, next to the object's Transform.
 //
@@ -52,9 +71,11 @@ public:
     // The screen point in own units; only for screen canvases, and not for a squashed element.
     std::optional<glm::vec2> ScreenPointToLocal(glm::vec2 screenPoint);
 
-    // The outermost canvas on this object or above it, or null.
+    // The outermost enabled canvas on this object or above it, or null.
     Canvas* rootCanvas() const;
     RectTransform* parentRect() const;
+    UiParts& parts() { return parts_; }
+    const UiParts& parts() const { return parts_; }
 
     // Keeps the anchored position through changes of the parent's size, the anchors or the pivot.
     void Sync();
@@ -66,6 +87,26 @@ private:
 
     glm::vec2 appliedReference_{0.0f};
     bool synced_ = false;
+    UiParts parts_;
+    // The parent's rect, looked up again only when the parent changes or its rect goes.
+    mutable const Transform* cachedParent_ = nullptr;
+    mutable Ref<RectTransform> cachedParentRect_;
+};
+
+// Keeps a UI component in its rect's parts while it is enabled: Join from OnEnable, Leave from
+// OnDisable.
+template <class T>
+class UiPartLink {
+public:
+    void Join(T& part, std::vector<T*> UiParts::*list);
+    void Leave(T& part, std::vector<T*> UiParts::*list) {
+        if (RectTransform* rect = rect_.Get())
+            std::erase(rect->parts().*list, &part);
+        rect_ = {};
+    }
+
+private:
+    Ref<RectTransform> rect_;
 };
 
 // A new object carrying a RectTransform at anchored position zero.
@@ -81,5 +122,16 @@ std::optional<glm::vec2> PlanePointUnder(const glm::mat4& m, glm::vec2 targetPoi
 
 // The RectTransform of a UI component's object; engine misuse when it has none.
 RectTransform& RequireRect(const Component& component);
+// The object's RectTransform, or null.
+RectTransform* RectOf(const GameObject& object);
+
+template <class T>
+void UiPartLink<T>::Join(T& part, std::vector<T*> UiParts::*list) {
+    RectTransform& rect = RequireRect(part);
+    rect_ = &rect;
+    auto& joined = rect.parts().*list;
+    if (std::find(joined.begin(), joined.end(), &part) == joined.end())
+        joined.push_back(&part);
+}
 
 }  // namespace engine

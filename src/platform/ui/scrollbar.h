@@ -27,7 +27,10 @@ public:
     float size() const { return size_; }
     void SetSize(float size);
 
-    void OnEnable() override { ShowValue(); }
+    void OnEnable() override {
+        Selectable::OnEnable();
+        ShowValue();
+    }
 
     bool TakesDrag() const override { return isActiveAndEnabled(); }
     void OnUiPress(const UiPointerEvent& event) override;

@@ -19,7 +19,12 @@ void Selectable::Awake() {
         targetGraphic = GetComponent<Graphic>();
 }
 
+void Selectable::OnEnable() {
+    link_.Join(*this, &UiParts::controls);
+}
+
 void Selectable::OnDisable() {
+    link_.Leave(*this, &UiParts::controls);
     pressed_ = false;
 }
 

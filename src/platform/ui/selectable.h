@@ -4,6 +4,7 @@
 #include "platform/object/ref.h"
 #include "platform/render/color.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_pointer_target.h"
 
 namespace engine {
@@ -27,6 +28,7 @@ public:
     Color CurrentTint() const;
 
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
 
     bool TakesPress() const override { return isActiveAndEnabled(); }
@@ -39,6 +41,7 @@ protected:
 
 private:
     bool pressed_ = false;
+    UiPartLink<Selectable> link_;
 };
 
 }  // namespace engine

@@ -28,7 +28,10 @@ public:
     float normalizedValue() const;
     void SetNormalizedValue(float fraction);
 
-    void OnEnable() override { ShowValue(); }
+    void OnEnable() override {
+        Selectable::OnEnable();
+        ShowValue();
+    }
 
     bool TakesDrag() const override { return isActiveAndEnabled(); }
     void OnUiPress(const UiPointerEvent& event) override;

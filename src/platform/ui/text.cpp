@@ -15,4 +15,16 @@ void Text::SetText(std::string value) {
     }
 }
 
+bool Text::FillDrawItem(UiDrawItem& item) const {
+    if (text_.empty() && caretByte_ < 0)
+        return false;
+    item.kind = UiDrawItem::Kind::Text;
+    item.text = text_;
+    item.fontSize = fontSize;
+    item.align = alignment;
+    item.wrap = wrap;
+    item.caret = caretByte_;
+    return true;
+}
+
 }  // namespace engine

@@ -28,6 +28,8 @@ public:
     int caretByte() const { return caretByte_; }
     void SetCaretByte(int offset) { caretByte_ = offset; }
 
+    bool FillDrawItem(UiDrawItem& item) const override;
+
 private:
     std::string text_;
     int caretByte_ = -1;

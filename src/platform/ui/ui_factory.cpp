@@ -160,40 +160,50 @@ Scrollbar& CreateScrollbar(std::string name, RectTransform& parent, TrackDirecti
     return bar;
 }
 
-ScrollRect& CreateScrollView(std::string name, RectTransform& parent) {
+ScrollRect& CreateScrollView(std::string name, RectTransform& parent, ScrollAxis axis) {
     constexpr float kBarWidth = 20.0f;
+    const bool across = axis == ScrollAxis::Horizontal;
     World::BuildScope scope(World::Current());
     RectTransform& rect = CreateUiObject(std::move(name), parent);
-    rect.sizeDelta = {500, 600};
+    rect.sizeDelta = across ? glm::vec2(600, 300) : glm::vec2(500, 600);
     AddImage(rect, Hex(0xe2e6ea));
     ScrollRect& view = rect.gameObject().AddComponent<ScrollRect>();
+    view.horizontal = across;
+    view.vertical = !across;
 
+    // The viewport fills the view but for the bar's strip (the bottom or the right edge).
     RectTransform& viewport = Part("Viewport", rect);
     viewport.pivot = {0, 1};
     viewport.SetAnchors({0, 0}, {1, 1});
-    viewport.sizeDelta = {-kBarWidth, 0};
+    viewport.sizeDelta = across ? glm::vec2(0, -kBarWidth) : glm::vec2(-kBarWidth, 0);
     viewport.SetAnchoredPosition({0, 0});
     viewport.gameObject().AddComponent<RectMask>();
     view.viewport = viewport;
 
+    // The content starts at the viewport's left (or top) edge and spans it the other way.
     RectTransform& content = Part("Content", viewport);
-    content.pivot = {0.5f, 1};
-    content.SetAnchors({0, 1}, {1, 1});
+    content.pivot = across ? glm::vec2(0, 0.5f) : glm::vec2(0.5f, 1);
+    content.SetAnchors(across ? glm::vec2(0, 0) : glm::vec2(0, 1),
+                       across ? glm::vec2(0, 1) : glm::vec2(1, 1));
     content.sizeDelta = {0, 0};
     content.SetAnchoredPosition({0, 0});
-    LayoutGroup& column = content.gameObject().AddComponent<LayoutGroup>();
-    column.padding = {8, 8, 8, 8};
-    column.spacing = 8;
-    column.fitContent = true;
+    LayoutGroup& items = content.gameObject().AddComponent<LayoutGroup>();
+    items.arrangement =
+        across ? LayoutGroup::Arrangement::Horizontal : LayoutGroup::Arrangement::Vertical;
+    items.padding = {8, 8, 8, 8};
+    items.spacing = 8;
+    items.fitContent = true;
     view.content = content;
 
-    Scrollbar& bar = CreateScrollbar("Scrollbar", rect, TrackDirection::TopToBottom);
+    Scrollbar& bar = CreateScrollbar(
+        "Scrollbar", rect, across ? TrackDirection::LeftToRight : TrackDirection::TopToBottom);
     RectTransform& barRect = RequireRect(bar);
-    barRect.pivot = {1, 0.5f};
-    barRect.SetAnchors({1, 0}, {1, 1});
-    barRect.sizeDelta = {kBarWidth, 0};
+    barRect.pivot = across ? glm::vec2(0.5f, 0) : glm::vec2(1, 0.5f);
+    barRect.SetAnchors(across ? glm::vec2(0, 0) : glm::vec2(1, 0),
+                       across ? glm::vec2(1, 0) : glm::vec2(1, 1));
+    barRect.sizeDelta = across ? glm::vec2(0, kBarWidth) : glm::vec2(kBarWidth, 0);
     barRect.SetAnchoredPosition({0, 0});
-    view.verticalScrollbar = bar;
+    (across ? view.horizontalScrollbar : view.verticalScrollbar) = bar;
     return view;
 }
 

@@ -43,8 +43,11 @@ InputField& CreateInputField(std::string name, RectTransform& parent, std::strin
 Slider& CreateSlider(std::string name, RectTransform& parent);
 // Parts: "Handle" (Image).
 Scrollbar& CreateScrollbar(std::string name, RectTransform& parent, TrackDirection direction);
-// A vertical list. Parts: "Viewport" (RectMask), its child "Content" (a column LayoutGroup that
-// fits its rows: put rows under scrollRect.content) and "Scrollbar" along the right edge.
-ScrollRect& CreateScrollView(std::string name, RectTransform& parent);
+enum class ScrollAxis { Vertical, Horizontal };
+// A list that scrolls along one axis. Parts: "Viewport" (RectMask), its child "Content" (a
+// column or row LayoutGroup that fits its items: put them under scrollRect.content) and
+// "Scrollbar" along the right or the bottom edge.
+ScrollRect& CreateScrollView(std::string name, RectTransform& parent,
+                             ScrollAxis axis = ScrollAxis::Vertical);
 
 }  // namespace engine

@@ -23,10 +23,8 @@ Rect Intersect(const Rect& a, const Rect& b) {
 void Visit(RectTransform& rect, UiNode node, const glm::mat4& targetFromWorld,
            std::vector<UiNode>& out) {
     rect.Sync();
-    GameObject& object = rect.gameObject();
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->enabled())
-            continue;
+    const UiParts& parts = rect.parts();
+    for (const CanvasGroup* group : parts.groups) {
         node.alpha *= group->alpha;
         node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
     }
@@ -34,9 +32,9 @@ void Visit(RectTransform& rect, UiNode node, const glm::mat4& targetFromWorld,
     node.toTarget = targetFromWorld * rect.transform().localToWorldMatrix();
     out.push_back(node);
 
-    if (auto* layout = object.GetComponent<LayoutGroup>(); layout && layout->enabled())
+    for (LayoutGroup* layout : parts.layouts)
         layout->Apply();
-    if (auto* mask = object.GetComponent<RectMask>(); mask && mask->enabled()) {
+    if (!parts.masks.empty()) {
         Rect own = BoundsUnder(rect.rect(), node.toTarget);
         node.clip = node.clipped ? Intersect(node.clip, own) : own;
         node.clipped = true;
@@ -44,9 +42,8 @@ void Visit(RectTransform& rect, UiNode node, const glm::mat4& targetFromWorld,
     for (Transform* child : rect.transform().children()) {
         if (!child->gameObject().activeSelf())
             continue;
-        if (auto* childRect = child->gameObject().GetComponent<RectTransform>()) {
+        if (RectTransform* childRect = RectOf(child->gameObject()))
             Visit(*childRect, node, targetFromWorld, out);
-        }
     }
 }
 }  // namespace
@@ -61,12 +58,9 @@ std::vector<UiNode> WalkUi(const std::vector<Canvas*>& canvases) {
     return nodes;
 }
 
-Graphic* GraphicOf(const GameObject& object) {
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->enabled())
-            return graphic;
-    }
-    return nullptr;
+Graphic* GraphicOf(const RectTransform& element) {
+    const auto& graphics = element.parts().graphics;
+    return graphics.empty() ? nullptr : graphics.front();
 }
 
 Graphic* RaycastUi(const std::vector<UiNode>& nodes, glm::vec2 screenPoint) {
@@ -76,7 +70,7 @@ Graphic* RaycastUi(const std::vector<UiNode>& nodes, glm::vec2 screenPoint) {
             continue;
         if (node.clipped && !node.clip.Contains(screenPoint))
             continue;
-        Graphic* graphic = GraphicOf(node.rect->gameObject());
+        Graphic* graphic = GraphicOf(*node.rect);
         if (!graphic || !graphic->raycastTarget)
             continue;
         auto local = PlanePointUnder(node.toTarget, screenPoint);

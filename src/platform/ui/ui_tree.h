@@ -9,7 +9,6 @@
 namespace engine {
 
 class Canvas;
-class GameObject;
 class Graphic;
 class RectTransform;
 
@@ -30,8 +29,8 @@ struct UiNode {
 // children before they are visited, so the walk is also the layout pass.
 std::vector<UiNode> WalkUi(const std::vector<Canvas*>& canvases);
 
-// The enabled Graphic of an object, or null.
-Graphic* GraphicOf(const GameObject& object);
+// The graphic an element draws (its first enabled one), or null.
+Graphic* GraphicOf(const RectTransform& element);
 
 // What the pointer hits at a screen point: the last drawn enabled raycast-target graphic under
 // it on a screen canvas, inside its clips and under no group that lets the pointer through.

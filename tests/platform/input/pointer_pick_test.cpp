@@ -58,7 +58,7 @@ protected:
         GameObject& object = CreateGameObject(name);
         object.transform().SetPosition(position);
         auto& box = object.AddComponent<BoxCollider>();
-        box.size = {2, 2, 1};
+        box.SetSize({2, 2, 1});
         box.isTrigger = trigger;
         object.AddComponent<PointerLog>(&log);
         return object;

@@ -88,7 +88,7 @@ protected:
     }
     BoxCollider& AddBox(GameObject& object, glm::vec3 size, bool trigger = false) {
         auto& box = object.AddComponent<BoxCollider>();
-        box.size = size;
+        box.SetSize(size);
         box.isTrigger = trigger;
         return box;
     }

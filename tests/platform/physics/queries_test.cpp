@@ -111,6 +111,11 @@ TEST_F(Queries, ReportTheChildColliderAndItsBody) {
     ASSERT_EQ(NameOf(onlyBack), "back");
     EXPECT_EQ(onlyBack->collider, &backBox);
     EXPECT_NEAR(onlyBack->distance, 10.5f, 1e-3f);
+
+    // Losing one part rebuilds the body; the rest of it is still there for the next query.
+    Steps(1);
+    front.GetComponent<BoxCollider>()->SetEnabled(false);
+    EXPECT_EQ(NameOf(Ray({0, 0, -5}, {0, 0, 1})), "back");
 }
 
 TEST_F(Queries, SeeTransformsMovedByCodeBeforeAnyStep) {
@@ -125,6 +130,38 @@ TEST_F(Queries, SeeTransformsMovedByCodeBeforeAnyStep) {
     // Added this frame, found at once.
     Box("fresh", {0, -2, 3}, {1, 1, 1});
     EXPECT_EQ(NameOf(Ray({0, -2, 0}, {0, 0, 1})), "fresh");
+}
+
+TEST_F(Queries, SeeWhatTheLastStepMovedAndWhatCameBackSinceIt) {
+    GameObject& cart = Box("cart", {0, 0, 0}, {1, 1, 1});
+    AddBody(cart, {5, 0, 0});
+    GameObject& sensor = Object("sensor", {0, 3, 0});
+    sensor.transform().SetParent(&cart.transform());
+    AddBox(sensor, {1, 1, 1}, true);
+    GameObject& post = Box("post", {0, 0, 6}, {1, 1, 1});
+    Steps(20);  // the cart and its sensor are 2 units along
+    auto hit = Ray({2, 3, -5}, {0, 0, 1}, 100, Physics::kAllLayers, QueryTriggers::Collide);
+    ASSERT_EQ(NameOf(hit), "sensor");
+    EXPECT_NEAR(hit->point.x, 2.0f, 1e-3f);
+
+    BoxCollider& postBox = *post.GetComponent<BoxCollider>();
+    postBox.SetEnabled(false);
+    EXPECT_EQ(NameOf(Ray({0, 0, 0}, {0, 0, 1})), "none");
+    postBox.SetEnabled(true);
+    EXPECT_EQ(NameOf(Ray({0, 0, 0}, {0, 0, 1})), "post");
+}
+
+TEST_F(Queries, AShapeChangedByCodeCountsFromTheNextStep) {
+    GameObject& post = Box("post", {0, 0, 5}, {1, 1, 1});
+    GameObject& cart = Box("cart", {0, 3, 5}, {1, 1, 1});
+    AddBody(cart);
+    Steps(1);
+    post.GetComponent<BoxCollider>()->SetSize({3, 3, 3});
+    cart.GetComponent<BoxCollider>()->SetCenter({0, 0, -1});
+    EXPECT_NEAR(Ray({0, 0, 0}, {0, 0, 1})->distance, 4.5f, 1e-3f);
+    Steps(1);
+    EXPECT_NEAR(Ray({0, 0, 0}, {0, 0, 1})->distance, 3.5f, 1e-3f);
+    EXPECT_NEAR(Ray({0, 3, 0}, {0, 0, 1})->distance, 3.5f, 1e-3f);
 }
 
 TEST_F(Queries, StartingInsideOrWithoutADirectionHitsNothing) {
@@ -182,22 +219,22 @@ TEST_P(ScaledShapes, FollowTheLossyScale) {
     switch (c.shape.kind) {
         case ColliderShape::Kind::Box: {
             auto& box = shaped.AddComponent<BoxCollider>();
-            box.center = c.shape.center;
-            box.size = c.shape.size;
+            box.SetCenter(c.shape.center);
+            box.SetSize(c.shape.size);
             break;
         }
         case ColliderShape::Kind::Sphere: {
             auto& sphere = shaped.AddComponent<SphereCollider>();
-            sphere.center = c.shape.center;
-            sphere.radius = c.shape.radius;
+            sphere.SetCenter(c.shape.center);
+            sphere.SetRadius(c.shape.radius);
             break;
         }
         case ColliderShape::Kind::Capsule: {
             auto& capsule = shaped.AddComponent<CapsuleCollider>();
-            capsule.center = c.shape.center;
-            capsule.radius = c.shape.radius;
-            capsule.height = c.shape.height;
-            capsule.direction = c.shape.direction;
+            capsule.SetCenter(c.shape.center);
+            capsule.SetRadius(c.shape.radius);
+            capsule.SetHeight(c.shape.height);
+            capsule.SetDirection(c.shape.direction);
             break;
         }
     }
@@ -263,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Queries, ACapsuleWithoutAnAxisIsReportedByName) {
     GameObject& odd = Object("odd capsule", {0, 0, 0});
-    odd.AddComponent<CapsuleCollider>().direction = 3;
+    odd.AddComponent<CapsuleCollider>().SetDirection(3);
     try {
         Steps(1);
         FAIL() << "no error";

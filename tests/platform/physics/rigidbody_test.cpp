@@ -189,6 +189,40 @@ TEST_P(FastBodies, StopAtAThinWallInsteadOfPassingThrough) {
 
 INSTANTIATE_TEST_SUITE_P(Speeds, FastBodies, testing::Values(25.0f, 50.0f, 100.0f));
 
+struct FrictionCase {
+    std::string name;
+    glm::vec3 velocity;
+    float friction;
+    bool slides;  // keeps its speed along the wall
+};
+
+class WallFriction : public PhysicsTest, public testing::WithParamInterface<FrictionCase> {};
+
+// A glancing hit on a long wall: friction takes the speed along it, and fast bodies (which meet
+// the wall through Bullet's continuous collision) follow the same rule as slow ones.
+TEST_P(WallFriction, DecidesWhetherABodySlidesAlongAWall) {
+    const FrictionCase& c = GetParam();
+    GameObject& wall = Box("wall", {3, 0, 0}, {1, 4, 80});
+    wall.GetComponent<BoxCollider>()->friction = c.friction;
+    GameObject& racer = Box("racer", {0, 0, 0}, {1, 1, 1});
+    racer.GetComponent<BoxCollider>()->friction = c.friction;
+    Rigidbody& body = AddBody(racer, c.velocity);
+    Steps(30);
+    ASSERT_LT(racer.transform().position().x, 2.5f);
+    if (c.slides) {
+        EXPECT_NEAR(body.velocity().z, c.velocity.z, 0.05f);
+    } else {
+        EXPECT_LT(body.velocity().z, c.velocity.z * 0.1f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hits, WallFriction,
+                         testing::Values(FrictionCase{"SlowAndSlippery", {5, 0, 2}, 0.0f, true},
+                                         FrictionCase{"FastAndSlippery", {40, 0, 10}, 0.0f, true},
+                                         FrictionCase{"SlowAndRough", {5, 0, 2}, 1.0f, false},
+                                         FrictionCase{"FastAndRough", {40, 0, 10}, 1.0f, false}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(RigidbodyTest, MassSharesMomentumInAHeadOnBump) {
     GameObject& light = Box("light", {0, 0, 0}, {1, 1, 1});
     Rigidbody& lightBody = AddBody(light, {4, 0, 0});

@@ -43,6 +43,12 @@ TEST_F(RoutineTest, RunsToItsFirstWaitAtOnceAndResumesOnTheExactFrame) {
     EXPECT_EQ(waiter.frames, (std::vector<std::uint64_t>{0, 30}));
 }
 
+TEST_F(RoutineTest, FloatSecondsResumeOnTheFrameTheyName) {
+    waiter.StartRoutine(waiter.Scaled(0.1f));
+    Frames(6);
+    EXPECT_EQ(waiter.frames, (std::vector<std::uint64_t>{0, 6}));
+}
+
 TEST_F(RoutineTest, TimeScaleZeroHoldsScaledWaitsButNotRealTimeOnes) {
     waiter.StartRoutine(waiter.Scaled(0.5));
     waiter.StartRoutine(waiter.Real(0.5));

@@ -179,6 +179,15 @@ TEST_F(TweenTest, AKilledHandleIsInert) {
     EXPECT_TRUE(completedAt.empty());
 }
 
+TEST_F(TweenTest, AnInactiveObjectKeepsTweening) {
+    Tweens::Scale(box, 2.0f, 0.5f).OnComplete(NoteCompletion());
+    Frames(10);
+    object.SetActive(false);
+    Seconds(0.5);
+    EXPECT_EQ(box.localScale(), glm::vec3(2.0f));
+    EXPECT_EQ(completedAt, std::vector<std::uint64_t>{30});
+}
+
 TEST_F(TweenTest, ADestroyedTargetStopsItsTweensWithoutCallingBack) {
     Tweens::Scale(box, 2.0f, 0.1f).OnComplete(NoteCompletion());
     Frames(3);

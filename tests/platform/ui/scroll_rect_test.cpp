@@ -140,4 +140,29 @@ TEST_F(ScrollRectTest, OnALargerScreenPixelsMapToReferenceUnits) {
     EXPECT_NEAR(ContentShift(), 116, 1e-3f);
 }
 
+// A 600 x 300 strip of ten 100-wide tiles, as a swipe menu uses: 8 + 10 * 100 + 9 * 8 + 8 = 1088
+// wide in a 600 viewport, so 488 of it is hidden.
+class HorizontalScrollTest : public testing_support::UiTest {
+protected:
+    HorizontalScrollTest() {
+        Place(strip, {360, 640}, {600, 300});
+        strip.inertia = false;
+        for (int i = 0; i < 10; ++i)
+            RequireRect(CreatePanel("Tile", *strip.content)).sizeDelta = {100, 0};
+        Frames(1);
+    }
+
+    ScrollRect& strip = CreateScrollView("Strip", root, ScrollAxis::Horizontal);
+};
+
+TEST_F(HorizontalScrollTest, SwipingLeftMovesTowardsTheEndAndTheBarFollows) {
+    EXPECT_FLOAT_EQ(strip.content->size().x, 1088.0f);
+    Drag({500, 700}, {378, 720}, 4);  // 122 to the left; the upward part is ignored
+    EXPECT_NEAR(strip.normalizedPosition().x, 0.25f, 1e-4f);
+    EXPECT_NEAR(strip.horizontalScrollbar->value(), 0.25f, 1e-4f);
+    EXPECT_EQ(strip.content->anchoredPosition().y, 0.0f);
+    strip.horizontalScrollbar->SetValue(1);  // a snapping menu sets the bar; the content follows
+    EXPECT_NEAR(strip.content->anchoredPosition().x, -488.0f, 1e-3f);
+}
+
 }  // namespace

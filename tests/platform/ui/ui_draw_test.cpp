@@ -99,6 +99,19 @@ TEST_F(UiDrawTest, InvisibleAndEmptyThingsAreLeftOut) {
     EXPECT_TRUE(Draw().canvases[0].items.empty());
 }
 
+TEST_F(UiDrawTest, GraphicsComeAndGoWithTheirComponents) {
+    Image& first = CreatePanel("Panel", root, colors::black);
+    Image& second = first.gameObject().AddComponent<Image>();  // only the first one draws
+    EXPECT_EQ(Items().at(0).color, colors::black);
+    first.SetEnabled(false);
+    EXPECT_EQ(Items().at(0).color, colors::white);
+    Destroy(second);
+    Frames(1);
+    EXPECT_TRUE(Items().empty());
+    first.SetEnabled(true);
+    EXPECT_EQ(Items().size(), 1u);
+}
+
 TEST_F(UiDrawTest, MasksClipWhatIsUnderThem) {
     Image& window = CreatePanel("Window", root);
     Place(window, {200, 200}, {200, 100});

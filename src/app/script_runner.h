@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/script.h"
+#include "platform/runtime/world.h"
+
+namespace app {
+
+// Plays a script against a World at 60 frames per game second. Points of the script are on the
+// 720x1280 reference screen with the origin at the top left; the pointer gets them in screen
+// pixels with the origin at the bottom left.
+class ScriptRunner {
+public:
+    using Screenshot = std::function<bool(const std::string& file)>;
+
+    ScriptRunner(engine::World& world, Screenshot screenshot) : world_(world), screenshot_(std::move(screenshot)) {}
+
+    // Empty when every line ran; otherwise the failure, naming the line.
+    std::string Run(const Script& script);
+
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+private:
+    std::string Do(const ScriptAction& action);
+    void Frames(int count);
+    glm::vec2 ToScreen(float x, float y) const;
+    std::string Check(const ScriptAction& action);
+
+    engine::World& world_;
+    Screenshot screenshot_;
+};
+
+}  // namespace app

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "app/script_runner.h"
+#include "content/scenes.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+// Plays scripts against the UI demo scene, as a headless run would.
+class ScriptRunnerTest : public testing_support::WorldTest {
+protected:
+    ScriptRunnerTest() {
+        content::RegisterScenes(*world);
+        world->LoadScene("UiDemo");
+    }
+
+    std::string Play(const std::string& text) {
+        auto parsed = app::ParseScript(text);
+        EXPECT_TRUE(parsed.script) << parsed.error;
+        return app::ScriptRunner(*world, nullptr).Run(*parsed.script);
+    }
+};
+
+TEST_F(ScriptRunnerTest, TapsDragsTypesAndExpects) {
+    EXPECT_EQ(Play("frames 2\n"
+                   "expect-text DemoStatus Tap something\n"
+                   "tap DemoButton\n"
+                   "expect-text DemoStatus Button tapped 1 time\n"
+                   "tap DemoToggle\n"
+                   "expect-text DemoStatus Toggle on\n"
+                   "drag 240 620 600 620 0.3\n"
+                   "expect-text DemoStatus Slider 1.00\n"
+                   "type DemoInput Ana Lu\n"
+                   "expect-text DemoStatus Hello, Ana Lu\n"
+                   "expect-active DemoList\n"
+                   "expect-inactive NoSuchThing\n"),
+              "");
+}
+
+TEST_F(ScriptRunnerTest, TheFirstUnmetLineStopsTheScriptAndIsNamed) {
+    struct Case {
+        const char* script;
+        const char* failure;
+    };
+    for (const Case& c :
+         {Case{"frames 1\nexpect-text DemoStatus Wrong", "line 2: expected DemoStatus to show \"Wrong\", but it shows \"Tap something\""},
+          Case{"tap Missing", "line 1: tap Missing: no active UI element has that name"},
+          Case{"expect-inactive DemoButton", "line 1: expected DemoButton to be inactive"},
+          Case{"expect-store level 3", "line 1: expected the store to hold 3 under level, but it holds (nothing)"},
+          Case{"type DemoButton x", "line 1: type DemoButton: no active input field has that name"}}) {
+        EXPECT_EQ(Play(c.script), c.failure);
+    }
+}
+
+TEST_F(ScriptRunnerTest, TimeAndForegroundActionsReachTheWorld) {
+    std::vector<bool> pauses;
+    world->AddApplicationPauseListener([&](bool paused) { pauses.push_back(paused); });
+    EXPECT_EQ(Play("wait 0.5\ntimescale 0\nbackground\nforeground\nscreenshot none.png\n"), "");
+    EXPECT_EQ(world->time().frameCount, 30u + 2u);
+    EXPECT_EQ(world->time().timeScale, 0.0);
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+    EXPECT_EQ(world->trace().EventsNamed("log").back()["text"], "screenshot none.png skipped: no renderer in this run");
+}
+
+}  // namespace
