@@ -1,0 +1,217 @@
+#include "content/main_scene.h"
+
+#include <memory>
+
+#include "ads/ads_handler.h"
+#include "ads/analytics_logger.h"
+#include "content/catalogue_art.h"
+#include "content/follow_player.h"
+#include "content/layers.h"
+#include "content/level_builder.h"
+#include "content/level_file.h"
+#include "content/main_screens.h"
+#include "content/racer_templates.h"
+#include "content/sound_bank.h"
+#include "core/camera_mn.h"
+#include "core/camera_script.h"
+#include "core/fog_color.h"
+#include "core/game_manager.h"
+#include "core/main_menu.h"
+#include "core/ui_manager.h"
+#include "economy/show_gold.h"
+#include "economy/skin_mn.h"
+#include "economy/user_data.h"
+#include "economy/win_level.h"
+#include "frontend/sound_mn.h"
+#include "frontend/vibrate_mn.h"
+#include "platform/audio/audio_device.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/render/follow_camera.h"
+#include "platform/render/light.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/render_settings.h"
+#include "platform/runtime/process_static.h"
+#include "platform/runtime/world.h"
+#include "racers/direction_mn.h"
+#include "racers/game_play_counter.h"
+#include "racers/input_control.h"
+#include "racers/tutorial.h"
+
+namespace content {
+
+namespace {
+using namespace engine;
+
+const Color kDaylight = Hex(0xbfe3ff);
+const Color kDusk = Hex(0xf7b98b);
+
+// Loaded once per run: the level files, the catalogue with its art, the sounds.
+struct RunContent {
+    std::shared_ptr<game::LevelData> levels;
+    std::shared_ptr<game::SkinData> catalogue;
+    SoundBank sounds;
+};
+ProcessStatic<std::shared_ptr<RunContent>> runContent;
+
+RunContent& Content() {
+    if (!runContent.get()) {
+        auto loaded = std::make_shared<RunContent>();
+        loaded->levels = std::make_shared<game::LevelData>();
+        int number = 1;
+        for (const LevelLayout& layout : LoadLevels(DefaultLevelFolder())) {
+            loaded->levels->ListLevel.push_back(LevelTemplate(layout, number++));
+        }
+        loaded->catalogue = BuildCatalogue();
+        loaded->sounds = MakeSoundBank(World::Current().GetSubsystem<AudioDevice>().output().sampleRate());
+        runContent = loaded;
+    }
+    return *runContent.get();
+}
+
+// Layer 5 is only for the aim surface: it touches nothing.
+void SetUpLayers() {
+    for (int layer = 0; layer < 32; ++layer) Physics::IgnoreLayerCollision(layers::kAimSurface, layer);
+}
+
+GameObject& BuildManagers(RunContent& content) {
+    GameObject& managers = CreateGameObject("Managers");
+    managers.AddComponent<game::UserData>();
+    managers.AddComponent<game::SkinMN>().Data = content.catalogue;
+    auto& fog = managers.AddComponent<game::FogColor>();
+    fog.fogColor = {kDaylight, kDusk};
+    auto& source = managers.AddComponent<AudioSource>();
+    auto& sounds = managers.AddComponent<game::SoundMN>();
+    sounds.audioSource = source;
+    content.sounds.AssignTo(sounds);
+    managers.AddComponent<game::VibrateMN>();
+    return managers;
+}
+
+void BuildLight() {
+    GameObject& sun = CreateGameObject("Sun");
+    sun.transform().SetEulerAngles({50, -30, 0});
+    sun.AddComponent<Light>().intensity = 1.05f;
+    RenderSettings::SetAmbientColor(Hex(0x8a9ab8));
+    RenderSettings::SetFog(true);
+    RenderSettings::SetFogRange(30, 95);
+}
+
+GameObject& BuildPlayCamera() {
+    GameObject& cameraObject = CreateGameObject("PlayCamera");
+    cameraObject.tag = "MainCamera";
+    cameraObject.transform().SetPosition({0.1f, 7.8f, -74.6f});
+    cameraObject.transform().SetEulerAngles({36, 0, 0});
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.fieldOfView = 60;
+    cameraObject.AddComponent<SkyMatchesFog>();
+    cameraObject.AddComponent<game::CameraScript>().offset = {0, 7.3f, -6.6f};
+
+    // A thin trigger just in front of the lens: a press anywhere on the track starts an aim.
+    GameObject& surface = CreateGameObject("AimSurface", &cameraObject.transform());
+    surface.SetLayer(layers::kAimSurface);
+    surface.transform().SetLocalPosition({0, 0, 0.6f});
+    auto& box = surface.AddComponent<BoxCollider>();
+    box.SetSize({4, 4, 0.02f});
+    box.isTrigger = true;
+    surface.AddComponent<game::InputControl>();
+    return cameraObject;
+}
+
+void BuildAim() {
+    GameObject& aim = CreateGameObject("Aim");
+    aim.AddComponent<FollowPlayer>();
+    auto& line = aim.AddComponent<LineRenderer>();
+    line.width = 0.32f;
+    line.color = Hex(0xffe14d, 0.95f);
+    auto& direction = aim.AddComponent<game::DirectionMN>();
+    direction.powerLine = line;
+}
+
+void BuildCameraRig() {
+    GameObject& rig = CreateGameObject("CameraRig");
+    rig.AddComponent<FollowCamera>();
+    rig.AddComponent<game::CameraMN>().virtualCamera = rig.GetComponent<FollowCamera>();
+    rig.SetActive(false);
+}
+
+void WireScreens(const MainScreens& s, GameObject& managers) {
+    auto& ui = managers.AddComponent<game::UIManager>();
+    ui.gameUI = s.gamePanel;
+    ui.winUI = s.winPanel;
+    ui.loseUI = s.losePanel;
+    ui.gamePlayCounter = s.menuPanel;
+    ui.tutorial = s.tutorialPanel;
+    ui.adNot_Available = s.adNotAvailable;
+    ui.emoji = EmojiTemplate();
+    ui.emojiz = s.emojiLibrary;
+
+    auto& counter = s.menuPanel->AddComponent<game::GamePlayCounter>();
+    counter.tapToPlayButton = s.tapToPlayButton;
+    s.playButton->onClick.AddListener(counter, &game::GamePlayCounter::TapToPlay);
+
+    auto& menu = s.menuPanel->AddComponent<game::MainMenu>();
+    menu.txtLevel = s.levelLabel;
+    Ref<game::MainMenu> menuRef = menu;
+    Ref<InputField> field = s.nameField;
+    s.nameField->onEndEdit.AddListener([menuRef, field](const std::string&) {
+        if (menuRef && field) menuRef->OnChangeName(*field);
+    });
+
+    s.gameRestartButton->onClick.AddListener(ui, &game::UIManager::Restart);
+    s.restartButton->onClick.AddListener(ui, &game::UIManager::Restart);
+    s.skipLevelButton->onClick.AddListener(ui, &game::UIManager::LvlSkip_by_AD);
+    s.doubleGoldButton->onClick.AddListener(ui, &game::UIManager::Double_Gold_by_AD);
+    Ref<GameObject> notice = s.adNotAvailable;
+    s.adNotAvailableClose->onClick.AddListener([notice] {
+        if (notice) notice->SetActive(false);
+    });
+
+    auto& reward = s.winPanel->AddComponent<game::WinLevel>();
+    reward.UIContainer = s.coinContainer;
+    reward.preCoinEff = CoinTemplate();
+    reward.targetCoin = s.goldIcon;
+    reward.startCoin = s.startCoin;
+    reward.txtLevel = s.winLevelLabel;
+    reward.txtPrice = s.rewardLabel;
+    reward.txtPrice2 = s.doubleRewardLabel;
+    reward.adNot_Available = s.adNotAvailable;
+    s.menuButton->onClick.AddListener(reward, &game::WinLevel::BackMainMenu);
+    s.winPanel->AddComponent<game::Ads_Handler>().adType = game::AdType::Interstitial;
+    s.losePanel->AddComponent<game::Ads_Handler>().adType = game::AdType::Interstitial;
+
+    s.goldLabel->AddComponent<game::ShowGold>();
+
+    auto& tutorial = s.tutorialGuide->AddComponent<game::Tutorial>();
+    tutorial.tutText = s.tutorialText;
+    tutorial.tut_Feedback_Text = s.feedbackTexts;
+    tutorial.Tutorial_Img = s.tutorialHand;
+    tutorial.empty_panel = s.emptyPanel;
+}
+}  // namespace
+
+void BuildMainScene() {
+    RunContent& content = Content();
+    SetUpLayers();
+    BuildLight();
+    if (!game::AnalyticsLogger::ins) {
+        CreateGameObject("AnalyticsLogger").AddComponent<game::AnalyticsLogger>();
+    }
+    GameObject& managers = BuildManagers(content);
+    GameObject& environment = CreateGameObject("Environment");
+    auto& gameManager = managers.AddComponent<game::GameManager>();
+    gameManager.Environment = environment;
+    gameManager.prePlayer = PlayerTemplate();
+    gameManager.preBOT = BotTemplate();
+    gameManager.levelData = content.levels;
+    // The tutorial wakes with the screens, before the aim control that reads it as it wakes.
+    MainScreens screens = BuildMainScreens();
+    WireScreens(screens, managers);
+    BuildPlayCamera();
+    BuildCameraRig();
+    BuildAim();
+}
+
+}  // namespace content
