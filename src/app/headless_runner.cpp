@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 
+#include "app/window_runner.h"
 #include "app/world_setup.h"
 #include "content/demo_scene.h"
 
@@ -28,6 +29,8 @@ int RunHeadless(const Options& options) {
     std::unique_ptr<engine::World> world;
     try {
         world = CreateWorld(effective);
+        if (effective.render)
+            AttachOffscreenRenderer(*world);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "swivel: %s\n", error.what());
         return 1;
@@ -42,7 +45,7 @@ int RunHeadless(const Options& options) {
     auto frames = static_cast<std::uint64_t>(effective.seconds.value_or(kDefaultSeconds) * 60.0 + 0.5);
     for (std::uint64_t f = 0; f < frames; ++f) world->Frame(kFrameSeconds);
     PrintSummary(*world, frames);
-    return 0;
+    return SaveRequestedScreenshot(*world, effective) ? 0 : 1;
 }
 
 }  // namespace app
