@@ -12,9 +12,11 @@ namespace engine {
 
 Camera* Camera::main() {
     for (GameObject* object : World::Current().Objects()) {
-        if (!object->activeInHierarchy() || object->tag != "MainCamera") continue;
+        if (!object->activeInHierarchy() || object->tag != "MainCamera")
+            continue;
         for (Camera* camera : object->GetComponents<Camera>()) {
-            if (camera->enabled()) return camera;
+            if (camera->enabled())
+                return camera;
         }
     }
     return nullptr;
@@ -26,7 +28,8 @@ float Camera::aspect() const {
 
 glm::mat4 Camera::viewMatrix() const {
     const Transform& t = transform();
-    glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+    glm::mat4 cameraToWorld =
+        glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
     return glm::inverse(cameraToWorld);
 }
 

@@ -15,7 +15,8 @@ inline constexpr Color clear{0, 0, 0, 0};
 
 // From 0xRRGGBB and an alpha.
 constexpr Color Hex(unsigned rgb, float alpha = 1.0f) {
-    return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, alpha};
+    return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f,
+            alpha};
 }
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 namespace engine {
 
 namespace {
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 size_t Offset(const Sprite& s, int x, int y) {
     if (x < 0 || y < 0 || x >= s.width || y >= s.height) {
@@ -36,7 +38,8 @@ std::shared_ptr<Sprite> Sprite::Solid(std::string name, int width, int height, C
     sprite->height = height;
     sprite->rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) sprite->SetPixel(x, y, c);
+        for (int x = 0; x < width; ++x)
+            sprite->SetPixel(x, y, c);
     }
     return sprite;
 }
