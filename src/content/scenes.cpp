@@ -1,12 +1,14 @@
 #include "content/scenes.h"
 
 #include "content/demo_scene.h"
+#include "content/render_demo_scene.h"
 #include "platform/runtime/world.h"
 
 namespace content {
 
 void RegisterScenes(engine::World& world) {
     world.scenes().Register(kDemoScene, 100, BuildDemoScene);
+    world.scenes().Register(kRenderDemoScene, 101, BuildRenderDemoScene);
 }
 
 }  // namespace content
