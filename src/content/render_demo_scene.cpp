@@ -76,7 +76,7 @@ GameObject& BuildRacer(const std::string& name, glm::vec3 at, Color shirt, Color
     Part("Head", root, {0, 1.85f, 0.02f}, head, skin);
     Part("ArmL", root, {-0.42f, 1.15f, 0.1f}, arm, shirt);
     Part("ArmR", root, {0.42f, 1.15f, 0.1f}, arm, shirt);
-    racer.AddComponent<BlobShadow>().radius = 0.75f;
+    racer.AddComponent<BlobShadow>().radius = 0.95f;
 
     auto& animator = racer.AddComponent<Animator>();
     animator.AddBool("IsDrag");

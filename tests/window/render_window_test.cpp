@@ -1,6 +1,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/render_demo_scene.h"
+#include "platform/render/blob_shadow.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_builder.h"
@@ -155,9 +156,10 @@ TEST_F(Uploads, AnEditedMeshIsUploadedAgain) {
     EXPECT_LT(now.g, 0.1f);
 }
 
-class UiOnScreen : public window_testing::WindowTest {
+// A black sky, no fog and a main camera at the origin looking along +z.
+class PlainScene : public window_testing::WindowTest {
 protected:
-    UiOnScreen() {
+    PlainScene() {
         GameObject& eye = CreateGameObject("Main Camera");
         eye.tag = "MainCamera";
         eye.AddComponent<Camera>().backgroundColor = colors::black;
@@ -171,7 +173,7 @@ protected:
     }
 };
 
-TEST_F(UiOnScreen, NothingOutsideAClipRectangleIsDrawn) {
+TEST_F(PlainScene, NothingOutsideAClipRectangleIsDrawn) {
     world->GetSubsystem<UiFrame>().collect = [](UiDrawList& list) {
         UiDrawItem wide = Solid({0, 0, 400, 400}, Hex(0xff0000));
         wide.clipped = true;
@@ -185,7 +187,7 @@ TEST_F(UiOnScreen, NothingOutsideAClipRectangleIsDrawn) {
     EXPECT_LT(shot.At(300, row).r, 0.1f);
 }
 
-TEST_F(UiOnScreen, WorldCanvasesDrawInTheSceneBehindNearerThings) {
+TEST_F(PlainScene, WorldCanvasesDrawInTheSceneBehindNearerThings) {
     auto wall = std::make_shared<Mesh>(MeshBuilder::Box({2, 2, 0.2f}));
     GameObject& box = CreateGameObject("Wall");
     box.transform().SetPosition({-1, 0, 5});
@@ -208,6 +210,29 @@ TEST_F(UiOnScreen, WorldCanvasesDrawInTheSceneBehindNearerThings) {
     glm::vec3 hidden = colourAt({-0.5f, 0, 8});
     EXPECT_GT(hidden.b, 0.9f);
     EXPECT_LT(hidden.g, 0.1f);
+}
+
+TEST_F(PlainScene, ABlobShadowDarkensTheGroundUnderItsObjectSoftly) {
+    Camera::main()->transform().SetPosition({0, 10, 0});
+    Camera::main()->transform().SetEulerAngles({90, 0, 0});  // straight down
+    GameObject& ground = CreateGameObject("Ground");
+    auto& r = ground.AddComponent<MeshRenderer>();
+    r.mesh = std::make_shared<Mesh>(MeshBuilder::Plane({40, 40}));
+    r.material = MakeMaterial(colors::white, true);
+    GameObject& racer = CreateGameObject("Racer");
+    racer.transform().SetPosition({0, 0.5f, 0});
+    auto& shadow = racer.AddComponent<BlobShadow>();
+    shadow.radius = 2.0f;
+    shadow.opacity = 0.6f;
+    Frames(1);
+    Picture shot = Screenshot("shadow.png");
+    auto brightness = [&](float x) {
+        glm::vec3 s = Camera::main()->WorldToScreenPoint({x, 0, 0});
+        return shot.At(static_cast<int>(s.x), shot.height - 1 - static_cast<int>(s.y)).g;
+    };
+    EXPECT_LT(brightness(0), 0.6f);              // dark in the middle
+    EXPECT_GT(brightness(0.9f), brightness(0));  // lighter towards the rim
+    EXPECT_GT(brightness(3.0f), 0.98f);          // untouched outside
 }
 
 }  // namespace
