@@ -105,7 +105,8 @@ std::shared_ptr<Sprite> CoinSprite() {
     auto coin = Sprite::Solid("coin", 64, 64, colors::clear);
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x) {
-            float d = glm::length(glm::vec2(x - 31.5f, y - 31.5f)) / 31.5f;
+            glm::vec2 pixel(static_cast<float>(x), static_cast<float>(y));
+            float d = glm::length(pixel - glm::vec2(31.5f)) / 31.5f;
             if (d > 1.0f)
                 continue;
             float rim = d > 0.78f ? 0.75f : 1.0f;

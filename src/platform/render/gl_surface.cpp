@@ -36,10 +36,11 @@ std::unique_ptr<GlSurface> GlSurface::Open(const GlSurfaceOptions& options) {
     int width = options.width, height = options.height;
     SDL_Rect usable;
     if (!options.offscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-        float fit = std::min({1.0f, kDisplayMargin * static_cast<float>(usable.w) / width,
-                              kDisplayMargin * static_cast<float>(usable.h) / height});
-        width = std::max(1, static_cast<int>(std::lround(width * fit)));
-        height = std::max(1, static_cast<int>(std::lround(height * fit)));
+        const auto w = static_cast<float>(width), h = static_cast<float>(height);
+        float fit = std::min({1.0f, kDisplayMargin * static_cast<float>(usable.w) / w,
+                              kDisplayMargin * static_cast<float>(usable.h) / h});
+        width = std::max(1, static_cast<int>(std::lround(w * fit)));
+        height = std::max(1, static_cast<int>(std::lround(h * fit)));
     }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.hidden)

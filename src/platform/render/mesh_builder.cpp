@@ -40,7 +40,8 @@ void AddRings(Mesh& mesh, float radius, int slices, const std::vector<Ring>& rin
                         std::sin(ring.phi) * std::sin(theta));
             vec3 position = normal * radius + vec3(0, ring.yOffset, 0);
             float v = 0.5f - position.y / totalHeight;
-            mesh.AddVertex(position, normal, {static_cast<float>(i) / slices, v});
+            mesh.AddVertex(position, normal,
+                           {static_cast<float>(i) / static_cast<float>(slices), v});
         }
     }
     const auto stride = static_cast<std::uint32_t>(slices + 1);
@@ -111,7 +112,8 @@ Mesh Sphere(float radius, int slices, int stacks) {
     Require(slices >= 3 && stacks >= 2, "a sphere needs at least 3 slices and 2 stacks");
     std::vector<Ring> rings;
     for (int j = 0; j <= stacks; ++j) {
-        rings.push_back({glm::pi<float>() * static_cast<float>(j) / stacks, 0.0f});
+        rings.push_back(
+            {glm::pi<float>() * static_cast<float>(j) / static_cast<float>(stacks), 0.0f});
     }
     Mesh mesh;
     AddRings(mesh, radius, slices, rings, 2 * radius);
@@ -125,11 +127,13 @@ Mesh Capsule(float radius, float height, int slices, int stacks) {
     const float halfStraight = height * 0.5f - radius;
     std::vector<Ring> rings;
     for (int j = 0; j <= stacks; ++j) {
-        rings.push_back({glm::half_pi<float>() * static_cast<float>(j) / stacks, halfStraight});
+        rings.push_back({glm::half_pi<float>() * static_cast<float>(j) / static_cast<float>(stacks),
+                         halfStraight});
     }
     for (int j = 0; j <= stacks; ++j) {
         rings.push_back(
-            {glm::half_pi<float>() * (1.0f + static_cast<float>(j) / stacks), -halfStraight});
+            {glm::half_pi<float>() * (1.0f + static_cast<float>(j) / static_cast<float>(stacks)),
+             -halfStraight});
     }
     Mesh mesh;
     AddRings(mesh, radius, slices, rings, height);
@@ -144,7 +148,7 @@ Mesh Cylinder(float radius, float height, int slices) {
     for (int i = 0; i <= slices; ++i) {
         float theta = kTau * static_cast<float>(i) / static_cast<float>(slices);
         vec3 normal(std::cos(theta), 0, std::sin(theta));
-        float u = static_cast<float>(i) / slices;
+        float u = static_cast<float>(i) / static_cast<float>(slices);
         mesh.AddVertex(normal * radius + vec3(0, -half, 0), normal, {u, 1});
         mesh.AddVertex(normal * radius + vec3(0, half, 0), normal, {u, 0});
     }
@@ -171,7 +175,7 @@ Mesh Cone(float radius, float height, int slices) {
     for (int i = 0; i <= slices; ++i) {
         float theta = kTau * static_cast<float>(i) / static_cast<float>(slices);
         float mid = kTau * (static_cast<float>(i) + 0.5f) / static_cast<float>(slices);
-        float u = static_cast<float>(i) / slices;
+        float u = static_cast<float>(i) / static_cast<float>(slices);
         mesh.AddVertex({radius * std::cos(theta), -half, radius * std::sin(theta)},
                        sideNormal(theta), {u, 1});
         mesh.AddVertex({0, half, 0}, sideNormal(mid), {u, 0});

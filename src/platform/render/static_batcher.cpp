@@ -54,6 +54,7 @@ void StaticBatcher::Rebuild(std::vector<MeshRenderer*> statics) {
     // Small pieces first and the big ones (ground, walls) last: the depth test then skips most
     // of the ground hidden behind them, which saves fill on software rasterisers.
     std::vector<std::pair<float, MeshRenderer*>> bySize;
+    bySize.reserve(statics.size());
     for (MeshRenderer* r : statics)
         bySize.emplace_back(WorldExtent(*r), r);
     std::stable_sort(bySize.begin(), bySize.end(),

@@ -73,8 +73,10 @@ glm::ivec3 UiAtlas::Reserve(int width, int height) {
 }
 
 UiAtlas::Slot UiAtlas::SlotOf(int page, int x, int y, int width, int height) const {
+    const glm::vec2 topLeft(static_cast<float>(x), static_cast<float>(y));
+    const glm::vec2 extent(static_cast<float>(width), static_cast<float>(height));
     const auto size = static_cast<float>(kPageSize);
-    return {page, {x / size, y / size}, {(x + width) / size, (y + height) / size}};
+    return {page, topLeft / size, (topLeft + extent) / size};
 }
 
 UiAtlas::Slot UiAtlas::AddCoverage(int width, int height, const std::vector<std::uint8_t>& alpha) {
