@@ -57,6 +57,7 @@ TEST(HeadlessRun, DrawsNothingAndStartsNoVideo) {
     options.headless = true;
     options.scene = content::kRenderDemoScene;
     options.seconds = 1.0;
+    options.dataDir = std::filesystem::temp_directory_path() / "swivel-headless-test";
     testing::internal::CaptureStdout();
     EXPECT_EQ(app::RunHeadless(options), 0);
     std::string out = testing::internal::GetCapturedStdout();

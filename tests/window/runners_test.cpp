@@ -30,6 +30,7 @@ TEST_P(Runners, LeaveAScreenshotOfTheSceneWhenTheRunEnds) {
     options.scene = content::kRenderDemoScene;
     options.seconds = 0.5;
     options.screenshot = file;
+    options.dataDir = std::filesystem::temp_directory_path() / "swivel-runner-test";
     testing::internal::CaptureStdout();
     int code = options.headless ? app::RunHeadless(options) : app::RunWindowed(options);
     std::string out = testing::internal::GetCapturedStdout();
@@ -48,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Runners, AnUnknownSceneEndsTheWindowedRunWithAMessage) {
     app::Options options;
     options.scene = "Nowhere";
+    options.dataDir = std::filesystem::temp_directory_path() / "swivel-runner-test";
     testing::internal::CaptureStderr();
     EXPECT_EQ(app::RunWindowed(options), 2);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("no scene named Nowhere"),
