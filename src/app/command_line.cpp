@@ -25,7 +25,7 @@ bool SplitAssignment(const std::string& text, std::string& key, std::string& val
 std::string Usage() {
     return "usage: swivel [--headless] [--demo] [--scene NAME] [--seconds N] [--script FILE]\n"
            "              [--trace FILE] [--data-dir DIR] [--set KEY=INT] [--set-str KEY=TEXT]\n"
-           "              [--seed N] [--dev]\n"
+           "              [--seed N] [--dev] [--fps N] [--screenshot FILE.png] [--render]\n"
            "       swivel analytics [--data-dir DIR]";
 }
 
@@ -86,9 +86,24 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(text) || !SplitAssignment(text, key, textValue))
                 return fail("--set-str needs KEY=TEXT");
             options.setStrings.emplace_back(key, textValue);
+        } else if (flag == "--fps") {
+            if (!value(text) || !ParseNumber(text, options.fps) || options.fps < 0) {
+                return fail("--fps needs a whole number of frames a second, 0 for no cap");
+            }
+        } else if (flag == "--screenshot") {
+            if (!value(text) || text.empty())
+                return fail("--screenshot needs a file name");
+            options.screenshot = text;
+        } else if (flag == "--render") {
+            options.render = true;
         } else {
             return fail("unknown option " + flag);
         }
+    }
+    if (options.render && !options.headless)
+        return fail("--render goes with --headless");
+    if (options.screenshot && options.headless && !options.render) {
+        return fail("--screenshot in a headless run needs --render");
     }
     return {options, ""};
 }

@@ -20,6 +20,11 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::vector<std::pair<std::string, int>> setInts;
     std::vector<std::pair<std::string, std::string>> setStrings;
+    // Windowed runs: frames a second our loop allows (0: as fast as possible).
+    int fps = 60;
+    std::optional<std::filesystem::path> screenshot;
+    // Headless runs that still draw (offscreen), so they can take screenshots.
+    bool render = false;
 };
 
 struct ParseResult {

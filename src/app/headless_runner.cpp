@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "app/script_runner.h"
+#include "app/window_runner.h"
+#include "platform/render/renderer.h"
 #include "app/world_setup.h"
 #include "content/demo_scene.h"
 
@@ -12,6 +14,20 @@ namespace app {
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kDefaultSeconds = 5.0;
+
+// Script screenshots need a drawn frame, so only runs with --render take them.
+ScriptRunner::Screenshot ScreenshotTaker(engine::World& world, bool rendering) {
+    if (!rendering) return nullptr;
+    return [&world](const std::string& file) {
+        try {
+            world.GetSubsystem<engine::Renderer>().SaveScreenshot(file);
+            return true;
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "swivel: %s\n", error.what());
+            return false;
+        }
+    };
+}
 
 void PrintSummary(engine::World& world, std::uint64_t frames) {
     std::printf("ran %llu frames (%.2f s of game time); scene %s\n",
@@ -29,6 +45,8 @@ int RunHeadless(const Options& options) {
     std::unique_ptr<engine::World> world;
     try {
         world = CreateWorld(effective);
+        if (effective.render)
+            AttachOffscreenRenderer(*world);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "swivel: %s\n", error.what());
         return 1;
@@ -50,7 +68,7 @@ int RunHeadless(const Options& options) {
     }
     world->LoadScene(scene);
     if (script) {
-        std::string failure = ScriptRunner(*world, nullptr).Run(*script);
+        std::string failure = ScriptRunner(*world, ScreenshotTaker(*world, effective.render)).Run(*script);
         if (!failure.empty()) {
             std::fprintf(stderr, "swivel: script %s failed at %s\n", effective.scriptFile->c_str(),
                          failure.c_str());
@@ -62,7 +80,7 @@ int RunHeadless(const Options& options) {
     auto target = static_cast<std::uint64_t>(seconds * 60.0 + 0.5);
     while (world->time().frameCount < target) world->Frame(kFrameSeconds);
     PrintSummary(*world, world->time().frameCount);
-    return 0;
+    return SaveRequestedScreenshot(*world, effective) ? 0 : 1;
 }
 
 }  // namespace app

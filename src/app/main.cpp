@@ -6,6 +6,7 @@
 #include "app/analytics_report.h"
 #include "app/command_line.h"
 #include "app/headless_runner.h"
+#include "app/window_runner.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "swivel: %s\n%s\n", parsed.error.c_str(), app::Usage().c_str());
         return 2;
     }
-    return app::RunHeadless(*parsed.options);
+    return parsed.options->headless ? app::RunHeadless(*parsed.options)
+                                    : app::RunWindowed(*parsed.options);
 }

@@ -2,6 +2,7 @@
 
 #include "content/demo_scene.h"
 #include "content/ui_demo_scene.h"
+#include "content/render_demo_scene.h"
 #include "platform/runtime/world.h"
 
 namespace content {
@@ -9,6 +10,7 @@ namespace content {
 void RegisterScenes(engine::World& world) {
     world.scenes().Register(kDemoScene, 100, BuildDemoScene);
     world.scenes().Register(kUiDemoScene, kUiDemoBuildIndex, BuildUiDemoScene);
+    world.scenes().Register(kRenderDemoScene, 102, BuildRenderDemoScene);
 }
 
 }  // namespace content

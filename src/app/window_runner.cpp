@@ -1,0 +1,98 @@
+#include "app/window_runner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "app/frame_pacer.h"
+#include "app/world_setup.h"
+#include "content/demo_scene.h"
+#include "platform/render/gl_surface.h"
+#include "platform/render/renderer.h"
+#include "platform/render/window_events.h"
+#include "platform/runtime/world.h"
+
+namespace app {
+
+namespace {
+using Clock = FramePacer::Clock;
+
+// --scene, else the demo when asked for, else the scene at build index 0, else the demo.
+std::string StartScene(engine::World& world, const Options& options) {
+    if (options.scene)
+        return *options.scene;
+    if (!options.demo) {
+        if (const auto* first = world.scenes().Find(0))
+            return first->name;
+    }
+    return content::kDemoScene;
+}
+
+int Run(const Options& options) {
+    Options effective = options;
+    if (effective.demo)
+        effective.developmentRun = true;
+    engine::GlSurfaceOptions surfaceOptions;
+    surfaceOptions.vsync = effective.fps != 0;
+    std::unique_ptr<engine::GlSurface> surface = engine::GlSurface::Open(surfaceOptions);
+    engine::GlSurface& window = *surface;
+
+    std::unique_ptr<engine::World> world = CreateWorld(effective);
+    engine::Renderer& renderer = world->GetSubsystem<engine::Renderer>();
+    renderer.Attach(std::move(surface));
+    std::string scene = StartScene(*world, effective);
+    if (!world->scenes().Find(scene)) {
+        std::fprintf(stderr, "swivel: no scene named %s\n", scene.c_str());
+        return 2;
+    }
+    world->LoadScene(scene);
+
+    engine::WindowEvents events(window);
+    Clock::time_point last = Clock::now();
+    // Vsync may or may not hold us back (Xvfb never does), so we keep our own pace too.
+    FramePacer pacer(effective.fps, last);
+    while (events.Pump(*world)) {
+        Clock::time_point now = Clock::now();
+        world->Frame(std::chrono::duration<double>(now - last).count());
+        last = now;
+        if (effective.seconds && world->time().unscaledTime >= *effective.seconds)
+            break;
+        std::this_thread::sleep_until(pacer.Next(Clock::now()));
+    }
+    return SaveRequestedScreenshot(*world, effective) ? 0 : 1;
+}
+}  // namespace
+
+int RunWindowed(const Options& options) {
+    try {
+        return Run(options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "swivel: %s\n", error.what());
+        return 1;
+    }
+}
+
+void AttachOffscreenRenderer(engine::World& world) {
+    engine::GlSurfaceOptions options;
+    options.offscreen = true;
+    options.vsync = false;
+    world.GetSubsystem<engine::Renderer>().Attach(engine::GlSurface::Open(options));
+}
+
+bool SaveRequestedScreenshot(const engine::World& world, const Options& options) {
+    if (!options.screenshot)
+        return true;
+    const auto* renderer = world.FindSubsystem<engine::Renderer>();
+    try {
+        if (!renderer)
+            throw std::runtime_error("nothing has been drawn");
+        renderer->SaveScreenshot(*options.screenshot);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "swivel: %s\n", error.what());
+        return false;
+    }
+    std::printf("screenshot written to %s\n", options.screenshot->string().c_str());
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/render/frame_plan.h"
+#include "platform/render/render_list.h"
+#include "platform/render/static_batcher.h"
+
+namespace engine {
+
+class Camera;
+
+// Turns the listed drawing components into a FramePlan for one camera: camera and light
+// matrices, fog, the merged scenery and the moving meshes, and the effect quads.
+class FramePlanner {
+public:
+    // Fills `plan` (its buffers are reused from frame to frame). With no camera only the clear
+    // colour is set and nothing is drawn.
+    void Plan(const RenderList& list, const Camera* camera, FramePlan& plan);
+
+private:
+    void AddShadows(const RenderList& list, FramePlan& plan);
+    void AddLines(const RenderList& list, FramePlan& plan);
+    void AddParticles(const RenderList& list, const Camera& camera, FramePlan& plan);
+
+    StaticBatcher batcher_;
+};
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "platform/render/gl_backend.h"
+
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine {
+
+namespace {
+// Freed meshes and pictures are swept out of the caches this often.
+constexpr std::uint64_t kSweepFrames = 120;
+}  // namespace
+
+GlBackend::GlBackend() : scene_(meshes_, textures_), ui_(textures_) {}
+
+GlBackend::~GlBackend() {
+    ReleaseTarget();
+}
+
+void GlBackend::ReleaseTarget() {
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteRenderbuffers(1, &colorBuffer_);
+    glDeleteRenderbuffers(1, &depthBuffer_);
+    framebuffer_ = colorBuffer_ = depthBuffer_ = 0;
+    size_ = {0, 0};
+}
+
+void GlBackend::EnsureTarget(glm::ivec2 size) {
+    if (size == size_ && framebuffer_)
+        return;
+    ReleaseTarget();
+    glGenFramebuffers(1, &framebuffer_);
+    glGenRenderbuffers(1, &colorBuffer_);
+    glGenRenderbuffers(1, &depthBuffer_);
+    glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
+    GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error("the frame target of " + std::to_string(size.x) + "x" +
+                                 std::to_string(size.y) + " is incomplete (status " +
+                                 std::to_string(status) + ")");
+    }
+    size_ = size;
+}
+
+int GlBackend::Render(const FramePlan& plan, const UiGeometry& worldUi, const UiGeometry& screenUi,
+                      glm::ivec2 size) {
+    if (size.x <= 0 || size.y <= 0)
+        return 0;
+    EnsureTarget(size);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, size.x, size.y);
+    glDepthMask(GL_TRUE);
+    glClearColor(plan.clearColor.r, plan.clearColor.g, plan.clearColor.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    int calls = scene_.Draw(plan);
+    if (plan.hasCamera) {
+        glEnable(GL_DEPTH_TEST);
+        calls += ui_.Draw(worldUi, plan.projection * plan.view);
+    }
+    glDisable(GL_DEPTH_TEST);
+    const glm::mat4 pixels =
+        glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), -1.0f, 1.0f);
+    calls += ui_.Draw(screenUi, pixels);
+
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    if (++frames_ % kSweepFrames == 0) {
+        meshes_.Sweep();
+        textures_.Sweep();
+    }
+    return calls;
+}
+
+std::vector<std::uint8_t> GlBackend::ReadPixels(glm::ivec2& size) const {
+    size = size_;
+    std::vector<std::uint8_t> rgb(static_cast<size_t>(size.x) * size.y * 3);
+    if (!framebuffer_)
+        return rgb;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    std::vector<std::uint8_t> bottomUp(rgb.size());
+    glReadPixels(0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    const size_t row = static_cast<size_t>(size.x) * 3;
+    for (int y = 0; y < size.y; ++y) {
+        std::memcpy(&rgb[static_cast<size_t>(y) * row],
+                    &bottomUp[static_cast<size_t>(size.y - 1 - y) * row], row);
+    }
+    return rgb;
+}
+
+}  // namespace engine

@@ -1,0 +1,232 @@
+#include "platform/render/gl_scene_pass.h"
+
+#include <cstddef>
+#include <string>
+
+namespace engine {
+
+namespace {
+// Shared by the plain and the textured variant; the textured one defines TEXTURED.
+const char* kLitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uFog;  // start, end, on
+uniform int uUnlit;
+out vec4 vColor;
+out vec2 vUv;
+out vec3 vLight;
+out float vClear;
+void main() {
+    vec4 view = uView * (uModel * vec4(aPosition, 1.0));
+    vec3 normal = normalize(uNormalMatrix * aNormal);
+    float facing = max(dot(normal, -uLightDirection), 0.0);
+    vLight = uUnlit != 0 ? vec3(1.0) : uAmbient + uLightColor * facing;
+    vColor = aColor;
+    vUv = aUv;
+    // Linear in view depth, so it interpolates exactly; clamped per fragment.
+    vClear = (uFog.y - view.z) / (uFog.y - uFog.x);
+    gl_Position = uProjection * view;
+}
+)";
+
+const char* kLitFragment = R"(
+in vec4 vColor;
+in vec2 vUv;
+in vec3 vLight;
+in float vClear;
+uniform vec4 uBaseColor;
+uniform vec3 uEmissive;
+uniform vec3 uFog;
+uniform vec3 uFogColor;
+#ifdef TEXTURED
+uniform sampler2D uTexture;
+#endif
+out vec4 fragColor;
+void main() {
+    vec4 color = vColor * uBaseColor;
+#ifdef TEXTURED
+    color *= texture(uTexture, vUv);
+#endif
+    vec3 rgb = color.rgb * vLight + uEmissive;
+    if (uFog.z > 0.5) rgb = mix(uFogColor, rgb, clamp(vClear, 0.0, 1.0));
+    fragColor = vec4(rgb, color.a);
+}
+)";
+
+std::string Variant(const char* source, bool textured) {
+    return std::string("#version 330 core\n") + (textured ? "#define TEXTURED\n" : "") + source;
+}
+
+const char* kEffectVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in float aSoft;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform vec3 uFog;
+out vec4 vColor;
+out vec2 vUv;
+out float vSoft;
+out float vClear;
+void main() {
+    vec4 view = uView * vec4(aPosition, 1.0);
+    vColor = aColor;
+    vUv = aUv;
+    vSoft = aSoft;
+    vClear = (uFog.y - view.z) / (uFog.y - uFog.x);
+    gl_Position = uProjection * view;
+}
+)";
+
+const char* kEffectFragment = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+in float vSoft;
+in float vClear;
+uniform vec3 uFog;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() {
+    float alpha = vColor.a;
+    if (vSoft > 0.5) {
+        vec2 d = vUv * 2.0 - 1.0;
+        float k = clamp(1.0 - dot(d, d), 0.0, 1.0);
+        alpha *= k * k;
+    }
+    vec3 rgb = vColor.rgb;
+    if (uFog.z > 0.5) {
+        float clear = clamp(vClear, 0.0, 1.0);
+        rgb = mix(uFogColor, rgb, clear);
+        alpha *= clear;
+    }
+    fragColor = vec4(rgb, alpha);
+}
+)";
+
+void SetCamera(GlProgram& program, const FramePlan& plan) {
+    program.Set("uView", plan.view);
+    program.Set("uProjection", plan.projection);
+    program.Set("uFog", glm::vec3(plan.fogStart, plan.fogEnd, plan.fog ? 1.0f : 0.0f));
+    program.Set("uFogColor", glm::vec3(plan.fogColor));
+}
+}  // namespace
+
+GlScenePass::GlScenePass(GlMeshCache& meshes, GlTextureCache& textures)
+    : meshes_(meshes),
+      textures_(textures),
+      lit_("lit", Variant(kLitVertex, false).c_str(), Variant(kLitFragment, false).c_str()),
+      litTextured_("lit textured", Variant(kLitVertex, true).c_str(),
+                   Variant(kLitFragment, true).c_str()),
+      effects_("effects", kEffectVertex, kEffectFragment) {
+    glGenVertexArrays(1, &effectArray_);
+    glGenBuffers(1, &effectBuffer_);
+    glBindVertexArray(effectArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, effectBuffer_);
+    auto attribute = [](GLuint index, GLint components, size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, sizeof(EffectVertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 3, offsetof(EffectVertex, position));
+    attribute(1, 4, offsetof(EffectVertex, color));
+    attribute(2, 2, offsetof(EffectVertex, uv));
+    attribute(3, 1, offsetof(EffectVertex, softDisc));
+    glBindVertexArray(0);
+}
+
+GlScenePass::~GlScenePass() {
+    glDeleteVertexArrays(1, &effectArray_);
+    glDeleteBuffers(1, &effectBuffer_);
+}
+
+int GlScenePass::Draw(const FramePlan& plan) {
+    if (!plan.hasCamera)
+        return 0;
+    for (GlProgram* program : {&lit_, &litTextured_}) {
+        program->Use();
+        SetCamera(*program, plan);
+        program->Set("uLightDirection", glm::normalize(plan.lightDirection));
+        program->Set("uLightColor", glm::vec3(plan.lightColor));
+        program->Set("uAmbient", glm::vec3(plan.ambientColor));
+    }
+    litTextured_.Set("uTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    int calls = 0;
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    // Our faces wind counter-clockwise about their outward normal in a left-handed world, which
+    // puts them clockwise on screen.
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    calls += DrawMeshes(plan.opaque);
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    calls += DrawMeshes(plan.transparent);
+
+    glDisable(GL_CULL_FACE);
+    calls += DrawEffects(plan);
+    glDepthMask(GL_TRUE);
+    return calls;
+}
+
+int GlScenePass::DrawMeshes(const std::vector<MeshDraw>& draws) {
+    int calls = 0;
+    const Material* bound = nullptr;
+    GlProgram* program = nullptr;
+    for (const MeshDraw& draw : draws) {
+        const GlMeshCache::Buffers& buffers = meshes_.Get(draw.mesh);
+        if (buffers.indexCount == 0)
+            continue;
+        if (draw.material.get() != bound) {
+            bound = draw.material.get();
+            GlProgram* wanted = bound->texture ? &litTextured_ : &lit_;
+            if (wanted != program) {
+                program = wanted;
+                program->Use();
+            }
+            program->Set("uBaseColor", bound->baseColor);
+            program->Set("uEmissive", glm::vec3(bound->emissive));
+            program->Set("uUnlit", bound->unlit ? 1 : 0);
+            if (bound->texture)
+                glBindTexture(GL_TEXTURE_2D, textures_.Get(bound->texture));
+        }
+        program->Set("uModel", draw.model);
+        program->Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(draw.model))));
+        glBindVertexArray(buffers.vertexArray);
+        glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
+        ++calls;
+    }
+    glBindVertexArray(0);
+    return calls;
+}
+
+int GlScenePass::DrawEffects(const FramePlan& plan) {
+    if (plan.effects.empty())
+        return 0;
+    effects_.Use();
+    SetCamera(effects_, plan);
+    glBindVertexArray(effectArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, effectBuffer_);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(plan.effects.size() * sizeof(EffectVertex)),
+                 plan.effects.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(plan.effects.size()));
+    glBindVertexArray(0);
+    return 1;
+}
+
+}  // namespace engine

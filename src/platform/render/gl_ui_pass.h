@@ -1,0 +1,32 @@
+#pragma once
+
+#include <epoxy/gl.h>
+#include <glm/glm.hpp>
+
+#include "platform/render/gl_program.h"
+#include "platform/render/gl_texture_cache.h"
+#include "platform/render/ui_mesher.h"
+
+namespace engine {
+
+// Draws UI triangles with straight-alpha blending: one draw per batch, clip rectangles tested per
+// fragment in the canvas's target space.
+class GlUiPass {
+public:
+    explicit GlUiPass(GlTextureCache& textures);
+    ~GlUiPass();
+    GlUiPass(const GlUiPass&) = delete;
+    GlUiPass& operator=(const GlUiPass&) = delete;
+
+    // `toClip` maps target space to clip space (the camera for world canvases, a pixel
+    // projection for screen ones). Returns the number of draw calls made.
+    int Draw(const UiGeometry& geometry, const glm::mat4& toClip);
+
+private:
+    GlTextureCache& textures_;
+    GlProgram program_;
+    GLuint array_ = 0;
+    GLuint buffer_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/object/component.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+
+namespace engine {
+
+// Draws a shared mesh with a shared material at its object's transform. Static renderers (scenery
+// that never moves) are merged with each other into a few large draws; moving one is allowed but
+// costs a rebuild of the merged scenery.
+class MeshRenderer final : public Component {
+public:
+    MeshRef mesh;
+    MaterialRef material;
+    bool isStatic = false;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/render/frame_plan.h"
+#include "platform/render/frame_planner.h"
+#include "platform/render/render_list.h"
+#include "platform/render/ui_mesher.h"
+#include "platform/runtime/subsystem.h"
+#include "platform/ui/ui_draw_list.h"
+
+namespace engine {
+
+class World;
+class GlSurface;
+class GlBackend;
+class FontLibrary;
+
+struct RenderStats {
+    std::uint64_t framesDrawn = 0;
+    int drawCalls = 0;
+    // CPU milliseconds of the last frame on the main thread: deciding what to draw (planning,
+    // batching, UI meshing and text layout), then making the GL calls, which includes the work
+    // the driver does inside them (with a software rasteriser, vertex processing and binning).
+    // Presenting the frame is not counted.
+    double prepareMilliseconds = 0.0;
+    double submitMilliseconds = 0.0;
+    double cpuMilliseconds() const { return prepareMilliseconds + submitMilliseconds; }
+};
+
+// Draws the world each frame after LateUpdate, once a GL surface is attached; until then (and in
+// headless runs) it is a null renderer that touches no GL, while the drawing components, camera
+// maths and UI layout keep working.
+class Renderer : public Subsystem {
+public:
+    explicit Renderer(World& world);
+    ~Renderer() override;
+
+    // Takes the surface and draws into it from the next frame on; the surface closes with the
+    // renderer (or on Detach). Throws std::runtime_error when the GL setup fails.
+    void Attach(std::unique_ptr<GlSurface> surface);
+    void Detach();
+    bool attached() const { return surface_ != nullptr; }
+
+    void OnRender() override;
+
+    // Writes the last drawn frame as a PNG. Throws std::runtime_error naming the file when
+    // nothing has been drawn (no surface, or before the first frame) or it cannot be written.
+    void SaveScreenshot(const std::filesystem::path& file) const;
+
+    // What the 3D pass would draw now; for tests and tools (no GL needed).
+    FramePlan PlanFrame();
+    const RenderStats& stats() const { return stats_; }
+    RenderList& list() { return list_; }
+
+private:
+    World& world_;
+    RenderList list_;
+    FramePlanner planner_;
+    FramePlan plan_;
+    UiDrawList uiList_;
+    UiGeometry screenUi_;
+    UiGeometry worldUi_;
+    std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<GlSurface> surface_;
+    std::unique_ptr<GlBackend> backend_;
+    RenderStats stats_;
+};
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include "platform/render/ui_mesher.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/render/text_layout.h"
+
+namespace engine {
+
+namespace {
+// World-space text has no fixed size on screen; this size reads well for labels over racers.
+constexpr float kWorldTextPixels = 64.0f;
+constexpr float kUnbounded = std::numeric_limits<float>::max();
+
+bool IsBlank(char32_t c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+}  // namespace
+
+void UiMesher::Build(const UiDrawList& list, UiGeometry& screen, UiGeometry& world) {
+    fonts_.pages().BeginFrame();
+    screen.Clear();
+    world.Clear();
+    std::vector<const UiCanvasDraw*> canvases;
+    for (const UiCanvasDraw& canvas : list.canvases)
+        canvases.push_back(&canvas);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const auto* a, const auto* b) { return a->sortOrder < b->sortOrder; });
+    for (const UiCanvasDraw* canvas : canvases) {
+        UiGeometry& out = canvas->worldSpace ? world : screen;
+        for (const UiDrawItem& item : canvas->items)
+            AddItem(item, canvas->worldSpace, out);
+    }
+}
+
+void UiMesher::AddItem(const UiDrawItem& item, bool worldSpace, UiGeometry& out) {
+    if (item.color.a <= 0.0f)
+        return;
+    const glm::vec4 clip = item.clipped
+                               ? glm::vec4(item.clip.x, item.clip.y, item.clip.x + item.clip.width,
+                                           item.clip.y + item.clip.height)
+                               : glm::vec4(-kUnbounded, -kUnbounded, kUnbounded, kUnbounded);
+    if (item.kind == UiDrawItem::Kind::Text) {
+        AddText(item, worldSpace, clip, out);
+        return;
+    }
+    if (item.sprite) {
+        if (auto slot = fonts_.pages().Picture(item.sprite)) {
+            Use(fonts_.pages().pages()[static_cast<size_t>(slot->page)], out);
+            AddQuad(item.transform, item.rect, slot->uvTopLeft, slot->uvBottomRight, item.color,
+                    clip, out);
+        } else {
+            Use(item.sprite, out);
+            AddQuad(item.transform, item.rect, {0, 0}, {1, 1}, item.color, clip, out);
+        }
+    } else {
+        glm::vec2 white = UsePlain(out);
+        AddQuad(item.transform, item.rect, white, white, item.color, clip, out);
+    }
+}
+
+void UiMesher::AddText(const UiDrawItem& item, bool worldSpace, const glm::vec4& clip,
+                       UiGeometry& out) {
+    if (item.text.empty() && item.caret < 0)
+        return;
+    // How many target pixels one of the item's units covers, so the glyphs come from a size that
+    // is sharp where they land.
+    const float unitsToPixels = glm::length(glm::vec3(item.transform[1]));
+    const float pixels = worldSpace ? kWorldTextPixels : item.fontSize * unitsToPixels;
+    GlyphAtlas& atlas = fonts_.Atlas(item.bold, pixels);
+    FontFace& face = atlas.face();
+    TextBlock block =
+        LayoutText(item.text, face, item.fontSize, item.rect, item.align, item.wrap, item.caret);
+    const float ascent = face.Ascent() * block.scale;
+    for (const PlacedGlyph& placed : block.glyphs) {
+        if (IsBlank(placed.codepoint))
+            continue;
+        const AtlasGlyph& glyph = atlas.Glyph(placed.codepoint);
+        if (!glyph.visible)
+            continue;
+        glm::vec2 size = glyph.size * block.scale;
+        float left = placed.origin.x + glyph.xOffset * block.scale;
+        float top = placed.origin.y + ascent;
+        Use(fonts_.pages().pages()[static_cast<size_t>(glyph.slot.page)], out);
+        AddQuad(item.transform, {left, top - size.y, size.x, size.y}, glyph.slot.uvTopLeft,
+                glyph.slot.uvBottomRight, item.color, clip, out);
+    }
+    if (block.hasCaret) {
+        glm::vec2 white = UsePlain(out);
+        AddQuad(item.transform, block.caret, white, white, item.color, clip, out);
+    }
+}
+
+void UiMesher::Use(const SpriteRef& texture, UiGeometry& out) {
+    if (!out.batches.empty() && out.batches.back().texture == texture)
+        return;
+    out.batches.push_back({texture, static_cast<int>(out.vertices.size()), 0});
+}
+
+glm::vec2 UiMesher::UsePlain(UiGeometry& out) {
+    const UiAtlas& atlas = fonts_.pages();
+    if (out.batches.empty() || !atlas.IsPage(out.batches.back().texture.get())) {
+        Use(atlas.pages().back(), out);
+    }
+    return UiAtlas::WhiteUv();
+}
+
+void UiMesher::AddQuad(const glm::mat4& transform, const Rect& rect, glm::vec2 uvTopLeft,
+                       glm::vec2 uvBottomRight, Color color, const glm::vec4& clip,
+                       UiGeometry& out) {
+    if (rect.width <= 0.0f || rect.height <= 0.0f)
+        return;
+    auto corner = [&](float x, float y) {
+        return glm::vec3(transform * glm::vec4(x, y, 0.0f, 1.0f));
+    };
+    // Pictures keep row 0 at the top, so the rect's top edge samples v = uvTopLeft.y.
+    const UiVertex bottomLeft{corner(rect.x, rect.y), {uvTopLeft.x, uvBottomRight.y}, color, clip};
+    const UiVertex bottomRight{corner(rect.x + rect.width, rect.y), uvBottomRight, color, clip};
+    const UiVertex topRight{corner(rect.x + rect.width, rect.y + rect.height),
+                            {uvBottomRight.x, uvTopLeft.y},
+                            color,
+                            clip};
+    const UiVertex topLeft{corner(rect.x, rect.y + rect.height), uvTopLeft, color, clip};
+    out.vertices.insert(out.vertices.end(),
+                        {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft});
+    out.batches.back().count += 6;
+}
+
+}  // namespace engine

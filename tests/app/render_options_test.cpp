@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "app/command_line.h"
+#include "app/headless_runner.h"
+#include "content/render_demo_scene.h"
+
+namespace {
+
+struct FlagCase {
+    std::vector<std::string> args;
+    bool ok;
+    std::string errorPart;
+};
+
+class RenderFlags : public testing::TestWithParam<FlagCase> {};
+
+TEST_P(RenderFlags, AreParsedOrRefusedWithAReason) {
+    app::ParseResult result = app::ParseCommandLine(GetParam().args);
+    EXPECT_EQ(result.options.has_value(), GetParam().ok) << result.error;
+    if (!GetParam().ok) {
+        EXPECT_NE(result.error.find(GetParam().errorPart), std::string::npos) << result.error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, RenderFlags,
+    testing::Values(FlagCase{{"--fps", "30"}, true, ""}, FlagCase{{"--fps", "0"}, true, ""},
+                    FlagCase{{"--fps", "-5"}, false, "--fps"}, FlagCase{{"--fps"}, false, "--fps"},
+                    FlagCase{{"--screenshot", "a.png"}, true, ""},
+                    FlagCase{{"--headless", "--render", "--screenshot", "a.png"}, true, ""},
+                    FlagCase{{"--headless", "--screenshot", "a.png"}, false, "--render"},
+                    FlagCase{{"--render"}, false, "--headless"}),
+    [](const testing::TestParamInfo<FlagCase>& info) {
+        std::string name;
+        for (const std::string& arg : info.param.args) {
+            for (char c : arg)
+                name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        }
+        return name.empty() ? std::string("none") : name;
+    });
+
+TEST(RenderFlags, DefaultToSixtyFramesAndNoScreenshot) {
+    app::Options options = *app::ParseCommandLine({}).options;
+    EXPECT_EQ(options.fps, 60);
+    EXPECT_FALSE(options.screenshot);
+    EXPECT_FALSE(options.render);
+    EXPECT_EQ(app::ParseCommandLine({"--fps", "144"}).options->fps, 144);
+}
+
+// Headless runs must work on machines with no display and no GL at all.
+TEST(HeadlessRun, DrawsNothingAndStartsNoVideo) {
+    app::Options options;
+    options.headless = true;
+    options.scene = content::kRenderDemoScene;
+    options.seconds = 1.0;
+    options.dataDir = std::filesystem::temp_directory_path() / "swivel-headless-test";
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(app::RunHeadless(options), 0);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("ran 60 frames"), std::string::npos) << out;
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+}
+
+}  // namespace

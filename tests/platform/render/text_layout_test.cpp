@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/render/text_layout.h"
+#include "platform/render/utf8.h"
+
+namespace {
+using namespace engine;
+
+// Every glyph 10 font pixels wide, lines 20 apart, so at font size 20 one unit is one pixel.
+class Monospace : public GlyphMetrics {
+public:
+    float Advance(char32_t) const override { return 10.0f; }
+    float Kerning(char32_t left, char32_t right) const override {
+        return left == 'A' && right == 'V' ? -4.0f : 0.0f;
+    }
+    float LineHeight() const override { return 20.0f; }
+    float Ascent() const override { return 16.0f; }
+};
+
+std::string LineOf(const TextBlock& block, float baseline, const std::string& text) {
+    std::string line;
+    for (const PlacedGlyph& g : block.glyphs) {
+        if (std::abs(g.origin.y - baseline) < 1e-3f)
+            line += text[static_cast<size_t>(g.byteOffset)];
+    }
+    return line;
+}
+
+const Rect kBox{100, 200, 100, 60};  // ten glyphs wide, three lines tall
+
+TEST(TextLayout, WrapsAtSpacesAndBreaksWordsLongerThanTheWidth) {
+    const std::string text = "one two three fourfivesixseven";
+    Monospace m;
+    TextBlock block = LayoutText(text, m, 20, kBox, TextAlign::UpperLeft, true);
+    ASSERT_EQ(block.lineCount, 4);
+    EXPECT_EQ(LineOf(block, 244, text), "one two");  // top 260, ascent 16
+    EXPECT_EQ(LineOf(block, 224, text), "three");
+    EXPECT_EQ(LineOf(block, 204, text), "fourfivesi");
+    EXPECT_EQ(LineOf(block, 184, text), "xseven");  // spills below the box
+    EXPECT_FLOAT_EQ(block.glyphs[0].origin.x, 100.0f);
+}
+
+TEST(TextLayout, KeepsOneLineWithoutWrapAndHonoursLineBreaks) {
+    Monospace m;
+    TextBlock block =
+        LayoutText("a long line of text\nnext", m, 20, kBox, TextAlign::UpperLeft, false);
+    EXPECT_EQ(block.lineCount, 2);
+    EXPECT_EQ(block.glyphs.size(), 19u + 4u);
+    EXPECT_FLOAT_EQ(block.glyphs[18].origin.x, 100.0f + 180.0f);
+}
+
+struct AlignCase {
+    TextAlign align;
+    float firstX;    // "abcd" is 40 wide in a 100 wide box at x 100
+    float baseline;  // one 20-high line in a 60-high box at y 200, ascent 16
+};
+
+class TextAlignment : public testing::TestWithParam<AlignCase> {};
+
+TEST_P(TextAlignment, PlacesTheBlockInsideTheRect) {
+    Monospace m;
+    TextBlock block = LayoutText("abcd", m, 20, kBox, GetParam().align, true);
+    ASSERT_EQ(block.glyphs.size(), 4u);
+    EXPECT_FLOAT_EQ(block.glyphs[0].origin.x, GetParam().firstX);
+    EXPECT_FLOAT_EQ(block.glyphs[0].origin.y, GetParam().baseline);
+}
+
+std::string AlignName(const testing::TestParamInfo<AlignCase>& info) {
+    static const char* names[] = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                  "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                  "LowerLeft",  "LowerCenter",  "LowerRight"};
+    return names[static_cast<int>(info.param.align)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, TextAlignment,
+                         testing::Values(AlignCase{TextAlign::UpperLeft, 100, 244},
+                                         AlignCase{TextAlign::UpperCenter, 130, 244},
+                                         AlignCase{TextAlign::UpperRight, 160, 244},
+                                         AlignCase{TextAlign::MiddleLeft, 100, 224},
+                                         AlignCase{TextAlign::MiddleCenter, 130, 224},
+                                         AlignCase{TextAlign::MiddleRight, 160, 224},
+                                         AlignCase{TextAlign::LowerLeft, 100, 204},
+                                         AlignCase{TextAlign::LowerCenter, 130, 204},
+                                         AlignCase{TextAlign::LowerRight, 160, 204}),
+                         AlignName);
+
+TEST(TextLayout, CentringIgnoresTheSpaceAWrapLeavesBehind) {
+    Monospace m;
+    TextBlock block =
+        LayoutText("abcdef ghij", m, 20, {0, 0, 80, 40}, TextAlign::UpperCenter, true);
+    ASSERT_EQ(block.lineCount, 2);
+    EXPECT_FLOAT_EQ(block.glyphs[0].origin.x, 10.0f);  // "abcdef" is 60 wide in 80
+}
+
+TEST(TextLayout, ScalesWithTheFontSizeAndAppliesKerning) {
+    Monospace m;
+    TextBlock block = LayoutText("AVA", m, 40, {0, 0, 500, 100}, TextAlign::LowerLeft, false);
+    EXPECT_FLOAT_EQ(block.scale, 2.0f);
+    EXPECT_FLOAT_EQ(block.glyphs[1].origin.x, 20.0f - 8.0f);
+    EXPECT_FLOAT_EQ(block.glyphs[2].origin.x, 40.0f - 8.0f);
+}
+
+struct CaretCase {
+    const char* text;
+    int caretByte;
+    float x;  // caret centre
+    float top;
+};
+
+class Caret : public testing::TestWithParam<CaretCase> {};
+
+TEST_P(Caret, StandsBeforeTheCharacterAtItsByte) {
+    Monospace m;
+    const CaretCase& c = GetParam();
+    TextBlock block =
+        LayoutText(c.text, m, 20, {0, 0, 100, 60}, TextAlign::UpperLeft, true, c.caretByte);
+    ASSERT_TRUE(block.hasCaret);
+    EXPECT_FLOAT_EQ(block.caret.x + block.caret.width * 0.5f, c.x);
+    EXPECT_FLOAT_EQ(block.caret.y + block.caret.height, c.top);
+    EXPECT_FLOAT_EQ(block.caret.height, 20.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, Caret,
+    testing::Values(CaretCase{"", 0, 0, 60}, CaretCase{"abc", 0, 0, 60},
+                    CaretCase{"abc", 3, 30, 60}, CaretCase{"ab\ncd", 2, 20, 60},
+                    CaretCase{"ab\ncd", 3, 0, 40}, CaretCase{"ab\n", 3, 0, 40},
+                    // "é" is two bytes: a caret after it is after one glyph.
+                    CaretCase{"\xc3\xa9x", 2, 10, 60},
+                    // The space swallowed by a wrap keeps its caret at the first line's end.
+                    CaretCase{"abcdefgh ijk", 8, 80, 60}, CaretCase{"abcdefgh ijk", 9, 0, 40}),
+    [](const testing::TestParamInfo<CaretCase>& info) {
+        return "Case" + std::to_string(info.index) + "Byte" + std::to_string(info.param.caretByte);
+    });
+
+TEST(TextLayout, NothingIsLaidOutAtSizeZero) {
+    Monospace m;
+    TextBlock block = LayoutText("abc", m, 0, kBox, TextAlign::UpperLeft, true, 0);
+    EXPECT_TRUE(block.glyphs.empty());
+    EXPECT_FALSE(block.hasCaret);
+}
+
+struct Utf8Case {
+    std::string bytes;
+    std::vector<char32_t> codepoints;
+    std::vector<int> offsets;
+};
+
+class Utf8Decoding : public testing::TestWithParam<Utf8Case> {};
+
+TEST_P(Utf8Decoding, YieldsCodePointsAndWhereTheyStart) {
+    std::vector<DecodedChar> decoded = DecodeUtf8(GetParam().bytes);
+    ASSERT_EQ(decoded.size(), GetParam().codepoints.size());
+    for (size_t i = 0; i < decoded.size(); ++i) {
+        EXPECT_EQ(decoded[i].codepoint, GetParam().codepoints[i]) << i;
+        EXPECT_EQ(decoded[i].byteOffset, GetParam().offsets[i]) << i;
+    }
+}
+
+constexpr char32_t kBad = kReplacementChar;
+
+std::string Utf8Name(const testing::TestParamInfo<Utf8Case>& info) {
+    static const char* names[] = {"Ascii",    "MultiByte", "StrayContinuation", "CutShort",
+                                  "Overlong", "Surrogate", "Overlong3",         "PastUnicode"};
+    return names[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, Utf8Decoding,
+    testing::Values(Utf8Case{"Ab", {U'A', U'b'}, {0, 1}},
+                    Utf8Case{
+                        "\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", {0xE9, 0x20AC, 0x1F600}, {0, 2, 5}},
+                    Utf8Case{"\x80z", {kBad, U'z'}, {0, 1}},                  // stray continuation
+                    Utf8Case{"\xe2\x82", {kBad, kBad}, {0, 1}},               // cut short
+                    Utf8Case{"\xc0\xaf", {kBad, kBad}, {0, 1}},               // overlong
+                    Utf8Case{"\xed\xa0\x80", {kBad, kBad, kBad}, {0, 1, 2}},  // surrogate
+                    Utf8Case{"\xe0\x80\xaf", {kBad, kBad, kBad}, {0, 1, 2}},  // overlong 3-byte
+                    Utf8Case{"\xf4\x90\x80\x80", {kBad, kBad, kBad, kBad}, {0, 1, 2, 3}}),
+    Utf8Name);
+
+}  // namespace

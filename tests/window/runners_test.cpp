@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "app/headless_runner.h"
+#include "app/window_runner.h"
+#include "content/render_demo_scene.h"
+#include "window/window_fixture.h"
+
+namespace {
+using window_testing::Picture;
+
+struct RunCase {
+    const char* name;
+    bool headless;
+};
+
+class Runners : public testing::TestWithParam<RunCase> {};
+
+// The game's own entry points, end to end: a short run that leaves a screenshot behind.
+TEST_P(Runners, LeaveAScreenshotOfTheSceneWhenTheRunEnds) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      (std::string("swivel-run-") + GetParam().name + ".png");
+    std::filesystem::remove(file);
+    app::Options options;
+    options.headless = GetParam().headless;
+    options.render = GetParam().headless;
+    options.scene = content::kRenderDemoScene;
+    options.seconds = 0.5;
+    options.screenshot = file;
+    options.dataDir = std::filesystem::temp_directory_path() / "swivel-runner-test";
+    testing::internal::CaptureStdout();
+    int code = options.headless ? app::RunHeadless(options) : app::RunWindowed(options);
+    std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(code, 0) << out;
+    EXPECT_NE(out.find("screenshot written"), std::string::npos);
+    Picture shot = Picture::Load(file);
+    EXPECT_EQ(shot.height, 1280);
+    EXPECT_GT(shot.DistinctColours(), 200u);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "the surface closes with the run";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, Runners, testing::Values(RunCase{"Windowed", false}, RunCase{"HeadlessOffscreen", true}),
+    [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+
+TEST(Runners, AnUnknownSceneEndsTheWindowedRunWithAMessage) {
+    app::Options options;
+    options.scene = "Nowhere";
+    options.dataDir = std::filesystem::temp_directory_path() / "swivel-runner-test";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app::RunWindowed(options), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no scene named Nowhere"),
+              std::string::npos);
+}
+
+}  // namespace
