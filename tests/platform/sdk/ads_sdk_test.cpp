@@ -407,7 +407,10 @@ TEST_P(ViewerClose, WithNoShowDurationTheAdStaysUpUntilTheViewerClosesIt) {
 
 INSTANTIATE_TEST_SUITE_P(Rewards, ViewerClose,
                          testing::Values(CloseCase{true, {"reward Reward", "closed"}},
-                                         CloseCase{false, {"closed"}}));
+                                         CloseCase{false, {"closed"}}),
+                         [](const auto& info) {
+                             return info.param.rewardEarned ? "Earned" : "NotEarned";
+                         });
 
 TEST_F(AdsSdkTest, AShowDurationIsWaitedInRealTime) {
     Sdk().SetShowDuration(0.03);
