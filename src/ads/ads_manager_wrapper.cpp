@@ -4,9 +4,11 @@
 #include "ads/banner_ad.h"
 #include "ads/interstitial.h"
 #include "ads/rewarded.h"
+#include "ads/rewarded_inter_panel.h"
 #include "ads/rewarded_interstitial.h"
 #include "core/store_keys.h"
 #include "platform/sdk/ads_sdk.h"
+#include "platform/ui/text.h"
 
 namespace game {
 
@@ -26,6 +28,8 @@ void AdsManagerWrapper::Awake() {
 
 void AdsManagerWrapper::Log(const std::string& text) {
     engine::Debug::Log(kLogPrefix + text);
+    if (_log)
+        _log->SetText(text);
 }
 
 bool AdsManagerWrapper::GateOpen() const {
@@ -92,6 +96,21 @@ void AdsManagerWrapper::ShowRewardedVideo(std::function<void()> _Reward) {
 void AdsManagerWrapper::ShowRewardedInterStitial(std::function<void()> _Reward) {
     if (GateOpen())
         _rewardInter->ShowAd(std::move(_Reward));
+}
+
+void AdsManagerWrapper::ShowRewardedInterStitialHandler(std::function<void()> Reward,
+                                                        std::string msg, bool NoThanksAd) {
+    if (_rewardInter->adView()) {
+        RewardPanel->Reward = std::move(Reward);
+        RewardPanel->RewardMsg->SetText(std::move(msg));
+        RewardPanel->NothankAd = NoThanksAd;
+        RewardPanel->gameObject().SetActive(true);
+        return;
+    }
+    if (!_rewardInter->adLoading())
+        _rewardInter->LoadAd();
+    if (NoThanksAd)
+        _inter->ShowAd();
 }
 
 bool AdsManagerWrapper::IsRewardedVideoAvailable() {

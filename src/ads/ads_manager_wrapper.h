@@ -8,12 +8,17 @@
 #include "platform/engine.h"
 #include "platform/sdk/ads_types.h"
 
+namespace engine {
+class Text;
+}
+
 namespace game {
 
 class AppOpen;
 class BannerAd;
 class Interstitial;
 class Rewarded;
+class RewardedInterPanel;
 class RewardedInterstitial;
 
 // The game's one road to the advertising SDK: initialises it, preloads the active units and
@@ -31,8 +36,10 @@ public:
     engine::Ref<AppOpen> _appOpen;
     engine::Ref<Interstitial> _cp;  // a second interstitial unit; nothing loads or shows it
     engine::Ref<RewardedInterstitial> _rewardInter;
+    engine::Ref<RewardedInterPanel> RewardPanel;
     bool InitSucceded = false;
     std::vector<std::string> testDeviceIds;
+    engine::Ref<engine::Text> _log;  // optional: shows the last line, without the prefix
 
 private:
     bool TopBannerCalled = false;
@@ -48,6 +55,10 @@ public:
     bool IsInterstitialAvailable();
     void ShowRewardedVideo(std::function<void()> _Reward);
     void ShowRewardedInterStitial(std::function<void()> _Reward);
+    // Opens the countdown panel when a rewarded interstitial is loaded; otherwise starts its
+    // load and, with NoThanksAd, offers an ordinary interstitial instead. Not gated.
+    void ShowRewardedInterStitialHandler(std::function<void()> Reward, std::string msg,
+                                         bool NoThanksAd);
     bool IsRewardedVideoAvailable();
     // Only the first call of a run takes effect, initialised or not.
     void ShowBanner(AdPosition position, AdSize size);
@@ -56,7 +67,7 @@ public:
     void HideRectBanner();
     void ShowAppOpen();
 
-    // "Veltro" + text to the debug log.
+    // "Veltro" + text to the debug log, and text alone to the _log label if there is one.
     void Log(const std::string& text);
 
 private:

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "ads/ads_fixture.h"
+#include "ads/rewarded_inter_panel.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
 
 namespace {
 using game::AdsManagerWrapper;
@@ -57,6 +60,27 @@ TEST_F(AdsObjectTest, StartsUpAndPaysARewardedVideoEndToEnd) {
     Frames(3);
     EXPECT_EQ(paid, 1);
     EXPECT_TRUE(ads.IsRewardedVideoAvailable()) << "the next video is ready again";
+}
+
+TEST_F(AdsObjectTest, TheCountdownPanelStartsClosedAndItsButtonDeclines) {
+    AdsManagerWrapper& ads = content::BuildAdsObject();
+    ASSERT_TRUE(ads.RewardPanel);
+    game::RewardedInterPanel& panel = *ads.RewardPanel;
+    EXPECT_FALSE(panel.gameObject().activeSelf());
+    ASSERT_TRUE(panel.msg && panel.RewardMsg);
+    auto buttons = panel.GetComponentsInChildren<engine::Button>(true);
+    ASSERT_EQ(buttons.size(), 1u);
+
+    InitializeAds(ads);
+    ads._rewardInter->LoadAd();
+    Frames(1);
+    ads.ShowRewardedInterStitialHandler(nullptr, "Skip a level", true);
+    ASSERT_TRUE(panel.gameObject().activeSelf());
+    EXPECT_EQ(panel.RewardMsg->text(), "Skip a level");
+    EXPECT_EQ(panel.msg->text(), "Ads Starting in 5 sec");
+    buttons[0]->onClick.Invoke();
+    EXPECT_FALSE(panel.gameObject().activeSelf());
+    EXPECT_EQ(CallsNamed("show"), Strings{"interstitial swivel-test/interstitial-main"});
 }
 
 }  // namespace
