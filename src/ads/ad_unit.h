@@ -34,7 +34,6 @@ public:
     // Read-only views of the state, for the ad manager and for tests.
     const std::shared_ptr<AdT>& adView() const { return AdView; }
     bool adLoading() const { return AdLoading; }
-    std::int32_t adCount() const { return AdCount; }
 
 protected:
     void Log(const std::string& text) const { LogThroughAdsManager(text); }
