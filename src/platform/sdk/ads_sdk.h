@@ -1,0 +1,176 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/runtime/subsystem.h"
+#include "platform/sdk/ads_event.h"
+#include "platform/sdk/ads_types.h"
+#include "platform/system/trace.h"
+
+namespace engine {
+
+class Ad;
+class AdsWorker;
+class BannerView;
+class FullScreenAd;
+class MainThreadQueue;
+class World;
+
+// The simulated mobile advertising network: initialisation with adapter states, the request
+// configuration, loads and shows of the five formats (see ads_ad.h and the format classes) and
+// the app's foreground and background notifications.
+//
+// Every call belongs to the game thread. Whatever the network reports (initialisation, loaded,
+// failed, opened, closed, reward, paid, impression, app state) is timed on the network's worker
+// thread and handled on the game thread at the start of a later frame, through the
+// MainThreadQueue. Each call the game makes is traced as `ad` {call, format, unit}; each
+// notification as `ad_event` {event, format, unit}.
+//
+// Nothing is drawn: a full-screen ad counts as on screen from its show until it closes, after
+// the show duration (or when CloseFullScreenAd is called), and a loaded banner counts as
+// displayed until destroyed. A presenter reads fullScreenAd() and banners() to draw them.
+class AdsSdk : public Subsystem {
+public:
+    using InitializationCallback = std::function<void(const InitializationStatus&)>;
+
+    // What a presenter needs to draw an ad.
+    struct OnScreen {
+        AdFormat format = AdFormat::Interstitial;
+        std::string unitId;
+        AdSize size = AdSize::SmartBanner;      // banners only
+        AdPosition position = AdPosition::Top;  // banners only
+    };
+
+    static constexpr double kDefaultInitializationSeconds = 0.5;
+    static constexpr double kDefaultLoadSeconds = 0.3;
+    static constexpr double kDefaultShowSeconds = 1.0;
+    static constexpr double kMaxDelaySeconds = 3600.0;
+
+    explicit AdsSdk(World& world);
+    ~AdsSdk() override;
+    AdsSdk(const AdsSdk&) = delete;
+    AdsSdk& operator=(const AdsSdk&) = delete;
+
+    // The SDK of the running World.
+    static AdsSdk& Current();
+
+    // ---- what the game calls ----
+
+    // Initialises once. Every call's callback runs, on the game thread, when initialisation has
+    // completed: the first after the initialisation delay, later ones at the next frame.
+    void Initialize(InitializationCallback callback);
+    bool initialized() const { return initState_ == InitState::Done; }
+
+    void SetRequestConfiguration(RequestConfiguration configuration);
+    const RequestConfiguration& requestConfiguration() const { return configuration_; }
+
+    // Foreground and background notifications, from the next frame start after the app's
+    // change of state.
+    AdEvent<AppState>::Id SubscribeAppState(std::function<void(AppState)> handler);
+    void UnsubscribeAppState(AdEvent<AppState>::Id id);
+
+    // ---- how the simulated network behaves (tests and tools) ----
+
+    // Real seconds, 0 up to kMaxDelaySeconds; each applies to what starts afterwards.
+    void SetInitializationDelay(double seconds);
+    void SetLoadDelay(double seconds);
+    // How long a full-screen ad stays up before it closes by itself; none: until
+    // CloseFullScreenAd.
+    void SetShowDuration(std::optional<double> seconds);
+    // The adapters initialisation reports.
+    void SetAdapters(InitializationStatus adapters) { adapters_ = std::move(adapters); }
+    // Whether loads of a unit fill; by default a unit fills unless its id contains "fail".
+    void SetUnitFills(const std::string& unitId, bool fills);
+    // Whether the viewer of a rewarded format watches long enough to earn the reward when the
+    // ad closes by itself.
+    void SetViewerEarnsReward(bool earns) { viewerEarnsReward_ = earns; }
+    void SetReward(AdReward reward) { reward_ = std::move(reward); }
+
+    // ---- the display seam ----
+
+    std::optional<OnScreen> fullScreenAd() const;
+    // Displayed banners, oldest first.
+    std::vector<OnScreen> banners() const;
+    // Every full-screen ad that went on screen this run, oldest first.
+    const std::vector<OnScreen>& shownAds() const { return shown_; }
+    // The viewer closes the full-screen ad now (reported at the next frame start), with or
+    // without having earned its reward. Does nothing when none is up.
+    void CloseFullScreenAd(bool rewardEarned);
+
+    // ---- waiting for the network ----
+
+    // Blocks until everything the network has already finished is queued for the game thread,
+    // so that with zero delays the next frame start delivers it. Tests and the headless runner
+    // call it between frames to make the network's timing repeatable.
+    void Settle();
+    // Network jobs whose game-thread side has not run yet.
+    int pendingJobs() const { return static_cast<int>(jobs_.size()); }
+
+private:
+    friend class Ad;
+    friend class FullScreenAd;
+    friend class RewardedInterstitialAd;
+    friend class AppOpenAd;
+
+    enum class InitState { NotStarted, Running, Done };
+    using LoadCompletion = std::function<void(std::optional<AdError>)>;
+
+    // For the ad classes.
+    void Load(std::shared_ptr<Ad> ad, const AdRequest& request, LoadCompletion completion);
+    void Show(std::shared_ptr<FullScreenAd> ad);
+    bool IsLoaded(const FullScreenAd& ad) const;
+    void Destroy(Ad& ad);
+
+    void Schedule(std::chrono::duration<double> delay, std::function<void()> job);
+    void RunJob(std::uint64_t id);
+    void CompleteInitialization();
+    void CompleteLoad(const std::shared_ptr<Ad>& ad, bool fills, const LoadCompletion& completion);
+    void FailShow(const std::shared_ptr<FullScreenAd>& ad, AdErrorCode code);
+    void Present(const std::shared_ptr<FullScreenAd>& ad);
+    void Close(const std::shared_ptr<FullScreenAd>& ad, bool rewardEarned);
+    void ApplicationPaused(bool paused);
+
+    bool Fills(const std::string& unitId) const;
+    void TraceCall(const char* call, const Ad* ad, Json extra = Json::object()) const;
+    void TraceEvent(const char* event, const Ad* ad, Json extra = Json::object()) const;
+    void RequireGameThread(const char* call) const;
+    static std::chrono::duration<double> CheckedDelay(const char* what, double seconds);
+
+    World& world_;
+    MainThreadQueue& queue_;
+    const std::thread::id gameThread_;
+
+    InitState initState_ = InitState::NotStarted;
+    std::vector<InitializationCallback> waitingForInit_;
+    InitializationStatus adapters_;
+    InitializationStatus status_;
+    RequestConfiguration configuration_;
+    AdEvent<AppState> appState_;
+
+    std::chrono::duration<double> initializationDelay_{kDefaultInitializationSeconds};
+    std::chrono::duration<double> loadDelay_{kDefaultLoadSeconds};
+    std::optional<std::chrono::duration<double>> showDuration_{
+        std::chrono::duration<double>(kDefaultShowSeconds)};
+    std::map<std::string, bool> unitFills_;
+    bool viewerEarnsReward_ = true;
+    AdReward reward_;
+
+    std::shared_ptr<FullScreenAd> fullScreen_;
+    std::vector<std::shared_ptr<BannerView>> banners_;
+    std::vector<OnScreen> shown_;
+
+    // The game-thread side of each network job, by id; the worker only ever sees the ids.
+    std::map<std::uint64_t, std::function<void()>> jobs_;
+    std::uint64_t nextJob_ = 1;
+    std::unique_ptr<AdsWorker> worker_;
+};
+
+}  // namespace engine

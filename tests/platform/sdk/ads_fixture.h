@@ -1,0 +1,81 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/runtime/world.h"
+#include "platform/sdk/ads_sdk.h"
+#include "support/world_fixture.h"
+
+namespace testing_support {
+
+// A WorldTest whose advertising network answers at once: zero delays, full-screen ads that
+// close at once, and frames that first let the network post what it has finished. So with
+// zero delays a call made in one frame is answered at the start of the next.
+class AdsWorldTest : public WorldTest {
+protected:
+    AdsWorldTest() {
+        Sdk().SetInitializationDelay(0);
+        Sdk().SetLoadDelay(0);
+        Sdk().SetShowDuration(0.0);
+    }
+
+    engine::AdsSdk& Sdk() { return world->GetSubsystem<engine::AdsSdk>(); }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            Sdk().Settle();
+            world->Frame(kFrameSeconds);
+        }
+    }
+    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
+
+    // Frames until `done` holds, giving the network's thread real time between frames; false
+    // when it never did within the bound. For the tests of real-time delays.
+    bool FramesUntil(const std::function<bool()>& done, int maxFrames = 3000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done())
+                return true;
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+
+    // The `ad` trace lines as "call format unit", or with `withUnit` false "call format".
+    std::vector<std::string> Calls(bool withUnit = true) const {
+        std::vector<std::string> calls;
+        for (const auto& line : world->trace().EventsNamed("ad")) {
+            std::string text =
+                line["call"].get<std::string>() + " " + line["format"].get<std::string>();
+            if (withUnit)
+                text += " " + line["unit"].get<std::string>();
+            calls.push_back(text);
+        }
+        return calls;
+    }
+    // The `ad_event` trace lines as "event format unit".
+    std::vector<std::string> Notifications() const {
+        std::vector<std::string> events;
+        for (const auto& line : world->trace().EventsNamed("ad_event")) {
+            events.push_back(line["event"].get<std::string>() + " " +
+                             line["format"].get<std::string>() + " " +
+                             line["unit"].get<std::string>());
+        }
+        return events;
+    }
+    // Every debug log line so far, shown or not.
+    std::vector<std::string> LogLines() const {
+        std::vector<std::string> lines;
+        for (const auto& line : world->trace().EventsNamed("log"))
+            lines.push_back(line["text"]);
+        return lines;
+    }
+};
+
+}  // namespace testing_support
