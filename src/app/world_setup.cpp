@@ -1,5 +1,6 @@
 #include "app/world_setup.h"
 
+#include "content/run_content.h"
 #include "content/scenes.h"
 #include "platform/system/data_folder.h"
 
@@ -17,6 +18,8 @@ std::unique_ptr<engine::World> CreateWorld(const Options& options) {
     config.headless = options.headless;
     auto world = std::make_unique<engine::World>(config);
     content::RegisterScenes(*world);
+    // Bad data files stop the start here, with the file and field named.
+    content::LoadRunContent();
     for (const auto& [key, value] : options.setInts)
         world->store().SetInt(key, value);
     for (const auto& [key, value] : options.setStrings)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace content {
 
@@ -48,8 +49,8 @@ LevelPiece ReadPiece(const Fields& f) {
             break;
         case Kind::Pillar:
         case Kind::Spinner:
-            p.at = f.Numbers<2>("at", -kMaxX, kMaxX);
-            if (p.at.y < kMinZ || p.at.y > kMaxZ) f.Fail("at", "puts the piece off the track along z");
+            p.at = f.Numbers<2>("at", kMinZ, kMaxZ);
+            if (std::abs(p.at.x) > kMaxX) f.Fail("at", "puts the piece off the track along x");
             p.height = f.Number("height", 0.1f, 10.0f);
             if (p.kind == Kind::Pillar) {
                 p.radius = f.Number("radius", 0.1f, 4.0f);

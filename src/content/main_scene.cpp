@@ -4,14 +4,11 @@
 
 #include "ads/ads_handler.h"
 #include "ads/analytics_logger.h"
-#include "content/catalogue_art.h"
 #include "content/follow_player.h"
 #include "content/layers.h"
-#include "content/level_builder.h"
-#include "content/level_file.h"
 #include "content/main_screens.h"
 #include "content/racer_templates.h"
-#include "content/sound_bank.h"
+#include "content/run_content.h"
 #include "core/camera_mn.h"
 #include "core/camera_script.h"
 #include "core/fog_color.h"
@@ -33,7 +30,6 @@
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/render_settings.h"
-#include "platform/runtime/process_static.h"
 #include "platform/runtime/world.h"
 #include "racers/direction_mn.h"
 #include "racers/game_play_counter.h"
@@ -47,29 +43,6 @@ using namespace engine;
 
 const Color kDaylight = Hex(0xbfe3ff);
 const Color kDusk = Hex(0xf7b98b);
-
-// Loaded once per run: the level files, the catalogue with its art, the sounds.
-struct RunContent {
-    std::shared_ptr<game::LevelData> levels;
-    std::shared_ptr<game::SkinData> catalogue;
-    SoundBank sounds;
-};
-ProcessStatic<std::shared_ptr<RunContent>> runContent;
-
-RunContent& Content() {
-    if (!runContent.get()) {
-        auto loaded = std::make_shared<RunContent>();
-        loaded->levels = std::make_shared<game::LevelData>();
-        int number = 1;
-        for (const LevelLayout& layout : LoadLevels(DefaultLevelFolder())) {
-            loaded->levels->ListLevel.push_back(LevelTemplate(layout, number++));
-        }
-        loaded->catalogue = BuildCatalogue();
-        loaded->sounds = MakeSoundBank(World::Current().GetSubsystem<AudioDevice>().output().sampleRate());
-        runContent = loaded;
-    }
-    return *runContent.get();
-}
 
 // Layer 5 is only for the aim surface: it touches nothing.
 void SetUpLayers() {
@@ -182,7 +155,7 @@ void WireScreens(const MainScreens& s, GameObject& managers) {
     s.winPanel->AddComponent<game::Ads_Handler>().adType = game::AdType::Interstitial;
     s.losePanel->AddComponent<game::Ads_Handler>().adType = game::AdType::Interstitial;
 
-    s.goldLabel->AddComponent<game::ShowGold>();
+    s.goldLabel->gameObject().AddComponent<game::ShowGold>();
 
     auto& tutorial = s.tutorialGuide->AddComponent<game::Tutorial>();
     tutorial.tutText = s.tutorialText;
@@ -193,7 +166,7 @@ void WireScreens(const MainScreens& s, GameObject& managers) {
 }  // namespace
 
 void BuildMainScene() {
-    RunContent& content = Content();
+    RunContent& content = LoadRunContent();
     SetUpLayers();
     BuildLight();
     if (!game::AnalyticsLogger::ins) {

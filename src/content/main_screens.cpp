@@ -13,6 +13,7 @@
 namespace content {
 
 namespace {
+using engine::Hex;
 using engine::RectTransform;
 using glm::vec2;
 namespace pal = ui::palette;

@@ -2,7 +2,7 @@
 
 #include "content/layers.h"
 #include "content/ui_art.h"
-#include "platform/physics/box_collider.h"
+#include "platform/physics/sphere_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/blob_shadow.h"
 #include "platform/ui/canvas.h"
@@ -17,9 +17,10 @@ namespace content {
 namespace {
 using namespace engine;
 
-// The racer's own height above the floor: its box stands on the floor with the origin 0.5 up.
-constexpr vec3 kBodySize{0.9f, 1.2f, 0.9f};
-constexpr vec3 kBodyCenter{0, 0.1f, 0};
+// A ball keeps its shape however the aim turns and leans the racer, so leaning never makes the
+// body dig into the floor and start a contact that would cancel the aim. It rests on the floor
+// with the racer's origin half a unit up.
+constexpr float kBodyRadius = 0.5f;
 
 template <class Racer>
 Racer& BuildRacer(const char* name, const char* tag, const std::string& label) {
@@ -31,11 +32,10 @@ Racer& BuildRacer(const char* name, const char* tag, const std::string& label) {
     body.mass = 1;
     body.drag = 1;
     body.SetConstraints(RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ);
-    auto& box = root.AddComponent<BoxCollider>();
-    box.size = kBodySize;
-    box.center = kBodyCenter;
-    box.friction = 0;
-    box.bounciness = 0.2f;
+    auto& ball = root.AddComponent<SphereCollider>();
+    ball.SetRadius(kBodyRadius);
+    ball.friction = 0;
+    ball.bounciness = 0.2f;
 
     Racer& racer = root.AddComponent<Racer>();
     racer.rgBody = body;

@@ -1,6 +1,7 @@
 #include "content/scenes.h"
 
 #include "content/demo_scene.h"
+#include "content/main_scene.h"
 #include "content/ui_demo_scene.h"
 #include "content/render_demo_scene.h"
 #include "platform/runtime/world.h"
@@ -8,6 +9,7 @@
 namespace content {
 
 void RegisterScenes(engine::World& world) {
+    world.scenes().Register(kMainScene, kMainSceneIndex, BuildMainScene);
     world.scenes().Register(kDemoScene, 100, BuildDemoScene);
     world.scenes().Register(kUiDemoScene, kUiDemoBuildIndex, BuildUiDemoScene);
     world.scenes().Register(kRenderDemoScene, 102, BuildRenderDemoScene);

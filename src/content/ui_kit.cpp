@@ -79,7 +79,7 @@ engine::Image& Backdrop(const std::string& name, RectTransform& parent, Color co
 }
 
 engine::Text& Label(const std::string& name, RectTransform& parent, const std::string& text, float fontSize,
-                    Color color, vec2 size, bool shadowed) {
+                    Color color, vec2 size, bool headline) {
     RectTransform& rect = engine::CreateUiObject(name, parent);
     rect.sizeDelta = size;
     auto& label = rect.gameObject().AddComponent<engine::Text>();
@@ -87,7 +87,10 @@ engine::Text& Label(const std::string& name, RectTransform& parent, const std::s
     label.fontSize = fontSize;
     label.color = color;
     label.raycastTarget = false;
-    if (shadowed) label.shadowColor = palette::shadow;
+    if (headline) {
+        label.bold = true;
+        label.shadowColor = palette::shadow;
+    }
     return label;
 }
 

@@ -42,9 +42,9 @@ engine::Image& Card(const std::string& name, engine::RectTransform& parent, glm:
                     engine::Color bottom, float radius = 28);
 // A flat colour over the whole parent; `blocking` keeps presses from reaching what lies behind.
 engine::Image& Backdrop(const std::string& name, engine::RectTransform& parent, engine::Color color, bool blocking);
-// A label with a soft drop shadow; the returned Text is the one code changes.
+// A label; a headline is bold with a soft drop shadow.
 engine::Text& Label(const std::string& name, engine::RectTransform& parent, const std::string& text,
-                    float fontSize, engine::Color color, glm::vec2 size, bool shadowed = false);
+                    float fontSize, engine::Color color, glm::vec2 size, bool headline = false);
 // A rounded gradient button with a bold label named "<name>Label".
 engine::Button& StyledButton(const std::string& name, engine::RectTransform& parent, const std::string& label,
                              glm::vec2 size, engine::Color top, engine::Color bottom, float fontSize = 40);

@@ -1,4 +1,4 @@
-#include "core/scene_mn.h"
+#include "frontend/scene_mn.h"
 
 #include "core/engine_access.h"
 

@@ -72,19 +72,27 @@ void UiMesher::AddText(const UiDrawItem& item, bool worldSpace, const glm::vec4&
     TextBlock block =
         LayoutText(item.text, face, item.fontSize, item.rect, item.align, item.wrap, item.caret);
     const float ascent = face.Ascent() * block.scale;
-    for (const PlacedGlyph& placed : block.glyphs) {
-        if (IsBlank(placed.codepoint))
-            continue;
-        const AtlasGlyph& glyph = atlas.Glyph(placed.codepoint);
-        if (!glyph.visible)
-            continue;
-        glm::vec2 size = glyph.size * block.scale;
-        float left = placed.origin.x + glyph.xOffset * block.scale;
-        float top = placed.origin.y + ascent;
-        Use(fonts_.pages().pages()[static_cast<size_t>(glyph.slot.page)], out);
-        AddQuad(item.transform, {left, top - size.y, size.x, size.y}, glyph.slot.uvTopLeft,
-                glyph.slot.uvBottomRight, item.color, clip, out);
+    auto glyphs = [&](glm::vec2 shift, Color color) {
+        for (const PlacedGlyph& placed : block.glyphs) {
+            if (IsBlank(placed.codepoint))
+                continue;
+            const AtlasGlyph& glyph = atlas.Glyph(placed.codepoint);
+            if (!glyph.visible)
+                continue;
+            glm::vec2 size = glyph.size * block.scale;
+            float left = placed.origin.x + glyph.xOffset * block.scale + shift.x;
+            float top = placed.origin.y + ascent + shift.y;
+            Use(fonts_.pages().pages()[static_cast<size_t>(glyph.slot.page)], out);
+            AddQuad(item.transform, {left, top - size.y, size.x, size.y}, glyph.slot.uvTopLeft,
+                    glyph.slot.uvBottomRight, color, clip, out);
+        }
+    };
+    if (item.shadowColor.a > 0.0f) {
+        Color shade = item.shadowColor;
+        shade.a *= item.color.a;
+        glyphs(glm::vec2(0.04f, -0.06f) * item.fontSize, shade);
     }
+    glyphs({0, 0}, item.color);
     if (block.hasCaret) {
         glm::vec2 white = UsePlain(out);
         AddQuad(item.transform, block.caret, white, white, item.color, clip, out);

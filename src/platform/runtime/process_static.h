@@ -18,7 +18,8 @@ void ResetProcessStatics();
 template <class T>
 class ProcessStatic {
 public:
-    explicit ProcessStatic(T initial = T{}) : initial_(initial), value_(std::move(initial)) {
+    ProcessStatic() : ProcessStatic(T{}) {}
+    explicit ProcessStatic(T initial) : initial_(initial), value_(std::move(initial)) {
         detail::RegisterStaticReset([this] { value_ = initial_; });
     }
     ProcessStatic(const ProcessStatic&) = delete;
@@ -37,6 +38,12 @@ public:
     // Returns the held value so that a held Ref chains on: `Instance->InitGame()`.
     T& operator->() { return value_; }
     const T& operator->() const { return value_; }
+    // And dereferences it: `*SkinMN::Instance` is the manager itself.
+    decltype(auto) operator*() const
+        requires requires(const T& v) { *v; }
+    {
+        return *value_;
+    }
 
 private:
     T initial_;

@@ -24,6 +24,8 @@ bool Text::FillDrawItem(UiDrawItem& item) const {
     item.align = alignment;
     item.wrap = wrap;
     item.caret = caretByte_;
+    item.bold = bold;
+    item.shadowColor = shadowColor;
     return true;
 }
 

@@ -20,6 +20,9 @@ public:
     float fontSize = 32.0f;
     TextAlign alignment = TextAlign::MiddleCenter;
     bool wrap = true;
+    bool bold = false;
+    // A soft drop shadow under the glyphs; fully clear draws none.
+    Color shadowColor = colors::clear;
 
     const std::string& text() const { return text_; }
     void SetText(std::string value);

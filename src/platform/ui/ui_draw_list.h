@@ -47,7 +47,8 @@ struct UiDrawItem {
     SpriteRef sprite;             // quads: the picture, or none for a solid colour
     std::string text;             // text: UTF-8
     float fontSize = 32;          // text: line height in the item's own units
-    bool bold = false;            // text: DejaVu Sans Bold instead of Regular
+    bool bold = false;
+    Color shadowColor = colors::clear;  // text: drawn first, a little down and right            // text: DejaVu Sans Bold instead of Regular
     TextAlign align = TextAlign::MiddleCenter;
     bool wrap = true;
     int caret = -1;        // text: byte offset of the caret, or -1 for none

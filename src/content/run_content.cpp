@@ -1,0 +1,32 @@
+#include "content/run_content.h"
+
+#include "content/catalogue_art.h"
+#include "content/level_builder.h"
+#include "content/level_file.h"
+#include "platform/audio/audio_device.h"
+#include "platform/runtime/process_static.h"
+#include "platform/runtime/world.h"
+
+namespace content {
+
+namespace {
+engine::ProcessStatic<std::shared_ptr<RunContent>> loaded;
+}
+
+RunContent& LoadRunContent() {
+    if (!loaded.get()) {
+        auto content = std::make_shared<RunContent>();
+        content->levels = std::make_shared<game::LevelData>();
+        int number = 1;
+        for (const LevelLayout& layout : LoadLevels(DefaultLevelFolder())) {
+            content->levels->ListLevel.push_back(LevelTemplate(layout, number++));
+        }
+        content->catalogue = BuildCatalogue();
+        auto& audio = engine::World::Current().GetSubsystem<engine::AudioDevice>();
+        content->sounds = MakeSoundBank(audio.output().sampleRate());
+        loaded = content;
+    }
+    return *loaded.get();
+}
+
+}  // namespace content

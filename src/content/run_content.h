@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "content/sound_bank.h"
+#include "core/level_data.h"
+#include "economy/skin_data.h"
+
+namespace content {
+
+// What the main scene is built from, loaded once per run: the level files, the catalogue with its
+// art, the sounds.
+struct RunContent {
+    std::shared_ptr<game::LevelData> levels;
+    std::shared_ptr<game::SkinData> catalogue;
+    SoundBank sounds;
+};
+
+// Loads and checks the data files on first use; a bad file throws a ContentError naming the file,
+// the entry and the field. Start-up calls it before the first frame so that it fails there.
+RunContent& LoadRunContent();
+
+}  // namespace content
