@@ -1,5 +1,7 @@
 #include "app/world_setup.h"
 
+#include "app/headless_step.h"
+
 #include "content/scenes.h"
 #include "platform/system/data_folder.h"
 
@@ -16,6 +18,7 @@ std::unique_ptr<engine::World> CreateWorld(const Options& options) {
     config.developmentRun = options.developmentRun;
     config.headless = options.headless;
     auto world = std::make_unique<engine::World>(config);
+    if (options.headless) MakeSdksImmediate(*world);
     content::RegisterScenes(*world);
     for (const auto& [key, value] : options.setInts)
         world->store().SetInt(key, value);
