@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/headless_step.h"
 #include "app/script_runner.h"
 #include "app/window_runner.h"
 #include "platform/render/renderer.h"
@@ -12,7 +13,6 @@
 namespace app {
 
 namespace {
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kDefaultSeconds = 5.0;
 
 // Script screenshots need a drawn frame, so only runs with --render take them.
@@ -78,7 +78,7 @@ int RunHeadless(const Options& options) {
     // A script may end before the asked-for length; play on to it.
     double seconds = effective.seconds.value_or(script ? 0.0 : kDefaultSeconds);
     auto target = static_cast<std::uint64_t>(seconds * 60.0 + 0.5);
-    while (world->time().frameCount < target) world->Frame(kFrameSeconds);
+    while (world->time().frameCount < target) StepHeadlessFrame(*world);
     PrintSummary(*world, world->time().frameCount);
     return SaveRequestedScreenshot(*world, effective) ? 0 : 1;
 }

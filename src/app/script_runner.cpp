@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/headless_step.h"
 #include "platform/input/pointer_input.h"
 #include "platform/system/screen.h"
 #include "platform/ui/input_field.h"
@@ -30,7 +31,7 @@ std::string ScriptRunner::Run(const Script& script) {
 }
 
 void ScriptRunner::Frames(int count) {
-    for (int i = 0; i < count; ++i) world_.Frame(kFrameSeconds);
+    for (int i = 0; i < count; ++i) StepHeadlessFrame(world_);
 }
 
 glm::vec2 ScriptRunner::ToScreen(float x, float y) const {

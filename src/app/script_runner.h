@@ -20,8 +20,6 @@ public:
     // Empty when every line ran; otherwise the failure, naming the line.
     std::string Run(const Script& script);
 
-    static constexpr double kFrameSeconds = 1.0 / 60.0;
-
 private:
     std::string Do(const ScriptAction& action);
     void Frames(int count);

@@ -1,5 +1,6 @@
 #include "app/world_setup.h"
 
+#include "app/headless_step.h"
 #include "content/run_content.h"
 #include "content/scenes.h"
 #include "platform/system/data_folder.h"
@@ -17,6 +18,7 @@ std::unique_ptr<engine::World> CreateWorld(const Options& options) {
     config.developmentRun = options.developmentRun;
     config.headless = options.headless;
     auto world = std::make_unique<engine::World>(config);
+    if (options.headless) MakeSdksImmediate(*world);
     content::RegisterScenes(*world);
     // Bad data files stop the start here, with the file and field named.
     content::LoadRunContent();

@@ -63,6 +63,8 @@ void AnalyticsSdk::CheckAndFixDependenciesAsync(CheckCallback callback) {
     const std::uint64_t id = nextCheck_++;
     PendingCheck& check = checks_[id];
     check.callback = std::move(callback);
+    check.due = std::chrono::steady_clock::now() +
+                std::chrono::duration_cast<std::chrono::steady_clock::duration>(checkDelay_);
     // The worker owns nothing of the game: it waits, then posts the answer and the id.
     check.worker = std::jthread([poster = queue_.poster(), sdk = this, id, status = outcome_,
                                  delay = checkDelay_](std::stop_token stop) {
@@ -74,6 +76,15 @@ void AnalyticsSdk::CheckAndFixDependenciesAsync(CheckCallback callback) {
             return;
         poster.Post([sdk, id, status] { sdk->CompleteCheck(id, status); });
     });
+}
+
+void AnalyticsSdk::Settle() {
+    RequireGameThread("Settle");
+    const auto now = std::chrono::steady_clock::now();
+    for (auto& [id, check] : checks_) {
+        // A worker past its delay is only posting; joining it waits for that post.
+        if (check.due <= now && check.worker.joinable()) check.worker.join();
+    }
 }
 
 void AnalyticsSdk::CompleteCheck(std::uint64_t id, DependencyStatus status) {

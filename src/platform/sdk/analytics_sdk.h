@@ -64,6 +64,9 @@ public:
     void SetCheckDelay(double seconds);
     // Checks whose callback has not run yet.
     int pendingChecks() const { return static_cast<int>(checks_.size()); }
+    // Waits until every check whose delay has run out has handed its answer to the queue, so a
+    // run that steps frames faster than real time sees the answer on a repeatable frame.
+    void Settle();
 
     void SetUserProperty(const std::string& name, const std::string& value);
     std::optional<std::string> UserProperty(const std::string& name) const;
@@ -88,6 +91,7 @@ public:
 private:
     struct PendingCheck {
         CheckCallback callback;
+        std::chrono::steady_clock::time_point due;
         std::jthread worker;
     };
 

@@ -1,0 +1,21 @@
+#include "app/headless_step.h"
+
+#include "platform/sdk/ads_sdk.h"
+#include "platform/sdk/analytics_sdk.h"
+
+namespace app {
+
+void StepHeadlessFrame(engine::World& world) {
+    if (auto* analytics = world.FindSubsystem<engine::AnalyticsSdk>()) analytics->Settle();
+    if (auto* ads = world.FindSubsystem<engine::AdsSdk>()) ads->Settle();
+    world.Frame(kHeadlessFrameSeconds);
+}
+
+void MakeSdksImmediate(engine::World& world) {
+    world.GetSubsystem<engine::AnalyticsSdk>().SetCheckDelay(0);
+    auto& ads = world.GetSubsystem<engine::AdsSdk>();
+    ads.SetInitializationDelay(0);
+    ads.SetLoadDelay(0);
+}
+
+}  // namespace app
