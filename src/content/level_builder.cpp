@@ -1,5 +1,6 @@
 #include "content/level_builder.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -34,28 +35,39 @@ struct Look {
 
 Look LookOf(Kind kind, int number) {
     // Walls change colour with the level so each track feels new.
-    static const Color kWallColours[] = {Hex(0x4fc3f7), Hex(0xff8a65), Hex(0xba68c8), Hex(0x81c784)};
+    static const Color kWallColours[] = {Hex(0x4fc3f7), Hex(0xff8a65), Hex(0xba68c8),
+                                         Hex(0x81c784)};
     switch (kind) {
-        case Kind::Floor: return {Hex(0xf4f7fb), Hex(0xc7d3e3)};
+        case Kind::Floor:
+            return {Hex(0xbccae6), Hex(0x8193b8)};
         case Kind::Wall: {
             Color c = kWallColours[(number - 1) % 4];
             return {c, c * 0.8f + Color(0, 0, 0, 0.2f)};
         }
-        case Kind::Block: return {Hex(0xffb74d), Hex(0xf57c00)};
-        case Kind::Pillar: return {Hex(0x9575cd), Hex(0x5e35b1)};
-        case Kind::Barrier: return {Hex(0xffee58), Hex(0x212121)};
-        case Kind::Mover: return {Hex(0xef5350), Hex(0xb71c1c)};
-        case Kind::Spinner: return {Hex(0xec407a), Hex(0x880e4f)};
+        case Kind::Block:
+            return {Hex(0xffb74d), Hex(0xf57c00)};
+        case Kind::Pillar:
+            return {Hex(0x9575cd), Hex(0x5e35b1)};
+        case Kind::Barrier:
+            return {Hex(0xffee58), Hex(0x212121)};
+        case Kind::Mover:
+            return {Hex(0xef5350), Hex(0xb71c1c)};
+        case Kind::Spinner:
+            return {Hex(0xec407a), Hex(0x880e4f)};
     }
     return {colors::white, colors::white};
 }
 
 int LayerOf(Kind kind) {
     switch (kind) {
-        case Kind::Floor: return layers::kFloor;
-        case Kind::Wall: return layers::kWall;
-        case Kind::Barrier: return layers::kBarrier;
-        default: return layers::kTrap;
+        case Kind::Floor:
+            return layers::kFloor;
+        case Kind::Wall:
+            return layers::kWall;
+        case Kind::Barrier:
+            return layers::kBarrier;
+        default:
+            return layers::kTrap;
     }
 }
 
@@ -67,23 +79,47 @@ MeshRenderer& Draw(GameObject& object, Mesh mesh, bool isStatic) {
     return renderer;
 }
 
+// The floor's top is laid in two soft tones like tiles, so speed reads as the tiles slide by.
+Mesh TiledFloor(vec3 size, Look look) {
+    constexpr float kTile = 2.0f;
+    std::vector<MeshBuilder::MeshPart> parts{
+        {MeshBuilder::Box({size.x, size.y - 0.02f, size.z}), Pose({0, -0.01f, 0}), look.side}};
+    const int across = std::max(1, static_cast<int>(std::round(size.x / kTile)));
+    const int along = std::max(1, static_cast<int>(std::round(size.z / kTile)));
+    const glm::vec2 tile{size.x / static_cast<float>(across), size.z / static_cast<float>(along)};
+    for (int i = 0; i < across; ++i) {
+        for (int j = 0; j < along; ++j) {
+            vec3 at{-size.x * 0.5f + tile.x * (static_cast<float>(i) + 0.5f), size.y * 0.5f,
+                    -size.z * 0.5f + tile.y * (static_cast<float>(j) + 0.5f)};
+            parts.push_back({MeshBuilder::Plane(tile), Pose(at),
+                             (i + j) % 2 ? look.top : look.top * 0.93f + Color(0, 0, 0, 0.07f)});
+        }
+    }
+    return MeshBuilder::Merge(parts);
+}
+
 // A box whose top face is lighter than its sides, for a crisp look under one light.
 Mesh TwoToneBox(vec3 size, Look look) {
     const float cap = std::min(0.08f, size.y * 0.25f);
-    return MeshBuilder::Merge({{MeshBuilder::Box({size.x, size.y - cap, size.z}), Pose({0, -cap * 0.5f, 0}), look.side},
-                               {MeshBuilder::Box({size.x, cap, size.z}), Pose({0, (size.y - cap) * 0.5f, 0}), look.top}});
+    return MeshBuilder::Merge(
+        {{MeshBuilder::Box({size.x, size.y - cap, size.z}), Pose({0, -cap * 0.5f, 0}), look.side},
+         {MeshBuilder::Box({size.x, cap, size.z}), Pose({0, (size.y - cap) * 0.5f, 0}), look.top}});
 }
 
 GameObject& Block(const std::string& name, Transform& parent, const LevelPiece& p, int number) {
     const bool floor = p.kind == Kind::Floor;
     const float height = floor ? kFloorThickness : p.height;
     vec3 size{p.x[1] - p.x[0], height, p.z[1] - p.z[0]};
-    vec3 centre{(p.x[0] + p.x[1]) * 0.5f, floor ? -height * 0.5f : height * 0.5f, (p.z[0] + p.z[1]) * 0.5f};
+    vec3 centre{(p.x[0] + p.x[1]) * 0.5f, floor ? -height * 0.5f : height * 0.5f,
+                (p.z[0] + p.z[1]) * 0.5f};
     GameObject& object = CreateGameObject(name, &parent);
     object.SetLayer(LayerOf(p.kind));
     object.transform().SetLocalPosition(centre);
     const bool moves = p.kind == Kind::Mover;
-    Draw(object, TwoToneBox(size, LookOf(p.kind, number)), !moves);
+    Draw(
+        object,
+        floor ? TiledFloor(size, LookOf(p.kind, number)) : TwoToneBox(size, LookOf(p.kind, number)),
+        !moves);
     auto& box = object.AddComponent<BoxCollider>();
     box.SetSize(size);
     box.friction = 0;
@@ -104,8 +140,10 @@ GameObject& Pillar(const std::string& name, Transform& parent, const LevelPiece&
     object.transform().SetLocalPosition({p.at.x, p.height * 0.5f, p.at.y});
     Look look = LookOf(Kind::Pillar, number);
     Draw(object,
-         MeshBuilder::Merge({{MeshBuilder::Cylinder(p.radius, p.height, 20), Pose({0, 0, 0}), look.side},
-                             {MeshBuilder::Cylinder(p.radius * 1.08f, 0.12f, 20), Pose({0, p.height * 0.5f, 0}), look.top}}),
+         MeshBuilder::Merge(
+             {{MeshBuilder::Cylinder(p.radius, p.height, 20), Pose({0, 0, 0}), look.side},
+              {MeshBuilder::Cylinder(p.radius * 1.08f, 0.12f, 20), Pose({0, p.height * 0.5f, 0}),
+               look.top}}),
          true);
     auto& capsule = object.AddComponent<CapsuleCollider>();
     capsule.SetRadius(p.radius);
@@ -123,7 +161,8 @@ GameObject& Spinner(const std::string& name, Transform& parent, const LevelPiece
     vec3 bar{p.length, p.height, 0.5f};
     Draw(object,
          MeshBuilder::Merge({{TwoToneBox(bar, look), Pose({0, 0, 0}), colors::white},
-                             {MeshBuilder::Cylinder(0.45f, p.height + 0.5f, 16), Pose({0, 0.25f, 0}), Hex(0x37474f)}}),
+                             {MeshBuilder::Cylinder(0.45f, p.height + 0.5f, 16),
+                              Pose({0, 0.25f, 0}), Hex(0x37474f)}}),
          false);
     auto& box = object.AddComponent<BoxCollider>();
     box.SetSize(bar);
@@ -161,7 +200,9 @@ void StartGrid(Transform& parent) {
     }
     GameObject& line = CreateGameObject("StartLine", &grid.transform());
     line.transform().SetLocalPosition({0, 0.01f, track::kStartZ + 1.2f});
-    Draw(line, MeshBuilder::Merge({{MeshBuilder::Plane({12, 0.35f}), Pose({0, 0, 0}), Hex(0xffffff)}}), true);
+    Draw(line,
+         MeshBuilder::Merge({{MeshBuilder::Plane({12, 0.35f}), Pose({0, 0, 0}), Hex(0xffffff)}}),
+         true);
 }
 
 void FinishLine(Transform& parent) {
@@ -189,7 +230,8 @@ void FinishLine(Transform& parent) {
     for (int row = 0; row < 2; ++row) {
         for (int col = 0; col < 16; ++col) {
             Color c = (row + col) % 2 ? Hex(0x222222) : Hex(0xffffff);
-            checks.push_back({MeshBuilder::Plane({0.75f, 0.75f}), Pose({-5.625f + 0.75f * col, 0.012f, -0.375f + 0.75f * row}), c});
+            checks.push_back({MeshBuilder::Plane({0.75f, 0.75f}),
+                              Pose({-5.625f + 0.75f * col, 0.012f, -0.375f + 0.75f * row}), c});
         }
     }
     GameObject& band = CreateGameObject("FinishBand", &finish.transform());
@@ -218,9 +260,15 @@ GameObject& BuildLevel(const LevelLayout& layout, int number) {
     for (const LevelPiece& piece : layout.pieces) {
         std::string name = "Piece" + std::to_string(index++);
         switch (piece.kind) {
-            case Kind::Pillar: Pillar(name, t, piece, number); break;
-            case Kind::Spinner: Spinner(name, t, piece, number); break;
-            default: Block(name, t, piece, number); break;
+            case Kind::Pillar:
+                Pillar(name, t, piece, number);
+                break;
+            case Kind::Spinner:
+                Spinner(name, t, piece, number);
+                break;
+            default:
+                Block(name, t, piece, number);
+                break;
         }
     }
     KillVolume(t);
@@ -231,7 +279,8 @@ GameObject& BuildLevel(const LevelLayout& layout, int number) {
 }  // namespace
 
 ObjectTemplate LevelTemplate(const LevelLayout& layout, int number) {
-    return ObjectTemplate(layout.name, [layout, number]() -> GameObject& { return BuildLevel(layout, number); });
+    return ObjectTemplate(layout.name,
+                          [layout, number]() -> GameObject& { return BuildLevel(layout, number); });
 }
 
 }  // namespace content

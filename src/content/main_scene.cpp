@@ -9,6 +9,7 @@
 #include "content/main_screens.h"
 #include "content/racer_templates.h"
 #include "content/run_content.h"
+#include "content/scenery.h"
 #include "core/camera_mn.h"
 #include "core/camera_script.h"
 #include "core/fog_color.h"
@@ -46,7 +47,8 @@ const Color kDusk = Hex(0xf7b98b);
 
 // Layer 5 is only for the aim surface: it touches nothing.
 void SetUpLayers() {
-    for (int layer = 0; layer < 32; ++layer) Physics::IgnoreLayerCollision(layers::kAimSurface, layer);
+    for (int layer = 0; layer < 32; ++layer)
+        Physics::IgnoreLayerCollision(layers::kAimSurface, layer);
 }
 
 GameObject& BuildManagers(RunContent& content) {
@@ -66,7 +68,7 @@ GameObject& BuildManagers(RunContent& content) {
 void BuildLight() {
     GameObject& sun = CreateGameObject("Sun");
     sun.transform().SetEulerAngles({50, -30, 0});
-    sun.AddComponent<Light>().intensity = 1.05f;
+    sun.AddComponent<Light>().intensity = 0.9f;
     RenderSettings::SetAmbientColor(Hex(0x8a9ab8));
     RenderSettings::SetFog(true);
     RenderSettings::SetFogRange(30, 95);
@@ -78,7 +80,8 @@ GameObject& BuildPlayCamera() {
     cameraObject.transform().SetPosition({0.1f, 7.8f, -74.6f});
     cameraObject.transform().SetEulerAngles({36, 0, 0});
     auto& camera = cameraObject.AddComponent<Camera>();
-    camera.fieldOfView = 60;
+    // Wide enough that racers on both sides of the grid stay in a portrait view.
+    camera.fieldOfView = 68;
     cameraObject.AddComponent<SkyMatchesFog>();
     cameraObject.AddComponent<game::CameraScript>().offset = {0, 7.3f, -6.6f};
 
@@ -130,7 +133,8 @@ void WireScreens(const MainScreens& s, GameObject& managers) {
     Ref<game::MainMenu> menuRef = menu;
     Ref<InputField> field = s.nameField;
     s.nameField->onEndEdit.AddListener([menuRef, field](const std::string&) {
-        if (menuRef && field) menuRef->OnChangeName(*field);
+        if (menuRef && field)
+            menuRef->OnChangeName(*field);
     });
 
     s.gameRestartButton->onClick.AddListener(ui, &game::UIManager::Restart);
@@ -139,7 +143,8 @@ void WireScreens(const MainScreens& s, GameObject& managers) {
     s.doubleGoldButton->onClick.AddListener(ui, &game::UIManager::Double_Gold_by_AD);
     Ref<GameObject> notice = s.adNotAvailable;
     s.adNotAvailableClose->onClick.AddListener([notice] {
-        if (notice) notice->SetActive(false);
+        if (notice)
+            notice->SetActive(false);
     });
 
     auto& reward = s.winPanel->AddComponent<game::WinLevel>();
@@ -169,6 +174,7 @@ void BuildMainScene() {
     RunContent& content = LoadRunContent();
     SetUpLayers();
     BuildLight();
+    BuildScenery();
     if (!game::AnalyticsLogger::ins) {
         CreateGameObject("AnalyticsLogger").AddComponent<game::AnalyticsLogger>();
     }

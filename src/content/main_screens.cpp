@@ -7,6 +7,7 @@
 #include "content/ui_kit.h"
 #include "core/emoji_type.h"
 #include "economy/coin_collect_eff.h"
+#include "platform/tween/tweens.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_factory.h"
 
@@ -22,10 +23,13 @@ constexpr vec2 kTop{0.5f, 1.0f};
 constexpr vec2 kCentre{0.5f, 0.5f};
 constexpr vec2 kBottom{0.5f, 0.0f};
 
-RectTransform& Rect(const engine::Component& c) { return engine::RequireRect(c); }
+RectTransform& Rect(const engine::Component& c) {
+    return engine::RequireRect(c);
+}
 
 void BuildGoldCounter(MainScreens& s, RectTransform& root) {
-    engine::Image& pill = ui::Card("GoldCounter", root, {230, 78}, Hex(0x23324f, 0.85f), Hex(0x141d33, 0.85f), 36);
+    engine::Image& pill =
+        ui::Card("GoldCounter", root, {230, 78}, Hex(0x23324f, 0.85f), Hex(0x141d33, 0.85f), 36);
     ui::Place(Rect(pill), {1, 1}, {-135, -70}, {230, 78});
     pill.raycastTarget = false;
     engine::Image& icon = ui::Picture("GoldIcon", Rect(pill), art::Coin(), {64, 64});
@@ -42,43 +46,55 @@ void BuildMenu(MainScreens& s, RectTransform& root) {
     s.menuPanel = panel.gameObject();
     engine::Text& title = ui::Label("Title", panel, "SWIVEL", 130, pal::white, {680, 170}, true);
     ui::Place(Rect(title), kTop, {0, -250}, {680, 170});
-    engine::Text& tagline = ui::Label("Tagline", panel, "pull back. let go. slide to win!", 34, Hex(0xfff4c2), {680, 60}, true);
+    engine::Text& tagline = ui::Label("Tagline", panel, "pull back. let go. slide to win!", 34,
+                                      Hex(0xfff4c2), {680, 60}, true);
     ui::Place(Rect(tagline), kTop, {0, -345}, {680, 60});
 
-    engine::Image& levelPill = ui::Card("LevelBadge", panel, {300, 84}, pal::purpleTop, pal::purpleBottom, 40);
+    engine::Image& levelPill =
+        ui::Card("LevelBadge", panel, {300, 84}, pal::purpleTop, pal::purpleBottom, 40);
     ui::Place(Rect(levelPill), kTop, {0, -440}, {300, 84});
     levelPill.raycastTarget = false;
-    engine::Text& level = ui::Label("LevelLabel", Rect(levelPill), "Level 1", 46, pal::white, {300, 80}, true);
+    engine::Text& level =
+        ui::Label("LevelLabel", Rect(levelPill), "Level 1", 46, pal::white, {300, 80}, true);
     ui::Place(Rect(level), kCentre, {0, 4}, {300, 80});
     s.levelLabel = level;
 
-    engine::InputField& name = engine::CreateInputField("NameField", panel, "Your name");
-    ui::Place(Rect(name), kBottom, {0, 470}, {440, 84});
+    engine::InputField& name =
+        ui::TextField("NameField", panel, "Tap to enter your name", {460, 88});
+    ui::Place(Rect(name), kBottom, {0, 470}, {460, 88});
     name.characterLimit = 16;
     s.nameField = name;
 
-    RectTransform& tap = ui::Place(engine::CreateUiObject("TapToPlayButton", panel), kBottom, {0, 300}, {520, 150});
+    RectTransform& tap =
+        ui::Place(engine::CreateUiObject("TapToPlayButton", panel), kBottom, {0, 300}, {520, 150});
     s.tapToPlayButton = tap.gameObject();
-    engine::Button& play = ui::StyledButton("PlayButton", tap, "TAP TO PLAY", {520, 150}, pal::greenTop, pal::greenBottom, 58);
+    engine::Button& play = ui::StyledButton("PlayButton", tap, "TAP TO PLAY", {520, 150},
+                                            pal::greenTop, pal::greenBottom, 58);
     ui::Fill(Rect(play));
     s.playButton = play;
 
-    engine::Button& shop = ui::StyledButton("ShopButton", panel, "", {120, 120}, pal::blueTop, pal::blueBottom);
+    engine::Button& shop =
+        ui::StyledButton("ShopButton", panel, "", {120, 120}, pal::blueTop, pal::blueBottom);
     ui::Place(Rect(shop), kBottom, {-270, 110}, {120, 120});
-    ui::Place(Rect(ui::Picture("ShopIcon", Rect(shop), art::CartIcon(), {74, 74})), kCentre, {0, 4}, {74, 74});
+    ui::Place(Rect(ui::Picture("ShopIcon", Rect(shop), art::CartIcon(), {74, 74})), kCentre, {0, 4},
+              {74, 74});
     s.shopButton = shop;
-    engine::Button& settings = ui::StyledButton("SettingsButton", panel, "", {120, 120}, pal::blueTop, pal::blueBottom);
+    engine::Button& settings =
+        ui::StyledButton("SettingsButton", panel, "", {120, 120}, pal::blueTop, pal::blueBottom);
     ui::Place(Rect(settings), kBottom, {270, 110}, {120, 120});
-    ui::Place(Rect(ui::Picture("SettingsIcon", Rect(settings), art::GearIcon(), {74, 74})), kCentre, {0, 4}, {74, 74});
+    ui::Place(Rect(ui::Picture("SettingsIcon", Rect(settings), art::GearIcon(), {74, 74})), kCentre,
+              {0, 4}, {74, 74});
     s.settingsButton = settings;
 }
 
 void BuildGamePanel(MainScreens& s, RectTransform& root) {
     RectTransform& panel = ui::Group("GamePanel", root);
     s.gamePanel = panel.gameObject();
-    engine::Button& restart = ui::StyledButton("GameRestartButton", panel, "", {100, 100}, pal::orangeTop, pal::orangeBottom);
+    engine::Button& restart = ui::StyledButton("GameRestartButton", panel, "", {100, 100},
+                                               pal::orangeTop, pal::orangeBottom);
     ui::Place(Rect(restart), {0, 1}, {80, -72}, {100, 100});
-    ui::Place(Rect(ui::Picture("GameRestartIcon", Rect(restart), art::RestartIcon(), {62, 62})), kCentre, {0, 4}, {62, 62});
+    ui::Place(Rect(ui::Picture("GameRestartIcon", Rect(restart), art::RestartIcon(), {62, 62})),
+              kCentre, {0, 4}, {62, 62});
     s.gameRestartButton = restart;
 }
 
@@ -89,9 +105,12 @@ void BuildWinPanel(MainScreens& s, RectTransform& root) {
     engine::Image& card = ui::Card("WinCard", panel, {600, 640}, pal::cardTop, pal::cardBottom, 44);
     ui::Place(Rect(card), kCentre, {0, 60}, {600, 640});
     RectTransform& c = Rect(card);
-    engine::Image& ribbon = ui::Card("WinRibbon", c, {520, 120}, pal::orangeTop, pal::orangeBottom, 34);
+    engine::Image& ribbon =
+        ui::Card("WinRibbon", c, {520, 120}, pal::orangeTop, pal::orangeBottom, 34);
     ui::Place(Rect(ribbon), kTop, {0, 0}, {520, 120});
-    ui::Place(Rect(ui::Label("WinTitle", Rect(ribbon), "YOU WIN!", 66, pal::white, {520, 110}, true)), kCentre, {0, 4}, {520, 110});
+    ui::Place(
+        Rect(ui::Label("WinTitle", Rect(ribbon), "YOU WIN!", 66, pal::white, {520, 110}, true)),
+        kCentre, {0, 4}, {520, 110});
     engine::Text& level = ui::Label("WinLevelLabel", c, "Level 1", 48, pal::ink, {520, 70});
     ui::Place(Rect(level), kTop, {0, -130}, {520, 70});
     s.winLevelLabel = level;
@@ -103,16 +122,22 @@ void BuildWinPanel(MainScreens& s, RectTransform& root) {
     ui::Place(Rect(reward), kCentre, {70, 62}, {220, 110});
     s.rewardLabel = reward;
 
-    engine::Button& twice = ui::StyledButton("DoubleGoldButton", c, "", {460, 120}, pal::purpleTop, pal::purpleBottom);
+    engine::Button& twice =
+        ui::StyledButton("DoubleGoldButton", c, "", {460, 120}, pal::purpleTop, pal::purpleBottom);
     ui::Place(Rect(twice), kBottom, {0, 210}, {460, 120});
-    engine::Text& doubled = ui::Label("DoubleRewardLabel", Rect(twice), "200", 50, pal::white, {200, 100}, true);
+    engine::Text& doubled =
+        ui::Label("DoubleRewardLabel", Rect(twice), "200", 50, pal::white, {200, 100}, true);
     ui::Place(Rect(doubled), kCentre, {40, 4}, {200, 100});
-    ui::Place(Rect(ui::Label("DoubleGoldCaption", Rect(twice), "GET", 40, Hex(0xffe8ff), {120, 100})), kCentre, {-120, 4}, {120, 100});
-    ui::Place(Rect(ui::Picture("DoubleGoldCoin", Rect(twice), art::Coin(), {60, 60})), kCentre, {170, 4}, {60, 60});
+    ui::Place(
+        Rect(ui::Label("DoubleGoldCaption", Rect(twice), "GET", 40, Hex(0xffe8ff), {120, 100})),
+        kCentre, {-120, 4}, {120, 100});
+    ui::Place(Rect(ui::Picture("DoubleGoldCoin", Rect(twice), art::Coin(), {60, 60})), kCentre,
+              {170, 4}, {60, 60});
     s.doubleRewardLabel = doubled;
     s.doubleGoldButton = twice;
 
-    engine::Button& menu = ui::StyledButton("MenuButton", c, "CONTINUE", {460, 110}, pal::greenTop, pal::greenBottom, 48);
+    engine::Button& menu = ui::StyledButton("MenuButton", c, "CONTINUE", {460, 110}, pal::greenTop,
+                                            pal::greenBottom, 48);
     ui::Place(Rect(menu), kBottom, {0, 80}, {460, 110});
     s.menuButton = menu;
 
@@ -124,18 +149,24 @@ void BuildLosePanel(MainScreens& s, RectTransform& root) {
     engine::Image& dim = ui::Backdrop("LosePanel", root, pal::dim, true);
     RectTransform& panel = Rect(dim);
     s.losePanel = panel.gameObject();
-    engine::Image& card = ui::Card("LoseCard", panel, {600, 560}, pal::cardTop, pal::cardBottom, 44);
+    engine::Image& card =
+        ui::Card("LoseCard", panel, {600, 560}, pal::cardTop, pal::cardBottom, 44);
     ui::Place(Rect(card), kCentre, {0, 40}, {600, 560});
     RectTransform& c = Rect(card);
     engine::Image& ribbon = ui::Card("LoseRibbon", c, {520, 120}, Hex(0xff7a8a), Hex(0xe03a4e), 34);
     ui::Place(Rect(ribbon), kTop, {0, 0}, {520, 120});
-    ui::Place(Rect(ui::Label("LoseTitle", Rect(ribbon), "OOPS!", 66, pal::white, {520, 110}, true)), kCentre, {0, 4}, {520, 110});
-    ui::Place(Rect(ui::Label("LoseMessage", c, "A racer beat you to the finish.\nGive it another spin!", 36, pal::ink, {520, 120})),
-              kTop, {0, -190}, {520, 120});
-    engine::Button& restart = ui::StyledButton("RestartButton", c, "TRY AGAIN", {460, 110}, pal::greenTop, pal::greenBottom, 48);
+    ui::Place(Rect(ui::Label("LoseTitle", Rect(ribbon), "OOPS!", 66, pal::white, {520, 110}, true)),
+              kCentre, {0, 4}, {520, 110});
+    ui::Place(
+        Rect(ui::Label("LoseMessage", c, "A racer beat you to the finish.\nGive it another spin!",
+                       36, pal::ink, {520, 120})),
+        kTop, {0, -190}, {520, 120});
+    engine::Button& restart = ui::StyledButton("RestartButton", c, "TRY AGAIN", {460, 110},
+                                               pal::greenTop, pal::greenBottom, 48);
     ui::Place(Rect(restart), kBottom, {0, 200}, {460, 110});
     s.restartButton = restart;
-    engine::Button& skip = ui::StyledButton("SkipLevelButton", c, "SKIP LEVEL", {460, 100}, pal::blueTop, pal::blueBottom, 42);
+    engine::Button& skip = ui::StyledButton("SkipLevelButton", c, "SKIP LEVEL", {460, 100},
+                                            pal::blueTop, pal::blueBottom, 42);
     ui::Place(Rect(skip), kBottom, {0, 74}, {460, 100});
     s.skipLevelButton = skip;
 }
@@ -143,16 +174,23 @@ void BuildLosePanel(MainScreens& s, RectTransform& root) {
 void BuildTutorial(MainScreens& s, RectTransform& root) {
     RectTransform& panel = ui::Group("TutorialPanel", root);
     s.tutorialPanel = panel.gameObject();
-    engine::Text& text = ui::Label("TutorialText", panel, "Drag The Chair", 52, pal::white, {680, 140}, true);
-    ui::Place(Rect(text), kTop, {0, -300}, {680, 140});
+    engine::Text& text =
+        ui::Label("TutorialText", panel, "Drag The Chair", 52, pal::white, {680, 140}, true);
+    ui::Place(Rect(text), kCentre, {0, 60}, {680, 140});
     s.tutorialText = text;
     engine::Image& hand = ui::Picture("TutorialHand", panel, art::Hand(), {170, 170});
-    ui::Place(Rect(hand), kBottom, {40, 380}, {170, 170});
+    ui::Place(Rect(hand), kBottom, {170, 560}, {170, 170});
+    // The hand shows the gesture: down the screen is a pull back.
+    engine::Tweens::LocalMoveY(hand.transform(), hand.transform().localPosition().y - 220, 1.1f)
+        .SetEase(engine::Ease::InOutSine)
+        .SetLoops(-1, engine::LoopType::Restart);
     s.tutorialHand = hand.gameObject();
-    static const std::array<const char*, 6> kCheers{"Nice!", "Great Shot!", "Awesome!", "Perfect!", "Super Slide!", "Amazing!"};
+    static const std::array<const char*, 6> kCheers{"Nice!",    "Great Shot!",  "Awesome!",
+                                                    "Perfect!", "Super Slide!", "Amazing!"};
     for (size_t i = 0; i < kCheers.size(); ++i) {
-        engine::Text& cheer = ui::Label("FeedbackText" + std::to_string(i), panel, kCheers[i], 72, pal::gold, {680, 110}, true);
-        ui::Place(Rect(cheer), kCentre, {0, 180}, {680, 110});
+        engine::Text& cheer = ui::Label("FeedbackText" + std::to_string(i), panel, kCheers[i], 72,
+                                        pal::gold, {680, 110}, true);
+        ui::Place(Rect(cheer), kCentre, {0, 300}, {680, 110});
         s.feedbackTexts.emplace_back(cheer);
     }
     // Shown when the racer reaches the finish: it keeps presses from aiming a racer that is done.
@@ -164,12 +202,15 @@ void BuildTutorial(MainScreens& s, RectTransform& root) {
 void BuildAdNotice(MainScreens& s, RectTransform& root) {
     engine::Image& dim = ui::Backdrop("AdNotAvailable", root, pal::dim, true);
     s.adNotAvailable = dim.gameObject();
-    engine::Image& card = ui::Card("AdNotAvailableCard", Rect(dim), {560, 380}, pal::cardTop, pal::cardBottom, 40);
+    engine::Image& card =
+        ui::Card("AdNotAvailableCard", Rect(dim), {560, 380}, pal::cardTop, pal::cardBottom, 40);
     ui::Place(Rect(card), kCentre, {0, 0}, {560, 380});
-    ui::Place(Rect(ui::Label("AdNotAvailableText", Rect(card), "No video available right now.\nPlease try again later.", 38,
-                             pal::ink, {500, 160})),
+    ui::Place(Rect(ui::Label("AdNotAvailableText", Rect(card),
+                             "No video available right now.\nPlease try again later.", 38, pal::ink,
+                             {500, 160})),
               kTop, {0, -110}, {500, 160});
-    engine::Button& close = ui::StyledButton("AdNotAvailableClose", Rect(card), "OK", {300, 100}, pal::orangeTop, pal::orangeBottom, 46);
+    engine::Button& close = ui::StyledButton("AdNotAvailableClose", Rect(card), "OK", {300, 100},
+                                             pal::orangeTop, pal::orangeBottom, 46);
     ui::Place(Rect(close), kBottom, {0, 80}, {300, 100});
     s.adNotAvailableClose = close;
 }
@@ -177,8 +218,9 @@ void BuildAdNotice(MainScreens& s, RectTransform& root) {
 void BuildEmojiLibrary(MainScreens& s, RectTransform& root) {
     RectTransform& library = ui::Group("EmojiLibrary", root);
     for (int type = 0; type <= static_cast<int>(game::EmojiType::Devil); ++type) {
-        s.emojiLibrary.emplace_back(
-            ui::Picture("Emoji" + std::to_string(type), library, art::Emoji(static_cast<game::EmojiType>(type)), {96, 96}));
+        s.emojiLibrary.emplace_back(ui::Picture("Emoji" + std::to_string(type), library,
+                                                art::Emoji(static_cast<game::EmojiType>(type)),
+                                                {96, 96}));
     }
     library.gameObject().SetActive(false);
 }
@@ -197,14 +239,15 @@ MainScreens BuildMainScreens() {
     BuildGoldCounter(s, root);
     BuildAdNotice(s, root);
     BuildEmojiLibrary(s, root);
-    for (auto* hidden : {&s.gamePanel, &s.winPanel, &s.losePanel, &s.tutorialPanel, &s.adNotAvailable}) {
+    for (auto* hidden :
+         {&s.gamePanel, &s.winPanel, &s.losePanel, &s.tutorialPanel, &s.adNotAvailable}) {
         (*hidden)->SetActive(false);
     }
     return s;
 }
 
 engine::ObjectTemplate EmojiTemplate() {
-    return engine::ObjectTemplate("Emoji", [] () -> engine::GameObject& {
+    return engine::ObjectTemplate("Emoji", []() -> engine::GameObject& {
         RectTransform& rect = engine::CreateUiObject("Emoji");
         rect.sizeDelta = {1.1f, 1.1f};
         auto& image = rect.gameObject().AddComponent<engine::Image>();
@@ -215,7 +258,7 @@ engine::ObjectTemplate EmojiTemplate() {
 }
 
 engine::ObjectTemplate CoinTemplate() {
-    return engine::ObjectTemplate("Coin", [] () -> engine::GameObject& {
+    return engine::ObjectTemplate("Coin", []() -> engine::GameObject& {
         engine::RectTransform& rect = engine::CreateUiObject("FlyingCoin");
         rect.sizeDelta = {64, 64};
         auto& image = rect.gameObject().AddComponent<engine::Image>();

@@ -8,6 +8,7 @@
 #include "platform/object/game_object.h"
 #include "platform/runtime/process_static.h"
 #include "platform/runtime/world.h"
+#include "platform/ui/ui_factory.h"
 
 namespace content::ui {
 
@@ -17,7 +18,9 @@ using engine::RectTransform;
 using glm::vec2;
 
 unsigned Packed(Color c) {
-    auto byte = [](float v) { return static_cast<unsigned>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto byte = [](float v) {
+        return static_cast<unsigned>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
     return (byte(c.r) << 24) | (byte(c.g) << 16) | (byte(c.b) << 8) | byte(c.a);
 }
 
@@ -31,7 +34,8 @@ engine::SpriteRef CardSprite(vec2 size, Color top, Color bottom, float radius) {
     int h = std::max(8, static_cast<int>(size.y));
     CardKey key{w, h, static_cast<int>(radius), Packed(top), Packed(bottom)};
     auto& cache = drawnCards.get();
-    if (auto found = cache.find(key); found != cache.end()) return found->second;
+    if (auto found = cache.find(key); found != cache.end())
+        return found->second;
     SpritePainter painter("card", w, h);
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     const float rim = std::min(8.0f, fh * 0.08f);
@@ -61,8 +65,8 @@ RectTransform& Group(const std::string& name, RectTransform& parent) {
     return Fill(engine::CreateUiObject(name, parent));
 }
 
-engine::Image& Card(const std::string& name, RectTransform& parent, vec2 size, Color top, Color bottom,
-                    float radius) {
+engine::Image& Card(const std::string& name, RectTransform& parent, vec2 size, Color top,
+                    Color bottom, float radius) {
     RectTransform& rect = engine::CreateUiObject(name, parent);
     rect.sizeDelta = size;
     engine::Image& image = rect.gameObject().AddComponent<engine::Image>();
@@ -70,7 +74,8 @@ engine::Image& Card(const std::string& name, RectTransform& parent, vec2 size, C
     return image;
 }
 
-engine::Image& Backdrop(const std::string& name, RectTransform& parent, Color color, bool blocking) {
+engine::Image& Backdrop(const std::string& name, RectTransform& parent, Color color,
+                        bool blocking) {
     RectTransform& rect = Group(name, parent);
     engine::Image& image = rect.gameObject().AddComponent<engine::Image>();
     image.color = color;
@@ -78,8 +83,8 @@ engine::Image& Backdrop(const std::string& name, RectTransform& parent, Color co
     return image;
 }
 
-engine::Text& Label(const std::string& name, RectTransform& parent, const std::string& text, float fontSize,
-                    Color color, vec2 size, bool headline) {
+engine::Text& Label(const std::string& name, RectTransform& parent, const std::string& text,
+                    float fontSize, Color color, vec2 size, bool headline) {
     RectTransform& rect = engine::CreateUiObject(name, parent);
     rect.sizeDelta = size;
     auto& label = rect.gameObject().AddComponent<engine::Text>();
@@ -94,8 +99,9 @@ engine::Text& Label(const std::string& name, RectTransform& parent, const std::s
     return label;
 }
 
-engine::Button& StyledButton(const std::string& name, RectTransform& parent, const std::string& label, vec2 size,
-                             Color top, Color bottom, float fontSize) {
+engine::Button& StyledButton(const std::string& name, RectTransform& parent,
+                             const std::string& label, vec2 size, Color top, Color bottom,
+                             float fontSize) {
     engine::World::BuildScope scope(engine::World::Current());
     engine::Image& face = Card(name, parent, size, top, bottom, std::min(size.y * 0.42f, 40.0f));
     RectTransform& rect = engine::RequireRect(face);
@@ -107,7 +113,24 @@ engine::Button& StyledButton(const std::string& name, RectTransform& parent, con
     return button;
 }
 
-engine::Image& Picture(const std::string& name, RectTransform& parent, engine::SpriteRef sprite, vec2 size) {
+engine::InputField& TextField(const std::string& name, RectTransform& parent,
+                              const std::string& placeholder, vec2 size) {
+    engine::World::BuildScope scope(engine::World::Current());
+    engine::InputField& field = engine::CreateInputField(name, parent, placeholder);
+    RectTransform& rect = engine::RequireRect(field);
+    rect.sizeDelta = size;
+    auto* face = field.GetComponent<engine::Image>();
+    face->sprite = CardSprite(size, palette::cardTop, palette::cardBottom, size.y * 0.45f);
+    for (engine::Text* text : {field.placeholder.Get(), field.textComponent.Get()}) {
+        text->alignment = engine::TextAlign::MiddleCenter;
+        text->fontSize = 38;
+    }
+    field.textComponent->color = palette::ink;
+    return field;
+}
+
+engine::Image& Picture(const std::string& name, RectTransform& parent, engine::SpriteRef sprite,
+                       vec2 size) {
     RectTransform& rect = engine::CreateUiObject(name, parent);
     rect.sizeDelta = size;
     auto& image = rect.gameObject().AddComponent<engine::Image>();

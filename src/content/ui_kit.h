@@ -7,6 +7,7 @@
 #include "platform/render/color.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -32,23 +33,30 @@ inline constexpr engine::Color dim = engine::Hex(0x0b1430, 0.6f);
 }  // namespace palette
 
 // Anchors a rect at a point of its parent (0..1 each way) with its centre `offset` away.
-engine::RectTransform& Place(engine::RectTransform& rect, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size);
+engine::RectTransform& Place(engine::RectTransform& rect, glm::vec2 anchor, glm::vec2 offset,
+                             glm::vec2 size);
 engine::RectTransform& Fill(engine::RectTransform& rect);
 
 // An empty holder of other elements, stretched over its parent; never blocks the pointer.
 engine::RectTransform& Group(const std::string& name, engine::RectTransform& parent);
 // A rounded gradient card.
-engine::Image& Card(const std::string& name, engine::RectTransform& parent, glm::vec2 size, engine::Color top,
-                    engine::Color bottom, float radius = 28);
+engine::Image& Card(const std::string& name, engine::RectTransform& parent, glm::vec2 size,
+                    engine::Color top, engine::Color bottom, float radius = 28);
 // A flat colour over the whole parent; `blocking` keeps presses from reaching what lies behind.
-engine::Image& Backdrop(const std::string& name, engine::RectTransform& parent, engine::Color color, bool blocking);
+engine::Image& Backdrop(const std::string& name, engine::RectTransform& parent, engine::Color color,
+                        bool blocking);
 // A label; a headline is bold with a soft drop shadow.
 engine::Text& Label(const std::string& name, engine::RectTransform& parent, const std::string& text,
                     float fontSize, engine::Color color, glm::vec2 size, bool headline = false);
 // A rounded gradient button with a bold label named "<name>Label".
-engine::Button& StyledButton(const std::string& name, engine::RectTransform& parent, const std::string& label,
-                             glm::vec2 size, engine::Color top, engine::Color bottom, float fontSize = 40);
+engine::Button& StyledButton(const std::string& name, engine::RectTransform& parent,
+                             const std::string& label, glm::vec2 size, engine::Color top,
+                             engine::Color bottom, float fontSize = 40);
+// An input field in the game's look: a white rounded card with centred dark text.
+engine::InputField& TextField(const std::string& name, engine::RectTransform& parent,
+                              const std::string& placeholder, glm::vec2 size);
 // A picture at its own aspect ratio.
-engine::Image& Picture(const std::string& name, engine::RectTransform& parent, engine::SpriteRef sprite, glm::vec2 size);
+engine::Image& Picture(const std::string& name, engine::RectTransform& parent,
+                       engine::SpriteRef sprite, glm::vec2 size);
 
 }  // namespace content::ui

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/headless_step.h"
 #include "platform/engine.h"
 #include "platform/runtime/world.h"
 
@@ -27,13 +28,20 @@ protected:
     void TearDown() override { world.reset(); }
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            world->Frame(kFrameSeconds);
+        for (int i = 0; i < count; ++i) {
+            if (settleSdks) {
+                app::StepHeadlessFrame(*world);
+            } else {
+                world->Frame(kFrameSeconds);
+            }
+        }
     }
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
     std::uint64_t Frame() const { return world->time().frameCount; }
 
     std::unique_ptr<engine::World> world;
+    // As headless runs do: SDK answers that are due land before each frame.
+    bool settleSdks = false;
 };
 
 // Records lifecycle calls as "name:Hook" lines into a shared log.

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "app/script_runner.h"
+#include "support/game_harness.h"
+
+namespace {
+
+// The first level played through the same scripted input a headless run takes.
+using PlayLevel = testing_support::GameHarness;
+
+TEST_F(PlayLevel, AScriptedPlayerWinsTheFirstLevel) {
+    StartMainScene();
+    auto script = app::ParseScript(
+        "wait 0.5\n"
+        "expect-text LevelLabel Level 1\n"
+        "tap PlayButton\n"
+        "expect-active GamePanel\n"
+        "drag 360 500 360 1270 0.6\n"
+        "wait 2.5\n"
+        "drag 360 500 360 1270 0.6\n"
+        "wait 2.5\n"
+        "drag 360 500 360 1270 0.6\n"
+        "wait 2.5\n"
+        "drag 360 500 360 1270 0.6\n"
+        "wait 8\n"
+        "expect-active WinPanel\n"
+        "expect-text WinLevelLabel Level 1\n"
+        "expect-store level 2\n"
+        "expect-store gold 100\n"
+        "tap MenuButton\n"
+        "wait 0.5\n"
+        "expect-text LevelLabel Level 2\n");
+    ASSERT_TRUE(script.script) << script.error;
+    EXPECT_EQ(app::ScriptRunner(*world, nullptr).Run(*script.script), "");
+    std::vector<std::string> analytics;
+    for (auto& e : Events("analytics"))
+        analytics.push_back(e["name"]);
+    EXPECT_EQ(analytics, (std::vector<std::string>{"Level_1_Started", "Level_1_Completed"}));
+    size_t goldWrites = 0;
+    for (auto& e : Events("store.int"))
+        goldWrites += e["key"] == "gold";
+    EXPECT_EQ(goldWrites, 10u);
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "content/layers.h"
+#include "core/store_keys.h"
+#include "core/ui_manager.h"
+#include "frontend/vibrate_mn.h"
+#include "platform/physics/box_collider.h"
+#include "platform/ui/image.h"
+#include "racers/direction_mn.h"
+#include "support/game_harness.h"
+
+namespace {
+using namespace engine;
+using game::EmojiType;
+
+class RacerTest : public testing_support::GameHarness {
+protected:
+    void SetUp() override {
+        StartMainScene({{game::keys::level, 2}});
+        ASSERT_TRUE(RunUntil([&] { return IsActive("TapToPlayButton"); }));
+    }
+
+    GameObject& Thing(int layer, vec3 at, vec3 size = vec3(1)) {
+        GameObject& thing = CreateGameObject("thing");
+        thing.SetLayer(layer);
+        thing.transform().SetPosition(at);
+        thing.AddComponent<BoxCollider>().SetSize(size);
+        return thing;
+    }
+
+    void Touch(GameObject& other) {
+        Collision c;
+        c.gameObject = &other;
+        Racer().OnCollisionEnter(c);
+    }
+
+    // The pictures of the emoji shown above the racer, oldest first.
+    std::vector<EmojiType> ShownEmoji() {
+        std::vector<EmojiType> shown;
+        auto& ui = *game::UIManager::Instance.get();
+        for (Transform* child : Racer().emojiParentObj->transform().children()) {
+            auto* image = child->gameObject().GetComponent<Image>();
+            for (int type = 0; type < 7; ++type) {
+                if (image && image->sprite == ui.emojiz[static_cast<size_t>(type)]->sprite)
+                    shown.push_back(static_cast<EmojiType>(type));
+            }
+        }
+        return shown;
+    }
+
+    size_t LogLines(const std::string& text) {
+        size_t n = 0;
+        for (auto& e : Events("log"))
+            n += e["text"] == text;
+        return n;
+    }
+};
+
+TEST_F(RacerTest, HitsOnObstaclesCycleSadConfuseAngerSad) {
+    GameObject& trap = Thing(content::layers::kTrap, {0, -20, 0});
+    for (int i = 0; i < 4; ++i)
+        Touch(trap);
+    EXPECT_EQ(ShownEmoji(), (std::vector<EmojiType>{EmojiType::Sad, EmojiType::Confuse,
+                                                    EmojiType::Anger, EmojiType::Sad}));
+    EXPECT_EQ(Events("sound").size() >= 4, true);
+    EXPECT_EQ(LogLines("Collide Anim True"), 4u);
+}
+
+TEST_F(RacerTest, TouchingABotShowsDevilWhenItIsAheadAndSmartOtherwise) {
+    game::PlayerBOT& bot = *Manager().ListBOT[0];
+    bot.transform().SetPosition(Racer().transform().position() + vec3(2, 0, 3));
+    Touch(bot.gameObject());
+    bot.transform().SetPosition(Racer().transform().position() + vec3(2, 0, 0));
+    Touch(bot.gameObject());
+    bot.gameObject().SetLayer(content::layers::kTrap);
+    Touch(bot.gameObject());
+    EXPECT_EQ(ShownEmoji(), (std::vector<EmojiType>{EmojiType::Devil, EmojiType::Smart,
+                                                    EmojiType::Smart, EmojiType::Sad}));
+}
+
+TEST_F(RacerTest, FloorAndRacerContactsSoundAndVibrateWithoutTheCollideAnimation) {
+    size_t sounds = Events("sound").size(), buzzes = Events("vibrate").size();
+    Touch(Thing(content::layers::kFloor, {0, -20, 0}));
+    Touch(Thing(content::layers::kRacer, {0, -30, 0}));
+    EXPECT_EQ(Events("sound").size(), sounds + 2);
+    EXPECT_EQ(Events("vibrate").size(), buzzes + 2);
+    EXPECT_EQ(LogLines("Collide Anim True"), 0u);
+    EXPECT_TRUE(ShownEmoji().empty());
+}
+
+TEST_F(RacerTest, OnlyAVibrationSettingOfExactlyOneVibrates) {
+    size_t buzzes = Events("vibrate").size(), sounds = Events("sound").size();
+    game::VibrateMN::Instance->Virate = 2;
+    Touch(Thing(content::layers::kWall, {0, -20, 0}));
+    EXPECT_EQ(Events("vibrate").size(), buzzes);
+    EXPECT_EQ(Events("sound").size(), sounds + 1);
+}
+
+TEST_F(RacerTest, AContactEndSwitchesTheCollideAnimationOff) {
+    Touch(Thing(content::layers::kWall, {0, -20, 0}));
+    Manager().ListBOT[0]->OnCollisionExit({});
+    EXPECT_EQ(LogLines("Collide Anim False"), 1u);
+    EXPECT_TRUE(Racer().isCollide);  // only the animation is shared; the flags are the bot's own
+}
+
+struct ProbeCase {
+    const char* name;
+    int layer;
+    vec3 offset;  // from the racer, which faces +z
+    bool tilt;
+};
+
+class TiltProbe : public RacerTest, public ::testing::WithParamInterface<ProbeCase> {};
+
+TEST_P(TiltProbe, WallsAndBarriersWithinReachStopTheTilt) {
+    const ProbeCase& c = GetParam();
+    if (c.layer >= 0)
+        Thing(c.layer, Racer().transform().position() + c.offset, {0.2f, 1, 0.2f});
+    Racer().isTilt = !c.tilt;
+    Frames(3);
+    EXPECT_EQ(Racer().isTilt, c.tilt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Probes, TiltProbe,
+    ::testing::Values(ProbeCase{"Nothing", -1, {}, true},
+                      ProbeCase{"WallAhead", content::layers::kWall, {0, 0, 1.0f}, false},
+                      ProbeCase{"BarrierBehind", content::layers::kBarrier, {0, 0, -1.0f}, false},
+                      ProbeCase{"WallToTheLeft", content::layers::kWall, {-1.0f, 0, 0}, false},
+                      ProbeCase{"WallOutOfReach", content::layers::kWall, {0, 0, 1.5f}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
