@@ -34,8 +34,9 @@ TEST_P(LevelSetup, PlacesBotsOnTheGridThenShowsThePlayButton) {
                   grid.ListBOTPos[i]->transform().position());
         EXPECT_TRUE(grid.particles[i]->activeSelf());
     }
-    if (bots < 2)
+    if (bots < 2) {
         EXPECT_FALSE(grid.particles[1]->activeSelf());
+    }
     EXPECT_EQ(Events("bot").size(), bots);
 }
 
