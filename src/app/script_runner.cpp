@@ -31,7 +31,13 @@ std::string ScriptRunner::Run(const Script& script) {
 }
 
 void ScriptRunner::Frames(int count) {
-    for (int i = 0; i < count; ++i) StepHeadlessFrame(world_);
+    for (int i = 0; i < count; ++i) {
+        if (step_) {
+            step_();
+        } else {
+            StepHeadlessFrame(world_);
+        }
+    }
 }
 
 glm::vec2 ScriptRunner::ToScreen(float x, float y) const {

@@ -14,8 +14,11 @@ namespace app {
 class ScriptRunner {
 public:
     using Screenshot = std::function<bool(const std::string& file)>;
+    // Runs one frame of 1/60 s; headless runs step as fast as they can, a window keeps pace.
+    using Step = std::function<void()>;
 
-    ScriptRunner(engine::World& world, Screenshot screenshot) : world_(world), screenshot_(std::move(screenshot)) {}
+    ScriptRunner(engine::World& world, Screenshot screenshot, Step step = {})
+        : world_(world), screenshot_(std::move(screenshot)), step_(std::move(step)) {}
 
     // Empty when every line ran; otherwise the failure, naming the line.
     std::string Run(const Script& script);
@@ -28,6 +31,7 @@ private:
 
     engine::World& world_;
     Screenshot screenshot_;
+    Step step_;
 };
 
 }  // namespace app

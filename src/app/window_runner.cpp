@@ -6,7 +6,8 @@
 
 #include "app/frame_pacer.h"
 #include "app/world_setup.h"
-#include "content/demo_scene.h"
+#include "app/script_runner.h"
+#include "app/start_scene.h"
 #include "platform/render/gl_surface.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window_events.h"
@@ -17,17 +18,6 @@ namespace app {
 namespace {
 using Clock = FramePacer::Clock;
 
-// --scene, else the demo when asked for, else the scene at build index 0, else the demo.
-std::string StartScene(engine::World& world, const Options& options) {
-    if (options.scene)
-        return *options.scene;
-    if (!options.demo) {
-        if (const auto* first = world.scenes().Find(0))
-            return first->name;
-    }
-    return content::kDemoScene;
-}
-
 int Run(const Options& options) {
     Options effective = options;
     if (effective.demo)
@@ -37,12 +27,17 @@ int Run(const Options& options) {
     std::unique_ptr<engine::GlSurface> surface = engine::GlSurface::Open(surfaceOptions);
     engine::GlSurface& window = *surface;
 
+    StartScript script = LoadStartScript(effective);
+    if (!script.error.empty()) {
+        std::fprintf(stderr, "swivel: %s\n", script.error.c_str());
+        return 2;
+    }
     std::unique_ptr<engine::World> world = CreateWorld(effective);
     engine::Renderer& renderer = world->GetSubsystem<engine::Renderer>();
     renderer.Attach(std::move(surface));
     std::string scene = StartScene(*world, effective);
-    if (!world->scenes().Find(scene)) {
-        std::fprintf(stderr, "swivel: no scene named %s\n", scene.c_str());
+    if (scene.empty()) {
+        std::fprintf(stderr, "swivel: no scene named %s\n", effective.scene.value_or("").c_str());
         return 2;
     }
     world->LoadScene(scene);
@@ -51,6 +46,27 @@ int Run(const Options& options) {
     Clock::time_point last = Clock::now();
     // Vsync may or may not hold us back (Xvfb never does), so we keep our own pace too.
     FramePacer pacer(effective.fps, last);
+    if (script.script) {
+        // A scripted window plays its frames at exactly 60 a second of game time, as headless
+        // runs do, while the window shows them.
+        bool open = true;
+        ScriptRunner::Step step = [&] {
+            open = open && events.Pump(*world);
+            world->Frame(1.0 / 60.0);
+            std::this_thread::sleep_until(pacer.Next(Clock::now()));
+        };
+        ScriptRunner::Screenshot shot = [&](const std::string& file) {
+            renderer.SaveScreenshot(file);
+            std::printf("screenshot written to %s\n", file.c_str());
+            return true;
+        };
+        std::string failure = ScriptRunner(*world, shot, step).Run(*script.script);
+        if (!failure.empty()) {
+            std::fprintf(stderr, "swivel: the script failed at %s\n", failure.c_str());
+            return 3;
+        }
+        return SaveRequestedScreenshot(*world, effective) ? 0 : 1;
+    }
     while (events.Pump(*world)) {
         Clock::time_point now = Clock::now();
         world->Frame(std::chrono::duration<double>(now - last).count());

@@ -14,6 +14,8 @@ std::unique_ptr<engine::World> CreateWorld(const Options& options) {
         config.settingsFile = *folder / "settings.sqlite";
     }
     config.traceFile = options.traceFile;
+    // The demo tells what happened from the trace.
+    config.traceInMemory = options.demo;
     config.seed = options.seed;
     config.developmentRun = options.developmentRun;
     config.headless = options.headless;

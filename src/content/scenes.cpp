@@ -1,6 +1,5 @@
 #include "content/scenes.h"
 
-#include "content/demo_scene.h"
 #include "content/main_scene.h"
 #include "content/ui_demo_scene.h"
 #include "content/render_demo_scene.h"
@@ -10,7 +9,6 @@ namespace content {
 
 void RegisterScenes(engine::World& world) {
     world.scenes().Register(kMainScene, kMainSceneIndex, BuildMainScene);
-    world.scenes().Register(kDemoScene, 100, BuildDemoScene);
     world.scenes().Register(kUiDemoScene, kUiDemoBuildIndex, BuildUiDemoScene);
     world.scenes().Register(kRenderDemoScene, 102, BuildRenderDemoScene);
 }

@@ -60,10 +60,12 @@ public:
 
     SettingsStore& store() { return *store_; }
     Trace& trace() { return trace_; }
+    const Trace& trace() const { return trace_; }
     DebugLog& log() { return log_; }
     RandomSource& random() { return random_; }
     UrlOpener& urls() { return urls_; }
     SceneRegistry& scenes() { return scenes_; }
+    const SceneRegistry& scenes() const { return scenes_; }
 
     // Objects.
     GameObject& CreateObject(std::string name, Transform* parent);
