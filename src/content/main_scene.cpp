@@ -68,8 +68,8 @@ GameObject& BuildManagers(RunContent& content) {
 void BuildLight() {
     GameObject& sun = CreateGameObject("Sun");
     sun.transform().SetEulerAngles({50, -30, 0});
-    sun.AddComponent<Light>().intensity = 0.9f;
-    RenderSettings::SetAmbientColor(Hex(0x8a9ab8));
+    sun.AddComponent<Light>().intensity = 0.85f;
+    RenderSettings::SetAmbientColor(Hex(0x505a70));
     RenderSettings::SetFog(true);
     RenderSettings::SetFogRange(30, 95);
 }
