@@ -20,6 +20,7 @@
 #include "economy/skin_mn.h"
 #include "economy/user_data.h"
 #include "economy/win_level.h"
+#include "frontend/setting.h"
 #include "frontend/sound_mn.h"
 #include "frontend/vibrate_mn.h"
 #include "platform/audio/audio_device.h"
@@ -161,6 +162,21 @@ void WireScreens(const MainScreens& s, GameObject& managers) {
     s.losePanel->AddComponent<game::Ads_Handler>().adType = game::AdType::Interstitial;
 
     s.goldLabel->gameObject().AddComponent<game::ShowGold>();
+
+    auto& settings = s.settingsPopup->AddComponent<game::Setting>();
+    settings.tgSound = s.soundToggle;
+    settings.tgVibrate = s.vibrationToggle;
+    s.soundToggle->onValueChanged.AddListener(settings, &game::Setting::OnChangeVolume);
+    s.vibrationToggle->onValueChanged.AddListener(settings, &game::Setting::OnChangeVibrate);
+    s.settingsClose->onClick.AddListener(static_cast<game::IPopUp&>(settings), &game::IPopUp::Close);
+    Ref<GameObject> popup = s.settingsPopup;
+    s.settingsButton->onClick.AddListener([popup] {
+        // Closing leaves the pop-up shrunk; opening shows it at full size again.
+        if (!popup) return;
+        game::SoundMN::Click();
+        popup->transform().SetLocalScale(vec3(1));
+        popup->SetActive(true);
+    });
 
     auto& tutorial = s.tutorialGuide->AddComponent<game::Tutorial>();
     tutorial.tutText = s.tutorialText;

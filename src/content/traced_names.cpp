@@ -9,7 +9,8 @@ const std::vector<std::string>& TracedNames() {
         "WinLevelLabel", "RewardLabel",   "DoubleRewardLabel", "DoubleGoldButton", "MenuButton",
         "LosePanel",     "RestartButton", "SkipLevelButton",  "TutorialPanel",   "TutorialText",
         "TutorialHand",  "FeedbackText0", "FeedbackText1",    "FeedbackText2",   "FeedbackText3",
-        "FeedbackText4", "FeedbackText5", "EmptyPanel",       "AdNotAvailable",  "GoldLabel"};
+        "FeedbackText4", "FeedbackText5", "EmptyPanel",       "AdNotAvailable",  "GoldLabel",
+        "SettingsPopup"};
     return names;
 }
 

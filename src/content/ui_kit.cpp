@@ -14,6 +14,7 @@ namespace content::ui {
 
 namespace {
 using engine::Color;
+using engine::Hex;
 using engine::RectTransform;
 using glm::vec2;
 
@@ -127,6 +128,28 @@ engine::InputField& TextField(const std::string& name, RectTransform& parent,
     }
     field.textComponent->color = palette::ink;
     return field;
+}
+
+engine::Toggle& Switch(const std::string& name, RectTransform& parent, const std::string& caption, vec2 size) {
+    engine::World::BuildScope scope(engine::World::Current());
+    engine::Toggle& toggle = engine::CreateToggle(name, parent, caption);
+    RectTransform& rect = engine::RequireRect(toggle);
+    rect.sizeDelta = size;
+    RectTransform& box = engine::RequireRect(*toggle.targetGraphic);
+    box.sizeDelta = {size.y, size.y};
+    box.SetAnchoredPosition({size.y * 0.5f, 0});
+    auto& face = dynamic_cast<engine::Image&>(*toggle.targetGraphic);
+    face.sprite = CardSprite({size.y, size.y}, palette::cardTop, Hex(0xcfd8ea), size.y * 0.3f);
+    auto& mark = dynamic_cast<engine::Image&>(*toggle.graphic);
+    mark.sprite = CardSprite({size.y - 20, size.y - 20}, palette::greenTop, palette::greenBottom, size.y * 0.22f);
+    engine::RequireRect(mark).StretchToParent(10);
+    engine::Text* label = rect.transform().Find("Label")->gameObject().GetComponent<engine::Text>();
+    label->fontSize = size.y * 0.6f;
+    label->bold = true;
+    label->color = palette::ink;
+    engine::RequireRect(*label).sizeDelta = {-(size.y + 24), 0};
+    engine::RequireRect(*label).SetAnchoredPosition({(size.y + 24) * 0.5f, 0});
+    return toggle;
 }
 
 engine::Image& Picture(const std::string& name, RectTransform& parent, engine::SpriteRef sprite,

@@ -10,6 +10,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 
 // The game's look for interface elements: rounded, gradient, bold and bright.
 namespace content::ui {
@@ -55,6 +56,8 @@ engine::Button& StyledButton(const std::string& name, engine::RectTransform& par
 // An input field in the game's look: a white rounded card with centred dark text.
 engine::InputField& TextField(const std::string& name, engine::RectTransform& parent,
                               const std::string& placeholder, glm::vec2 size);
+// A big tick box with its caption, in the game's look.
+engine::Toggle& Switch(const std::string& name, engine::RectTransform& parent, const std::string& caption, glm::vec2 size);
 // A picture at its own aspect ratio.
 engine::Image& Picture(const std::string& name, engine::RectTransform& parent,
                        engine::SpriteRef sprite, glm::vec2 size);
