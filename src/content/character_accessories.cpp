@@ -73,8 +73,8 @@ void AddCap(SK::PartList& head, Color body, const HeadFrame& f) {
     const glm::mat4 tilt = Pose(f.centre + vec3(0, 0.03f, 0), {-12, 0, 0});
     head.Add(SK::Dome(f.radius + 0.03f, 24, 8), tilt, body);
     // The brim: a flat disc whose back half hides in the cap.
-    head.Add(MB::Cylinder(0.2f, 0.026f, 24),
-             tilt * Pose({0, 0.012f, f.radius - 0.04f}, {-6, 0, 0}, {1.05f, 1, 0.8f}),
+    head.Add(MB::Cylinder(0.21f, 0.04f, 24),
+             tilt * Pose({0, 0.01f, f.radius - 0.02f}, {4, 0, 0}, {1.05f, 1, 0.85f}),
              SK::Shade(body, -0.25f));
     head.Add(MB::Sphere(0.035f, 10, 6), tilt * Pose({0, f.radius + 0.03f, 0}),
              engine::colors::white);

@@ -151,7 +151,7 @@ engine::ObjectTemplate MakeRaceCharacter(const std::string& name, const SkinLook
     auto meshes = std::make_shared<const CharacterMeshes>(MakeMeshes(look, Posture::Seated));
     return engine::ObjectTemplate(name, [name, meshes]() -> GameObject& {
         GameObject& root = engine::CreateGameObject(name);
-        GameObject& floor = engine::CreateGameObject("Seat", &root.transform());
+        GameObject& floor = engine::CreateGameObject("Floor", &root.transform());
         floor.transform().SetLocalPosition({0, kRacerFloorY, 0});
         BuildFigure(floor.transform(), *meshes, Posture::Seated);
         AddRacerStates(root.AddComponent<engine::Animator>());
