@@ -25,6 +25,8 @@ struct Options {
     std::optional<std::filesystem::path> screenshot;
     // Headless runs that still draw (offscreen), so they can take screenshots.
     bool render = false;
+    // Draw every skin on every chair into this PNG and quit.
+    std::optional<std::filesystem::path> contentSheet;
 };
 
 struct ParseResult {

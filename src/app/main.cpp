@@ -5,6 +5,7 @@
 
 #include "app/analytics_report.h"
 #include "app/command_line.h"
+#include "app/content_sheet_command.h"
 #include "app/headless_runner.h"
 #include "app/window_runner.h"
 
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "swivel: %s\n%s\n", parsed.error.c_str(), app::Usage().c_str());
         return 2;
     }
+    if (parsed.options->contentSheet)
+        return app::RunContentSheet(*parsed.options->contentSheet);
     return parsed.options->headless ? app::RunHeadless(*parsed.options)
                                     : app::RunWindowed(*parsed.options);
 }

@@ -22,17 +22,19 @@ int Run(const Options& options) {
     Options effective = options;
     if (effective.demo)
         effective.developmentRun = true;
-    engine::GlSurfaceOptions surfaceOptions;
-    surfaceOptions.vsync = effective.fps != 0;
-    std::unique_ptr<engine::GlSurface> surface = engine::GlSurface::Open(surfaceOptions);
-    engine::GlSurface& window = *surface;
 
     StartScript script = LoadStartScript(effective);
     if (!script.error.empty()) {
         std::fprintf(stderr, "swivel: %s\n", script.error.c_str());
         return 2;
     }
+    // The world first: its content may photograph the catalogue in a GL context of its own, and
+    // the window's context must be the current one once that is done.
     std::unique_ptr<engine::World> world = CreateWorld(effective);
+    engine::GlSurfaceOptions surfaceOptions;
+    surfaceOptions.vsync = effective.fps != 0;
+    std::unique_ptr<engine::GlSurface> surface = engine::GlSurface::Open(surfaceOptions);
+    engine::GlSurface& window = *surface;
     engine::Renderer& renderer = world->GetSubsystem<engine::Renderer>();
     renderer.Attach(std::move(surface));
     std::string scene = StartScene(*world, effective);

@@ -1,37 +1,68 @@
 #include "content/catalogue_art.h"
 
-#include "content/catalogue_file.h"
-#include "platform/render/animator.h"
-#include "platform/render/mesh_builder.h"
-#include "platform/render/mesh_renderer.h"
-#include "racers/player_move_animation.h"
+#include <algorithm>
+#include <stdexcept>
+
+#include "content/chair_models.h"
+#include "content/character_models.h"
+#include "platform/runtime/process_static.h"
 
 namespace content {
 
 namespace {
-using namespace engine;
+engine::ProcessStatic<std::shared_ptr<const CatalogueArt>> runArt;
 
-ObjectTemplate Figure(const std::string& name, Color color, bool animated) {
-    return ObjectTemplate(name, [name, color, animated]() -> GameObject& {
-        GameObject& root = CreateGameObject(name);
-        auto& mesh = root.AddComponent<MeshRenderer>();
-        mesh.mesh = std::make_shared<Mesh>(MeshBuilder::Box({0.6f, 0.8f, 0.4f}));
-        mesh.material = MakeMaterial(color);
-        if (animated) {
-            auto& animator = root.AddComponent<Animator>();
-            for (const char* p : {"IsDrag", "IsRelease", "IsCollide", "IsWin"}) animator.AddBool(p);
-            root.AddComponent<game::PlayerMoveAnimation>();
-        }
-        return root;
-    });
+template <class Entry>
+const EntryArt& Find(const std::vector<Entry>& entries, const std::vector<EntryArt>& art,
+                     const std::string& name, const char* kind) {
+    auto found = std::find_if(entries.begin(), entries.end(),
+                              [&](const Entry& entry) { return entry.name == name; });
+    if (found == entries.end())
+        throw std::out_of_range(std::string("the catalogue has no ") + kind + " named " + name);
+    return art[static_cast<size_t>(found - entries.begin())];
 }
 }  // namespace
 
+CatalogueArt::CatalogueArt(CatalogueFile file, TilePictures& pictures)
+    : file_(std::move(file)), method_(pictures.method()) {
+    for (const SkinFileEntry& skin : file_.skins) {
+        EntryArt& art = skins_.emplace_back();
+        art.model = MakeRaceCharacter(skin.name, skin.look);
+        art.animatedModel = MakePreviewCharacter(skin.name + " Preview", skin.look);
+        art.sprite = pictures.Skin(skin, art.animatedModel);
+    }
+    for (const ChairFileEntry& chair : file_.chairs) {
+        EntryArt& art = chairs_.emplace_back();
+        art.model = MakeRaceChair(chair.name + " Chair", chair.look);
+        art.animatedModel = MakePreviewChair(chair.name + " Chair Preview", chair.look);
+        art.sprite = pictures.Chair(chair, art.animatedModel);
+    }
+}
+
+const EntryArt& CatalogueArt::Skin(const std::string& name) const {
+    return Find(file_.skins, skins_, name, "skin");
+}
+
+const EntryArt& CatalogueArt::Chair(const std::string& name) const {
+    return Find(file_.chairs, chairs_, name, "chair");
+}
+
+std::shared_ptr<game::SkinData> CatalogueArt::BuildSkinData() const {
+    return file_.BuildSkinData([this](const SkinFileEntry& entry) { return Skin(entry.name); },
+                               [this](const ChairFileEntry& entry) { return Chair(entry.name); });
+}
+
+const CatalogueArt& RunCatalogueArt() {
+    if (!runArt.get()) {
+        CatalogueFile file = CatalogueFile::Load();
+        std::unique_ptr<TilePictures> pictures = TilePictures::ForThisRun();
+        runArt = std::make_shared<const CatalogueArt>(std::move(file), *pictures);
+    }
+    return *runArt.get();
+}
+
 std::shared_ptr<game::SkinData> BuildCatalogue() {
-    CatalogueFile file = CatalogueFile::Load();
-    return file.BuildSkinData(
-        [](const SkinFileEntry& e) { return EntryArt{Figure(e.name, e.look.body, true), Figure(e.name, e.look.body, true), nullptr}; },
-        [](const ChairFileEntry& e) { return EntryArt{Figure(e.name, e.look.seat, false), Figure(e.name, e.look.seat, false), nullptr}; });
+    return RunCatalogueArt().BuildSkinData();
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 
 #include "ads/ads_handler.h"
 #include "ads/analytics_logger.h"
+#include "content/catalogue_art.h"
 #include "content/follow_player.h"
 #include "content/layers.h"
 #include "content/main_screens.h"
@@ -55,7 +56,7 @@ void SetUpLayers() {
 GameObject& BuildManagers(RunContent& content) {
     GameObject& managers = CreateGameObject("Managers");
     managers.AddComponent<game::UserData>();
-    managers.AddComponent<game::SkinMN>().Data = content.catalogue;
+    managers.AddComponent<game::SkinMN>().Data = BuildCatalogue();
     auto& fog = managers.AddComponent<game::FogColor>();
     fog.fogColor = {kDaylight, kDusk};
     auto& source = managers.AddComponent<AudioSource>();

@@ -61,7 +61,7 @@ void BuildMenu(MainScreens& s, RectTransform& root) {
 
     engine::InputField& name =
         ui::TextField("NameField", panel, "Tap to enter your name", {460, 88});
-    ui::Place(Rect(name), kBottom, {0, 470}, {460, 88});
+    ui::Place(Rect(name), kTop, {0, -548}, {460, 88});
     name.characterLimit = 16;
     s.nameField = name;
 
@@ -171,19 +171,28 @@ void BuildLosePanel(MainScreens& s, RectTransform& root) {
     s.skipLevelButton = skip;
 }
 
+// Slides the tutorial's hand down the screen over and over: down the screen is a pull back.
+class PullHint : public engine::Component {
+public:
+    void Start() override {
+        RectTransform& rect = engine::RequireRect(*this);
+        glm::vec2 from = rect.anchoredPosition();
+        engine::Tweens::AnchorPos(rect, from - glm::vec2(0, 240), 1.1f)
+            .SetEase(engine::Ease::InOutSine)
+            .SetLoops(-1, engine::LoopType::Restart);
+    }
+};
+
 void BuildTutorial(MainScreens& s, RectTransform& root) {
     RectTransform& panel = ui::Group("TutorialPanel", root);
     s.tutorialPanel = panel.gameObject();
     engine::Text& text =
         ui::Label("TutorialText", panel, "Drag The Chair", 52, pal::white, {680, 140}, true);
-    ui::Place(Rect(text), kCentre, {0, 60}, {680, 140});
+    ui::Place(Rect(text), kCentre, {0, -90}, {680, 140});
     s.tutorialText = text;
     engine::Image& hand = ui::Picture("TutorialHand", panel, art::Hand(), {170, 170});
-    ui::Place(Rect(hand), kBottom, {170, 560}, {170, 170});
-    // The hand shows the gesture: down the screen is a pull back.
-    engine::Tweens::LocalMoveY(hand.transform(), hand.transform().localPosition().y - 220, 1.1f)
-        .SetEase(engine::Ease::InOutSine)
-        .SetLoops(-1, engine::LoopType::Restart);
+    ui::Place(Rect(hand), kBottom, {170, 520}, {170, 170});
+    hand.gameObject().AddComponent<PullHint>();
     s.tutorialHand = hand.gameObject();
     static const std::array<const char*, 6> kCheers{"Nice!",    "Great Shot!",  "Awesome!",
                                                     "Perfect!", "Super Slide!", "Amazing!"};

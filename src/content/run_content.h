@@ -4,15 +4,14 @@
 
 #include "content/sound_bank.h"
 #include "core/level_data.h"
-#include "economy/skin_data.h"
 
 namespace content {
 
-// What the main scene is built from, loaded once per run: the level files, the catalogue with its
-// art, the sounds.
+// What the main scene is built from, loaded once per run: the level files and the sounds. The
+// catalogue's art is made once a run too (content/catalogue_art.h); each scene gets a fresh
+// catalogue built from it.
 struct RunContent {
     std::shared_ptr<game::LevelData> levels;
-    std::shared_ptr<game::SkinData> catalogue;
     SoundBank sounds;
 };
 

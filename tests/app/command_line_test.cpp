@@ -23,6 +23,13 @@ TEST(CommandLineTest, ReadsEveryOption) {
               (std::vector<std::pair<std::string, std::string>>{{"playerName", "Ana Lu"}}));
 }
 
+TEST(CommandLineTest, ReadsTheContentSheetFile) {
+    auto parsed = app::ParseCommandLine({"--content-sheet", "docs/content-sheet.png"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->contentSheet, "docs/content-sheet.png");
+    EXPECT_FALSE(app::ParseCommandLine({}).options->contentSheet);
+}
+
 TEST(CommandLineTest, RefusesBadInputWithAReason) {
     for (std::vector<std::string> bad :
          std::vector<std::vector<std::string>>{{"--bogus"},
@@ -35,7 +42,9 @@ TEST(CommandLineTest, RefusesBadInputWithAReason) {
                                                {"--set", "=3"},
                                                {"--seed", "-2"},
                                                {"--scene"},
-                                               {"--set-str", "novalue"}}) {
+                                               {"--set-str", "novalue"},
+                                               {"--content-sheet"},
+                                               {"--content-sheet", ""}}) {
         auto parsed = app::ParseCommandLine(bad);
         EXPECT_FALSE(parsed.options) << bad[0];
         EXPECT_FALSE(parsed.error.empty());

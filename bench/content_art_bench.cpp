@@ -1,0 +1,38 @@
+#include <benchmark/benchmark.h>
+
+#include "content/catalogue_art.h"
+#include "content/chair_models.h"
+#include "content/character_models.h"
+#include "platform/runtime/world.h"
+
+namespace {
+
+// What a run pays once at start-up, headless: every model and a painted picture per entry.
+void BM_PaintedCatalogueArt(benchmark::State& state) {
+    engine::World world;
+    const content::CatalogueFile file = content::CatalogueFile::Load();
+    for (auto _ : state) {
+        content::TilePictures pictures(content::PictureMethod::Painted);
+        content::CatalogueArt art(file, pictures);
+        benchmark::DoNotOptimize(art);
+    }
+}
+BENCHMARK(BM_PaintedCatalogueArt)->Unit(benchmark::kMillisecond);
+
+// Dressing one racer: instantiating a skin's race model and a chair under it.
+void BM_DressRacer(benchmark::State& state) {
+    engine::World world;
+    const content::CatalogueFile file = content::CatalogueFile::Load();
+    const auto character = content::MakeRaceCharacter("Rookie", file.skins[0].look);
+    const auto chair = content::MakeRaceChair("Office", file.chairs[0].look);
+    for (auto _ : state) {
+        engine::GameObject& racer = engine::CreateGameObject("Racer");
+        engine::Instantiate(character, &racer.transform());
+        engine::Instantiate(chair, &racer.transform());
+        engine::Destroy(racer);
+        world.Frame(1.0 / 60.0);
+    }
+}
+BENCHMARK(BM_DressRacer)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
