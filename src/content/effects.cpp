@@ -28,17 +28,17 @@ GameObject& StartPuff(Transform& parent) {
 GameObject& Confetti(Transform& parent) {
     GameObject& confetti = CreateGameObject("Confetti", &parent);
     auto& particles = confetti.AddComponent<ParticleSystem>();
-    particles.duration = 2.5f;
+    particles.duration = 6.0f;
     particles.shape = ParticleSystem::Shape::Sphere;
-    particles.shapeRadius = 3.0f;
-    particles.bursts = {{0.0f, 140}, {0.4f, 80}};
-    particles.rateOverTime = 40;
-    particles.startLifetime = {1.6f, 2.6f};
-    particles.startSpeed = {3.0f, 7.0f};
-    particles.startSize = {0.12f, 0.22f};
+    particles.shapeRadius = 3.5f;
+    particles.bursts = {{0.0f, 160}, {0.5f, 90}, {1.2f, 90}};
+    particles.rateOverTime = 110;
+    particles.startLifetime = {2.4f, 3.4f};
+    particles.startSpeed = {2.0f, 5.0f};
+    particles.startSize = {0.16f, 0.28f};
     particles.startColor = Hex(0xff4f8b);
     particles.endColor = Hex(0x4fc3ff, 0.2f);
-    particles.gravity = 0.45f;
+    particles.gravity = 0.25f;
     return confetti;
 }
 

@@ -221,7 +221,7 @@ void FinishLine(Transform& parent) {
     rest.transform().SetPosition(track::kRestPoint);
     target.targetPos = rest;
     GameObject& confetti = Confetti(finish.transform());
-    confetti.transform().SetLocalPosition({0, 4, 0});
+    confetti.transform().SetLocalPosition({0, 1.4f, 0});
     confetti.SetActive(false);
     target.conffetti = confetti;
 
