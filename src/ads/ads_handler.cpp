@@ -5,7 +5,8 @@
 namespace game {
 
 void Ads_Handler::OnEnable() {
-    if (!AdsManagerWrapper::Instance) return;
+    if (!AdsManagerWrapper::Instance)
+        return;
     if (adType == AdType::Banner) {
         AdsManagerWrapper::Instance->ShowRectBanner(AdPosition::Bottom, AdSize::MediumRectangle);
     } else {
@@ -14,7 +15,8 @@ void Ads_Handler::OnEnable() {
 }
 
 void Ads_Handler::OnDisable() {
-    if (AdsManagerWrapper::Instance && adType == AdType::Banner) AdsManagerWrapper::Instance->HideRectBanner();
+    if (AdsManagerWrapper::Instance && adType == AdType::Banner)
+        AdsManagerWrapper::Instance->HideRectBanner();
 }
 
 }  // namespace game

@@ -63,7 +63,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return fail("--trace needs a file name");
             options.traceFile = text;
         } else if (flag == "--script") {
-            if (!value(text) || text.empty()) return fail("--script needs a file name");
+            if (!value(text) || text.empty())
+                return fail("--script needs a file name");
             options.scriptFile = text;
         } else if (flag == "--data-dir") {
             if (!value(text) || text.empty())

@@ -18,7 +18,8 @@ constexpr double kDefaultSeconds = 5.0;
 
 // Script screenshots need a drawn frame, so only runs with --render take them.
 ScriptRunner::Screenshot ScreenshotTaker(engine::World& world, bool rendering) {
-    if (!rendering) return nullptr;
+    if (!rendering)
+        return nullptr;
     return [&world](const std::string& file) {
         try {
             world.GetSubsystem<engine::Renderer>().SaveScreenshot(file);
@@ -33,7 +34,8 @@ ScriptRunner::Screenshot ScreenshotTaker(engine::World& world, bool rendering) {
 
 int RunHeadless(const Options& options) {
     Options effective = options;
-    if (effective.demo) effective.developmentRun = true;
+    if (effective.demo)
+        effective.developmentRun = true;
     StartScript script = LoadStartScript(effective);
     if (!script.error.empty()) {
         std::fprintf(stderr, "swivel: %s\n", script.error.c_str());
@@ -42,12 +44,14 @@ int RunHeadless(const Options& options) {
     std::unique_ptr<engine::World> world;
     try {
         world = CreateWorld(effective);
-        if (effective.render) AttachOffscreenRenderer(*world);
+        if (effective.render)
+            AttachOffscreenRenderer(*world);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "swivel: %s\n", error.what());
         return 1;
     }
-    world->log().SetOutput([](const std::string& line) { std::printf("  log: %s\n", line.c_str()); });
+    world->log().SetOutput(
+        [](const std::string& line) { std::printf("  log: %s\n", line.c_str()); });
     std::string scene = StartScene(*world, effective);
     if (scene.empty()) {
         std::fprintf(stderr, "swivel: no scene named %s\n", effective.scene.value_or("").c_str());
@@ -55,7 +59,8 @@ int RunHeadless(const Options& options) {
     }
     world->LoadScene(scene);
     if (script.script) {
-        std::string failure = ScriptRunner(*world, ScreenshotTaker(*world, effective.render)).Run(*script.script);
+        std::string failure =
+            ScriptRunner(*world, ScreenshotTaker(*world, effective.render)).Run(*script.script);
         if (!failure.empty()) {
             std::fprintf(stderr, "swivel: the script failed at %s\n", failure.c_str());
             return 3;
@@ -64,8 +69,10 @@ int RunHeadless(const Options& options) {
     // A script may end before the asked-for length; play on to it.
     double seconds = effective.seconds.value_or(script.script ? 0.0 : kDefaultSeconds);
     auto target = static_cast<std::uint64_t>(seconds * 60.0 + 0.5);
-    while (world->time().frameCount < target) StepHeadlessFrame(*world);
-    if (effective.demo) PrintRunReport(*world, stdout);
+    while (world->time().frameCount < target)
+        StepHeadlessFrame(*world);
+    if (effective.demo)
+        PrintRunReport(*world, stdout);
     std::printf("ran %llu frames (%.2f s of game time) in %s\n",
                 static_cast<unsigned long long>(world->time().frameCount), world->time().time,
                 world->activeSceneName().c_str());

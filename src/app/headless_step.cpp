@@ -6,8 +6,10 @@
 namespace app {
 
 void StepHeadlessFrame(engine::World& world) {
-    if (auto* analytics = world.FindSubsystem<engine::AnalyticsSdk>()) analytics->Settle();
-    if (auto* ads = world.FindSubsystem<engine::AdsSdk>()) ads->Settle();
+    if (auto* analytics = world.FindSubsystem<engine::AnalyticsSdk>())
+        analytics->Settle();
+    if (auto* ads = world.FindSubsystem<engine::AdsSdk>())
+        ads->Settle();
     world.Frame(kHeadlessFrameSeconds);
 }
 

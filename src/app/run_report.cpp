@@ -8,17 +8,24 @@ namespace app {
 namespace {
 std::string Describe(const engine::Json& e) {
     const std::string ev = e["ev"];
-    if (ev == "scene") return "scene " + e["name"].get<std::string>() + " loaded";
-    if (ev == "state") return "match state " + e["state"].get<std::string>();
-    if (ev == "bot") return "bot " + std::to_string(e["i"].get<int>()) + " placed, wearing " + e["skin"].get<std::string>();
+    if (ev == "scene")
+        return "scene " + e["name"].get<std::string>() + " loaded";
+    if (ev == "state")
+        return "match state " + e["state"].get<std::string>();
+    if (ev == "bot")
+        return "bot " + std::to_string(e["i"].get<int>()) + " placed, wearing " +
+               e["skin"].get<std::string>();
     if (ev == "launch") {
         float speed = std::hypot(e["vx"].get<float>(), e["vz"].get<float>());
         char line[96];
-        std::snprintf(line, sizeof line, "%s launched at %.1f units a second", e["racer"].get<std::string>().c_str(), speed);
+        std::snprintf(line, sizeof line, "%s launched at %.1f units a second",
+                      e["racer"].get<std::string>().c_str(), speed);
         return line;
     }
-    if (ev == "end") return e["win"].get<bool>() ? "the player won the level" : "the level was lost";
-    if (ev == "analytics") return "analytics event " + e["name"].get<std::string>();
+    if (ev == "end")
+        return e["win"].get<bool>() ? "the player won the level" : "the level was lost";
+    if (ev == "analytics")
+        return "analytics event " + e["name"].get<std::string>();
     if (ev == "store.int" && (e["key"] == "gold" || e["key"] == "level")) {
         return e["key"].get<std::string>() + " saved as " + std::to_string(e["value"].get<int>());
     }
@@ -29,7 +36,8 @@ std::string Describe(const engine::Json& e) {
 void PrintRunReport(const engine::World& world, std::FILE* out) {
     for (const auto& e : world.trace().events()) {
         std::string line = Describe(e);
-        if (!line.empty()) std::fprintf(out, "  %6.2f s  %s\n", e["t"].get<double>(), line.c_str());
+        if (!line.empty())
+            std::fprintf(out, "  %6.2f s  %s\n", e["t"].get<double>(), line.c_str());
     }
 }
 

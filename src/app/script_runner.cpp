@@ -15,17 +15,24 @@ namespace app {
 namespace {
 using Kind = ScriptAction::Kind;
 
-int FramesFor(double seconds) { return static_cast<int>(std::lround(seconds * 60.0)); }
+int FramesFor(double seconds) {
+    return static_cast<int>(std::lround(seconds * 60.0));
+}
 
-std::string At(const ScriptAction& a, const std::string& what) { return "line " + std::to_string(a.line) + ": " + what; }
+std::string At(const ScriptAction& a, const std::string& what) {
+    return "line " + std::to_string(a.line) + ": " + what;
+}
 
-engine::GameObject* ActiveNamed(engine::World& world, const std::string& name) { return world.Find(name); }
+engine::GameObject* ActiveNamed(engine::World& world, const std::string& name) {
+    return world.Find(name);
+}
 }  // namespace
 
 std::string ScriptRunner::Run(const Script& script) {
     for (const ScriptAction& action : script.actions) {
         std::string failure = Do(action);
-        if (!failure.empty()) return failure;
+        if (!failure.empty())
+            return failure;
     }
     return "";
 }
@@ -49,27 +56,42 @@ glm::vec2 ScriptRunner::ToScreen(float x, float y) const {
 std::string ScriptRunner::Do(const ScriptAction& a) {
     auto& pointer = world_.GetSubsystem<engine::PointerInput>();
     switch (a.kind) {
-        case Kind::Wait: Frames(FramesFor(a.seconds)); break;
-        case Kind::Frames: Frames(a.frames); break;
+        case Kind::Wait:
+            Frames(FramesFor(a.seconds));
+            break;
+        case Kind::Frames:
+            Frames(a.frames);
+            break;
         case Kind::Tap: {
             std::optional<engine::Rect> rect = engine::UI::ScreenRectOf(a.name);
-            if (!rect) return At(a, "tap " + a.name + ": no active UI element has that name");
+            if (!rect)
+                return At(a, "tap " + a.name + ": no active UI element has that name");
             pointer.Press(rect->center());
             Frames(1);
             pointer.Release(rect->center());
             Frames(1);
             break;
         }
-        case Kind::Press: pointer.Press(ToScreen(a.x1, a.y1)); Frames(1); break;
-        case Kind::Move: pointer.Move(ToScreen(a.x1, a.y1)); Frames(1); break;
-        case Kind::Release: pointer.Release(pointer.position()); Frames(1); break;
+        case Kind::Press:
+            pointer.Press(ToScreen(a.x1, a.y1));
+            Frames(1);
+            break;
+        case Kind::Move:
+            pointer.Move(ToScreen(a.x1, a.y1));
+            Frames(1);
+            break;
+        case Kind::Release:
+            pointer.Release(pointer.position());
+            Frames(1);
+            break;
         case Kind::Drag: {
             glm::vec2 from = ToScreen(a.x1, a.y1), to = ToScreen(a.x2, a.y2);
             pointer.Press(from);
             Frames(1);
             int steps = std::max(1, FramesFor(a.seconds));
             for (int i = 1; i <= steps; ++i) {
-                pointer.Move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+                pointer.Move(from +
+                             (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
                 Frames(1);
             }
             pointer.Release(to);
@@ -79,16 +101,25 @@ std::string ScriptRunner::Do(const ScriptAction& a) {
         case Kind::Type: {
             engine::GameObject* object = ActiveNamed(world_, a.name);
             auto* field = object ? object->GetComponent<engine::InputField>() : nullptr;
-            if (!field) return At(a, "type " + a.name + ": no active input field has that name");
+            if (!field)
+                return At(a, "type " + a.name + ": no active input field has that name");
             field->ActivateInputField();
             field->SetText(a.text);
             field->DeactivateInputField();
             Frames(1);
             break;
         }
-        case Kind::Background: world_.SetApplicationPaused(true); Frames(1); break;
-        case Kind::Foreground: world_.SetApplicationPaused(false); Frames(1); break;
-        case Kind::TimeScale: world_.time().timeScale = a.scale; break;
+        case Kind::Background:
+            world_.SetApplicationPaused(true);
+            Frames(1);
+            break;
+        case Kind::Foreground:
+            world_.SetApplicationPaused(false);
+            Frames(1);
+            break;
+        case Kind::TimeScale:
+            world_.time().timeScale = a.scale;
+            break;
         case Kind::Screenshot:
             if (!screenshot_ || !screenshot_(a.name)) {
                 world_.log().Log("screenshot " + a.name + " skipped: no renderer in this run");
@@ -97,7 +128,8 @@ std::string ScriptRunner::Do(const ScriptAction& a) {
         case Kind::ExpectActive:
         case Kind::ExpectInactive:
         case Kind::ExpectText:
-        case Kind::ExpectStore: return Check(a);
+        case Kind::ExpectStore:
+            return Check(a);
     }
     return "";
 }
@@ -105,31 +137,39 @@ std::string ScriptRunner::Do(const ScriptAction& a) {
 std::string ScriptRunner::Check(const ScriptAction& a) {
     switch (a.kind) {
         case Kind::ExpectActive:
-            if (!ActiveNamed(world_, a.name)) return At(a, "expected " + a.name + " to be active");
+            if (!ActiveNamed(world_, a.name))
+                return At(a, "expected " + a.name + " to be active");
             break;
         case Kind::ExpectInactive:
-            if (ActiveNamed(world_, a.name)) return At(a, "expected " + a.name + " to be inactive");
+            if (ActiveNamed(world_, a.name))
+                return At(a, "expected " + a.name + " to be inactive");
             break;
         case Kind::ExpectText: {
             engine::GameObject* object = ActiveNamed(world_, a.name);
             auto* label = object ? object->GetComponent<engine::Text>() : nullptr;
-            if (!label) return At(a, "expected the label " + a.name + ", but no active label has that name");
+            if (!label)
+                return At(a,
+                          "expected the label " + a.name + ", but no active label has that name");
             if (label->text() != a.text) {
-                return At(a, "expected " + a.name + " to show \"" + a.text + "\", but it shows \"" + label->text() + "\"");
+                return At(a, "expected " + a.name + " to show \"" + a.text + "\", but it shows \"" +
+                                 label->text() + "\"");
             }
             break;
         }
         case Kind::ExpectStore: {
             auto value = world_.store().Find(a.name);
             std::string shown = !value ? "(nothing)"
-                                : std::holds_alternative<int>(*value) ? std::to_string(std::get<int>(*value))
-                                                                      : std::get<std::string>(*value);
+                                : std::holds_alternative<int>(*value)
+                                    ? std::to_string(std::get<int>(*value))
+                                    : std::get<std::string>(*value);
             if (!value || shown != a.text) {
-                return At(a, "expected the store to hold " + a.text + " under " + a.name + ", but it holds " + shown);
+                return At(a, "expected the store to hold " + a.text + " under " + a.name +
+                                 ", but it holds " + shown);
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
     return "";
 }

@@ -25,10 +25,12 @@ wait 6
 
 std::string StartScene(const engine::World& world, const Options& options) {
     const auto& scenes = world.scenes();
-    if (options.scene) return scenes.Find(*options.scene) ? *options.scene : "";
+    if (options.scene)
+        return scenes.Find(*options.scene) ? *options.scene : "";
     const auto& all = scenes.all();
-    auto first = std::min_element(all.begin(), all.end(),
-                                  [](const auto& a, const auto& b) { return a.buildIndex < b.buildIndex; });
+    auto first = std::min_element(all.begin(), all.end(), [](const auto& a, const auto& b) {
+        return a.buildIndex < b.buildIndex;
+    });
     return first == all.end() ? "" : first->name;
 }
 

@@ -5,9 +5,9 @@
 #include <thread>
 
 #include "app/frame_pacer.h"
-#include "app/world_setup.h"
 #include "app/script_runner.h"
 #include "app/start_scene.h"
+#include "app/world_setup.h"
 #include "platform/render/gl_surface.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window_events.h"

@@ -20,7 +20,8 @@ std::unique_ptr<engine::World> CreateWorld(const Options& options) {
     config.developmentRun = options.developmentRun;
     config.headless = options.headless;
     auto world = std::make_unique<engine::World>(config);
-    if (options.headless) MakeSdksImmediate(*world);
+    if (options.headless)
+        MakeSdksImmediate(*world);
     content::RegisterScenes(*world);
     // Bad data files stop the start here, with the file and field named.
     content::LoadRunContent();

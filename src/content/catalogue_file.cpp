@@ -10,7 +10,6 @@
 #include <type_traits>
 #include <utility>
 
-
 namespace content {
 
 namespace {
@@ -78,8 +77,8 @@ std::vector<CatalogueFileEntry<Look>> ReadEntries(const Fields& top, const std::
         entry.look = ReadLook<Look>(fields);
         if (i == 0 && (entry.price != 0 || entry.locked)) {
             throw ContentError(where + " \"" + entry.name + "\": the first " + std::string(kind) +
-                                 " is the default one and must be free and unlocked "
-                                 "(\"price\" 0 and \"locked\" false)");
+                               " is the default one and must be free and unlocked "
+                               "(\"price\" 0 and \"locked\" false)");
         }
         entries.push_back(std::move(entry));
     }

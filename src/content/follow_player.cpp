@@ -9,11 +9,13 @@ namespace content {
 
 void FollowPlayer::LateUpdate() {
     auto& manager = game::GameManager::Instance;
-    if (manager && manager->player) transform().SetPosition(manager->player->transform().position());
+    if (manager && manager->player)
+        transform().SetPosition(manager->player->transform().position());
 }
 
 void SkyMatchesFog::LateUpdate() {
-    if (auto* camera = GetComponent<engine::Camera>()) camera->backgroundColor = engine::RenderSettings::fogColor();
+    if (auto* camera = GetComponent<engine::Camera>())
+        camera->backgroundColor = engine::RenderSettings::fogColor();
 }
 
 }  // namespace content

@@ -10,9 +10,12 @@ namespace content {
 
 namespace {
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
@@ -25,7 +28,8 @@ std::string Plain(float v) {
 
 std::string Shown(const Json& value) {
     std::string text = value.dump();
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    if (text.size() > 40)
+        text = text.substr(0, 37) + "...";
     return text + " (" + value.type_name() + ")";
 }
 
@@ -35,33 +39,39 @@ void Fields::Fail(std::string_view field, const std::string& problem) const {
 
 const Json& Fields::Require(std::string_view field) const {
     auto found = object_.find(field);
-    if (found == object_.end()) Fail(field, "is missing");
+    if (found == object_.end())
+        Fail(field, "is missing");
     return *found;
 }
 
 Fields Fields::Object(std::string_view field) const {
     const Json& value = Require(field);
-    if (!value.is_object()) Fail(field, "must be an object, but is " + Shown(value));
+    if (!value.is_object())
+        Fail(field, "must be an object, but is " + Shown(value));
     return Fields(value, where_, prefix_ + std::string(field) + ".");
 }
 
 const Json& Fields::Array(std::string_view field) const {
     const Json& value = Require(field);
-    if (!value.is_array()) Fail(field, "must be a list, but is " + Shown(value));
+    if (!value.is_array())
+        Fail(field, "must be a list, but is " + Shown(value));
     return value;
 }
 
 std::string Fields::Text(std::string_view field) const {
     const Json& value = Require(field);
-    if (!value.is_string()) Fail(field, "must be text, but is " + Shown(value));
+    if (!value.is_string())
+        Fail(field, "must be text, but is " + Shown(value));
     std::string text = value.get<std::string>();
-    if (text.empty()) Fail(field, "must not be empty");
+    if (text.empty())
+        Fail(field, "must not be empty");
     return text;
 }
 
 bool Fields::Flag(std::string_view field) const {
     const Json& value = Require(field);
-    if (!value.is_boolean()) Fail(field, "must be true or false, but is " + Shown(value));
+    if (!value.is_boolean())
+        Fail(field, "must be true or false, but is " + Shown(value));
     return value.get<bool>();
 }
 
@@ -73,16 +83,20 @@ int Fields::Count(std::string_view field, std::string_view unit) const {
     constexpr auto kMost = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
     // JSON keeps non-negative integers unsigned, which may exceed every signed type.
     const bool negative = !value.is_number_unsigned() && value.get<std::int64_t>() < 0;
-    if (negative) Fail(field, "is negative (" + value.dump() + "); it must be 0 or more " + std::string(unit));
+    if (negative)
+        Fail(field,
+             "is negative (" + value.dump() + "); it must be 0 or more " + std::string(unit));
     if (value.get<std::uint64_t>() > kMost) {
-        Fail(field, "is " + value.dump() + ", above the largest allowed (" + std::to_string(kMost) + ")");
+        Fail(field,
+             "is " + value.dump() + ", above the largest allowed (" + std::to_string(kMost) + ")");
     }
     return static_cast<int>(value.get<std::uint64_t>());
 }
 
 float Fields::Number(std::string_view field, float min, float max) const {
     const Json& value = Require(field);
-    if (!value.is_number()) Fail(field, "must be a number, but is " + Shown(value));
+    if (!value.is_number())
+        Fail(field, "must be a number, but is " + Shown(value));
     double number = value.get<double>();
     if (!std::isfinite(number) || number < min || number > max) {
         Fail(field, "is " + value.dump() + ", outside " + Plain(min) + " to " + Plain(max));
@@ -101,8 +115,8 @@ glm::vec<N, float> Fields::Numbers(std::string_view field, float min, float max)
         const Json& item = value[static_cast<size_t>(i)];
         if (!item.is_number() || !std::isfinite(item.get<double>()) || item.get<double>() < min ||
             item.get<double>() > max) {
-            Fail(field, "has " + Shown(item) + " at position " + std::to_string(i) + "; each number must lie within " +
-                            Plain(min) + " to " + Plain(max));
+            Fail(field, "has " + Shown(item) + " at position " + std::to_string(i) +
+                            "; each number must lie within " + Plain(min) + " to " + Plain(max));
         }
         result[i] = item.get<float>();
     }
@@ -115,13 +129,16 @@ template glm::vec<3, float> Fields::Numbers<3>(std::string_view, float, float) c
 engine::Color Fields::Colour(std::string_view field) const {
     const Json& value = Require(field);
     const std::string problem = "must be a colour written like \"#3a7bd5\", but is " + Shown(value);
-    if (!value.is_string()) Fail(field, problem);
+    if (!value.is_string())
+        Fail(field, problem);
     const std::string& text = value.get_ref<const std::string&>();
-    if (text.size() != 7 || text[0] != '#') Fail(field, problem);
+    if (text.size() != 7 || text[0] != '#')
+        Fail(field, problem);
     unsigned rgb = 0;
     for (std::size_t i = 1; i < text.size(); ++i) {
         const int digit = HexDigit(text[i]);
-        if (digit < 0) Fail(field, problem);
+        if (digit < 0)
+            Fail(field, problem);
         rgb = rgb * 16 + static_cast<unsigned>(digit);
     }
     return engine::Hex(rgb);
@@ -134,13 +151,15 @@ Json ParseJsonText(const std::string& text, const std::string& source) {
     } catch (const Json::parse_error& error) {
         throw ContentError(source + ": not valid JSON (" + error.what() + ")");
     }
-    if (!root.is_object()) throw ContentError(source + ": must be a JSON object, but is " + Shown(root));
+    if (!root.is_object())
+        throw ContentError(source + ": must be a JSON object, but is " + Shown(root));
     return root;
 }
 
 Json ReadJsonFile(const std::string& path, std::string_view kind) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw ContentError(path + ": the " + std::string(kind) + " cannot be opened");
+    if (!in)
+        throw ContentError(path + ": the " + std::string(kind) + " cannot be opened");
     std::ostringstream text;
     text << in.rdbuf();
     return ParseJsonText(text.str(), path);

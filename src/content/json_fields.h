@@ -61,11 +61,13 @@ public:
         const Json& value = Require(field);
         if (value.is_string()) {
             for (const auto& named : names) {
-                if (named.name == value.get_ref<const std::string&>()) return named.value;
+                if (named.name == value.get_ref<const std::string&>())
+                    return named.value;
             }
         }
         std::string known;
-        for (const auto& named : names) known += (known.empty() ? "" : ", ") + std::string(named.name);
+        for (const auto& named : names)
+            known += (known.empty() ? "" : ", ") + std::string(named.name);
         Fail(field, "is " + Shown(value) + ", which is not one of: " + known);
     }
 

@@ -16,7 +16,8 @@ inline constexpr int kRacer = 14;
 
 inline engine::Physics::LayerMask Mask(std::initializer_list<int> layers) {
     engine::Physics::LayerMask mask = 0;
-    for (int layer : layers) mask |= engine::Physics::LayerMask{1} << layer;
+    for (int layer : layers)
+        mask |= engine::Physics::LayerMask{1} << layer;
     return mask;
 }
 

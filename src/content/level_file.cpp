@@ -25,7 +25,8 @@ constexpr float kMaxZ = 5.0f;
 
 glm::vec2 Range(const Fields& fields, const char* field, float min, float max) {
     glm::vec2 range = fields.Numbers<2>(field, min, max);
-    if (range[0] >= range[1]) fields.Fail(field, "must run from a smaller to a larger number");
+    if (range[0] >= range[1])
+        fields.Fail(field, "must run from a smaller to a larger number");
     return range;
 }
 
@@ -40,7 +41,8 @@ LevelPiece ReadPiece(const Fields& f) {
         case Kind::Mover:
             p.x = Range(f, "x", -kMaxX, kMaxX);
             p.z = Range(f, "z", kMinZ, kMaxZ);
-            if (p.kind != Kind::Floor) p.height = f.Number("height", 0.1f, 10.0f);
+            if (p.kind != Kind::Floor)
+                p.height = f.Number("height", 0.1f, 10.0f);
             if (p.kind == Kind::Mover) {
                 p.axis = f.OneOf("axis", kAxes);
                 p.travel = f.Number("travel", 0.5f, 20.0f);
@@ -50,7 +52,8 @@ LevelPiece ReadPiece(const Fields& f) {
         case Kind::Pillar:
         case Kind::Spinner:
             p.at = f.Numbers<2>("at", kMinZ, kMaxZ);
-            if (std::abs(p.at.x) > kMaxX) f.Fail("at", "puts the piece off the track along x");
+            if (std::abs(p.at.x) > kMaxX)
+                f.Fail("at", "puts the piece off the track along x");
             p.height = f.Number("height", 0.1f, 10.0f);
             if (p.kind == Kind::Pillar) {
                 p.radius = f.Number("radius", 0.1f, 4.0f);
@@ -65,15 +68,17 @@ LevelPiece ReadPiece(const Fields& f) {
 
 bool OnFloor(const std::vector<LevelPiece>& pieces, glm::vec2 point) {
     return std::any_of(pieces.begin(), pieces.end(), [&](const LevelPiece& p) {
-        return p.kind == Kind::Floor && point.x >= p.x[0] && point.x <= p.x[1] && point.y >= p.z[0] &&
-               point.y <= p.z[1];
+        return p.kind == Kind::Floor && point.x >= p.x[0] && point.x <= p.x[1] &&
+               point.y >= p.z[0] && point.y <= p.z[1];
     });
 }
 
-// The room a piece takes on the track, as x and z ranges, counting everything a moving piece sweeps.
+// The room a piece takes on the track, as x and z ranges, counting everything a moving piece
+// sweeps.
 std::pair<glm::vec2, glm::vec2> Footprint(const LevelPiece& p) {
     switch (p.kind) {
-        case Kind::Pillar: return {{p.at.x - p.radius, p.at.x + p.radius}, {p.at.y - p.radius, p.at.y + p.radius}};
+        case Kind::Pillar:
+            return {{p.at.x - p.radius, p.at.x + p.radius}, {p.at.y - p.radius, p.at.y + p.radius}};
         case Kind::Spinner: {
             float r = p.length * 0.5f;
             return {{p.at.x - r, p.at.x + r}, {p.at.y - r, p.at.y + r}};
@@ -83,18 +88,23 @@ std::pair<glm::vec2, glm::vec2> Footprint(const LevelPiece& p) {
             (p.axis == 0 ? x : z) += glm::vec2(-p.travel * 0.5f, p.travel * 0.5f);
             return {x, z};
         }
-        default: return {p.x, p.z};
+        default:
+            return {p.x, p.z};
     }
 }
 
-void RequireClear(const LevelLayout& level, glm::vec2 point, float margin, const std::string& what) {
+void RequireClear(const LevelLayout& level, glm::vec2 point, float margin,
+                  const std::string& what) {
     for (size_t i = 0; i < level.pieces.size(); ++i) {
         const LevelPiece& p = level.pieces[i];
-        if (p.kind == Kind::Floor) continue;
+        if (p.kind == Kind::Floor)
+            continue;
         auto [x, z] = Footprint(p);
-        if (point.x > x[0] - margin && point.x < x[1] + margin && point.y > z[0] - margin && point.y < z[1] + margin) {
+        if (point.x > x[0] - margin && point.x < x[1] + margin && point.y > z[0] - margin &&
+            point.y < z[1] + margin) {
             throw ContentError(level.source + ": pieces[" + std::to_string(i) + "] (" +
-                               std::string(kKinds[static_cast<size_t>(p.kind)].name) + ") stands on " + what);
+                               std::string(kKinds[static_cast<size_t>(p.kind)].name) +
+                               ") stands on " + what);
         }
     }
 }
@@ -104,10 +114,11 @@ void Validate(const LevelLayout& level) {
         glm::vec2 at;
         const char* what;
     };
-    const Spot spots[] = {{{0, track::kStartZ}, "the player's start"},
-                          {{-track::kBotOffsetX, track::kStartZ}, "the first bot's start"},
-                          {{track::kBotOffsetX, track::kStartZ}, "the second bot's start"},
-                          {{track::kRestPoint.x, track::kRestPoint.z}, "the finish's resting point"}};
+    const Spot spots[] = {
+        {{0, track::kStartZ}, "the player's start"},
+        {{-track::kBotOffsetX, track::kStartZ}, "the first bot's start"},
+        {{track::kBotOffsetX, track::kStartZ}, "the second bot's start"},
+        {{track::kRestPoint.x, track::kRestPoint.z}, "the finish's resting point"}};
     for (const Spot& spot : spots) {
         if (!OnFloor(level.pieces, spot.at)) {
             throw ContentError(level.source + ": there is no floor under " + spot.what);
@@ -123,10 +134,12 @@ LevelLayout ReadLevel(const Json& root, const std::string& source) {
     level.source = source;
     level.name = top.Text("name");
     const Json& pieces = top.Array("pieces");
-    if (pieces.empty()) top.Fail("pieces", "must list at least the floor");
+    if (pieces.empty())
+        top.Fail("pieces", "must list at least the floor");
     for (size_t i = 0; i < pieces.size(); ++i) {
         std::string where = source + ": pieces[" + std::to_string(i) + "]";
-        if (!pieces[i].is_object()) throw ContentError(where + " must be an object, but is " + Shown(pieces[i]));
+        if (!pieces[i].is_object())
+            throw ContentError(where + " must be an object, but is " + Shown(pieces[i]));
         level.pieces.push_back(ReadPiece(Fields(pieces[i], where)));
     }
     Validate(level);
@@ -145,16 +158,23 @@ std::vector<LevelLayout> LoadLevels(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
+        if (entry.path().extension() == ".json")
+            files.push_back(entry.path());
     }
-    if (error) throw ContentError(folder.string() + ": the level folder cannot be read (" + error.message() + ")");
-    if (files.empty()) throw ContentError(folder.string() + ": holds no level files (*.json)");
+    if (error)
+        throw ContentError(folder.string() + ": the level folder cannot be read (" +
+                           error.message() + ")");
+    if (files.empty())
+        throw ContentError(folder.string() + ": holds no level files (*.json)");
     std::sort(files.begin(), files.end());
     std::vector<LevelLayout> levels;
-    for (const auto& file : files) levels.push_back(LoadLevel(file));
+    for (const auto& file : files)
+        levels.push_back(LoadLevel(file));
     return levels;
 }
 
-std::filesystem::path DefaultLevelFolder() { return std::filesystem::path(SWIVEL_ASSET_DIR) / "levels"; }
+std::filesystem::path DefaultLevelFolder() {
+    return std::filesystem::path(SWIVEL_ASSET_DIR) / "levels";
+}
 
 }  // namespace content

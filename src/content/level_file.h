@@ -28,11 +28,11 @@ struct LevelPiece {
     float height = 0;
     glm::vec2 at{0};  // pillar and spinner centre (x, z)
     float radius = 0;
-    int axis = 0;       // mover: 0 slides along x, 2 along z
-    float travel = 0;   // mover: distance from one end to the other
-    float period = 0;   // mover: seconds for a full there-and-back
-    float length = 0;   // spinner bar length
-    float speed = 0;    // spinner degrees per second
+    int axis = 0;      // mover: 0 slides along x, 2 along z
+    float travel = 0;  // mover: distance from one end to the other
+    float period = 0;  // mover: seconds for a full there-and-back
+    float length = 0;  // spinner bar length
+    float speed = 0;   // spinner degrees per second
 };
 
 // A level layout file of assets/levels, validated.

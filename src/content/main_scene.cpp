@@ -169,11 +169,13 @@ void WireScreens(const MainScreens& s, GameObject& managers) {
     settings.tgVibrate = s.vibrationToggle;
     s.soundToggle->onValueChanged.AddListener(settings, &game::Setting::OnChangeVolume);
     s.vibrationToggle->onValueChanged.AddListener(settings, &game::Setting::OnChangeVibrate);
-    s.settingsClose->onClick.AddListener(static_cast<game::IPopUp&>(settings), &game::IPopUp::Close);
+    s.settingsClose->onClick.AddListener(static_cast<game::IPopUp&>(settings),
+                                         &game::IPopUp::Close);
     Ref<GameObject> popup = s.settingsPopup;
     s.settingsButton->onClick.AddListener([popup] {
         // Closing leaves the pop-up shrunk; opening shows it at full size again.
-        if (!popup) return;
+        if (!popup)
+            return;
         game::SoundMN::Click();
         popup->transform().SetLocalScale(vec3(1));
         popup->SetActive(true);

@@ -227,20 +227,24 @@ void BuildAdNotice(MainScreens& s, RectTransform& root) {
 void BuildSettings(MainScreens& s, RectTransform& root) {
     engine::Image& dim = ui::Backdrop("SettingsPopup", root, pal::dim, true);
     s.settingsPopup = dim.gameObject();
-    engine::Image& card = ui::Card("SettingsCard", Rect(dim), {560, 520}, pal::cardTop, pal::cardBottom, 40);
+    engine::Image& card =
+        ui::Card("SettingsCard", Rect(dim), {560, 520}, pal::cardTop, pal::cardBottom, 40);
     ui::Place(Rect(card), kCentre, {0, 0}, {560, 520});
     RectTransform& c = Rect(card);
-    engine::Image& ribbon = ui::Card("SettingsRibbon", c, {480, 110}, pal::blueTop, pal::blueBottom, 32);
+    engine::Image& ribbon =
+        ui::Card("SettingsRibbon", c, {480, 110}, pal::blueTop, pal::blueBottom, 32);
     ui::Place(Rect(ribbon), kTop, {0, 0}, {480, 110});
-    ui::Place(Rect(ui::Label("SettingsTitle", Rect(ribbon), "SETTINGS", 58, pal::white, {480, 100}, true)), kCentre,
-              {0, 4}, {480, 100});
+    ui::Place(Rect(ui::Label("SettingsTitle", Rect(ribbon), "SETTINGS", 58, pal::white, {480, 100},
+                             true)),
+              kCentre, {0, 4}, {480, 100});
     engine::Toggle& sound = ui::Switch("SoundToggle", c, "Sound", {360, 80});
     ui::Place(Rect(sound), kCentre, {0, 60}, {360, 80});
     s.soundToggle = sound;
     engine::Toggle& vibration = ui::Switch("VibrationToggle", c, "Vibration", {360, 80});
     ui::Place(Rect(vibration), kCentre, {0, -50}, {360, 80});
     s.vibrationToggle = vibration;
-    engine::Button& close = ui::StyledButton("SettingsClose", c, "DONE", {300, 100}, pal::orangeTop, pal::orangeBottom, 46);
+    engine::Button& close = ui::StyledButton("SettingsClose", c, "DONE", {300, 100}, pal::orangeTop,
+                                             pal::orangeBottom, 46);
     ui::Place(Rect(close), kBottom, {0, 80}, {300, 100});
     s.settingsClose = close;
 }
@@ -270,8 +274,8 @@ MainScreens BuildMainScreens() {
     BuildSettings(s, root);
     BuildAdNotice(s, root);
     BuildEmojiLibrary(s, root);
-    for (auto* hidden :
-         {&s.gamePanel, &s.winPanel, &s.losePanel, &s.tutorialPanel, &s.settingsPopup, &s.adNotAvailable}) {
+    for (auto* hidden : {&s.gamePanel, &s.winPanel, &s.losePanel, &s.tutorialPanel,
+                         &s.settingsPopup, &s.adNotAvailable}) {
         (*hidden)->SetActive(false);
     }
     return s;

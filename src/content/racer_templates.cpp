@@ -2,8 +2,8 @@
 
 #include "content/layers.h"
 #include "content/ui_art.h"
-#include "platform/physics/sphere_collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/sphere_collider.h"
 #include "platform/render/blob_shadow.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -31,7 +31,8 @@ Racer& BuildRacer(const char* name, const char* tag, const std::string& label) {
     auto& body = root.AddComponent<Rigidbody>();
     body.mass = 1;
     body.drag = 1;
-    body.SetConstraints(RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ);
+    body.SetConstraints(RigidbodyConstraints::FreezeRotationX |
+                        RigidbodyConstraints::FreezeRotationZ);
     auto& ball = root.AddComponent<SphereCollider>();
     ball.SetRadius(kBodyRadius);
     ball.friction = 0;
@@ -71,13 +72,13 @@ Racer& BuildRacer(const char* name, const char* tag, const std::string& label) {
 }  // namespace
 
 Template<game::Player> PlayerTemplate() {
-    return ObjectTemplate("Player", [] () -> GameObject& {
+    return ObjectTemplate("Player", []() -> GameObject& {
         return BuildRacer<game::Player>("Player", "Player", "YOU").gameObject();
     });
 }
 
 Template<game::PlayerBOT> BotTemplate() {
-    return ObjectTemplate("Bot", [] () -> GameObject& {
+    return ObjectTemplate("Bot", []() -> GameObject& {
         game::PlayerBOT& bot = BuildRacer<game::PlayerBOT>("Bot", "Bot", "BOT");
         bot.minCoolTime = 0.8f;
         bot.maxCoolTime = 1.8f;

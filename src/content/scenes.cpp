@@ -1,9 +1,9 @@
 #include "content/scenes.h"
 
 #include "content/main_scene.h"
-#include "content/ui_demo_scene.h"
 #include "content/render_demo_scene.h"
 #include "content/traced_names.h"
+#include "content/ui_demo_scene.h"
 #include "platform/runtime/world.h"
 
 namespace content {

@@ -9,26 +9,33 @@ namespace {
 using engine::Color;
 using glm::vec2;
 
-float Coverage(float signedDistance) { return std::clamp(0.5f - signedDistance, 0.0f, 1.0f); }
+float Coverage(float signedDistance) {
+    return std::clamp(0.5f - signedDistance, 0.0f, 1.0f);
+}
 
 float SegmentDistance(vec2 p, vec2 a, vec2 b) {
     vec2 ab = b - a;
-    float t = glm::dot(ab, ab) > 0 ? std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f) : 0.0f;
+    float t = glm::dot(ab, ab) > 0 ? std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f)
+                                   : 0.0f;
     return glm::length(p - (a + ab * t));
 }
 
-float Cross(vec2 a, vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(vec2 a, vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 }  // namespace
 
 SpritePainter::SpritePainter(std::string name, int width, int height)
     : sprite_(engine::Sprite::Solid(std::move(name), width, height, engine::colors::clear)) {}
 
 void SpritePainter::Blend(int x, int y, Color color, float coverage) {
-    if (x < 0 || y < 0 || x >= sprite_->width || y >= sprite_->height || coverage <= 0) return;
+    if (x < 0 || y < 0 || x >= sprite_->width || y >= sprite_->height || coverage <= 0)
+        return;
     float a = color.a * coverage;
     Color under = sprite_->Pixel(x, y);
     float outA = a + under.a * (1 - a);
-    if (outA <= 0) return;
+    if (outA <= 0)
+        return;
     glm::vec3 rgb = (glm::vec3(color) * a + glm::vec3(under) * under.a * (1 - a)) / outA;
     sprite_->SetPixel(x, y, Color(rgb, outA));
 }
@@ -68,7 +75,8 @@ void SpritePainter::RoundedRect(vec2 min, vec2 max, float radius, Color top, Col
 }
 
 void SpritePainter::Circle(vec2 center, float radius, Color color) {
-    Fill(center - radius, center + radius, color, [=](vec2 p) { return glm::length(p - center) - radius; });
+    Fill(center - radius, center + radius, color,
+         [=](vec2 p) { return glm::length(p - center) - radius; });
 }
 
 void SpritePainter::Ring(vec2 center, float radius, float thickness, Color color) {
@@ -92,7 +100,8 @@ void SpritePainter::Line(vec2 from, vec2 to, float thickness, Color color) {
          [=](vec2 p) { return SegmentDistance(p, from, to) - half; });
 }
 
-void SpritePainter::Arc(vec2 center, float radius, float fromDegrees, float toDegrees, float thickness, Color color) {
+void SpritePainter::Arc(vec2 center, float radius, float fromDegrees, float toDegrees,
+                        float thickness, Color color) {
     constexpr int kSteps = 48;
     float a0 = glm::radians(fromDegrees), a1 = glm::radians(toDegrees);
     auto at = [&](int i) {
@@ -102,7 +111,8 @@ void SpritePainter::Arc(vec2 center, float radius, float fromDegrees, float toDe
     float half = thickness * 0.5f;
     Fill(center - radius - half, center + radius + half, color, [=](vec2 p) {
         float best = 1e9f;
-        for (int i = 0; i < kSteps; ++i) best = std::min(best, SegmentDistance(p, at(i), at(i + 1)));
+        for (int i = 0; i < kSteps; ++i)
+            best = std::min(best, SegmentDistance(p, at(i), at(i + 1)));
         return best - half;
     });
 }

@@ -20,7 +20,8 @@ public:
     int height() const { return sprite_->height; }
 
     // A rounded rectangle whose colour runs from `top` to `bottom`.
-    void RoundedRect(glm::vec2 min, glm::vec2 max, float radius, engine::Color top, engine::Color bottom);
+    void RoundedRect(glm::vec2 min, glm::vec2 max, float radius, engine::Color top,
+                     engine::Color bottom);
     void RoundedRect(glm::vec2 min, glm::vec2 max, float radius, engine::Color color) {
         RoundedRect(min, max, radius, color, color);
     }
@@ -30,7 +31,8 @@ public:
     // A thick line with round ends.
     void Line(glm::vec2 from, glm::vec2 to, float thickness, engine::Color color);
     // Part of a circle's outline from `fromDegrees` to `toDegrees` (0 = right, 90 = down).
-    void Arc(glm::vec2 center, float radius, float fromDegrees, float toDegrees, float thickness, engine::Color color);
+    void Arc(glm::vec2 center, float radius, float fromDegrees, float toDegrees, float thickness,
+             engine::Color color);
     void Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, engine::Color color);
 
     std::shared_ptr<engine::Sprite> Finish();

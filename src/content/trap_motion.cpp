@@ -12,7 +12,8 @@ void SlidingTrap::Start() {
 }
 
 void SlidingTrap::FixedUpdate() {
-    if (!IsActive()) return;
+    if (!IsActive())
+        return;
     clock_ += engine::Time::fixedDeltaTime();
     float phase = static_cast<float>(clock_ / period) * glm::two_pi<float>();
     engine::vec3 p = origin_;
@@ -20,10 +21,13 @@ void SlidingTrap::FixedUpdate() {
     transform().SetLocalPosition(p);
 }
 
-void SpinningTrap::Start() { Active(); }
+void SpinningTrap::Start() {
+    Active();
+}
 
 void SpinningTrap::FixedUpdate() {
-    if (IsActive()) transform().Rotate({0, speed * engine::Time::fixedDeltaTime(), 0});
+    if (IsActive())
+        transform().Rotate({0, speed * engine::Time::fixedDeltaTime(), 0});
 }
 
 }  // namespace content

@@ -8,9 +8,9 @@ namespace content {
 // A block that slides back and forth along one axis while it is switched on.
 class SlidingTrap : public game::BaseTrap {
 public:
-    int axis = 0;         // 0: x, 2: z
-    float travel = 4;     // end to end
-    float period = 3;     // seconds there and back
+    int axis = 0;      // 0: x, 2: z
+    float travel = 4;  // end to end
+    float period = 3;  // seconds there and back
 
     void Start() override;
     void FixedUpdate() override;

@@ -130,7 +130,8 @@ engine::InputField& TextField(const std::string& name, RectTransform& parent,
     return field;
 }
 
-engine::Toggle& Switch(const std::string& name, RectTransform& parent, const std::string& caption, vec2 size) {
+engine::Toggle& Switch(const std::string& name, RectTransform& parent, const std::string& caption,
+                       vec2 size) {
     engine::World::BuildScope scope(engine::World::Current());
     engine::Toggle& toggle = engine::CreateToggle(name, parent, caption);
     RectTransform& rect = engine::RequireRect(toggle);
@@ -141,7 +142,8 @@ engine::Toggle& Switch(const std::string& name, RectTransform& parent, const std
     auto& face = dynamic_cast<engine::Image&>(*toggle.targetGraphic);
     face.sprite = CardSprite({size.y, size.y}, palette::cardTop, Hex(0xcfd8ea), size.y * 0.3f);
     auto& mark = dynamic_cast<engine::Image&>(*toggle.graphic);
-    mark.sprite = CardSprite({size.y - 20, size.y - 20}, palette::greenTop, palette::greenBottom, size.y * 0.22f);
+    mark.sprite = CardSprite({size.y - 20, size.y - 20}, palette::greenTop, palette::greenBottom,
+                             size.y * 0.22f);
     engine::RequireRect(mark).StretchToParent(10);
     engine::Text* label = rect.transform().Find("Label")->gameObject().GetComponent<engine::Text>();
     label->fontSize = size.y * 0.6f;

@@ -57,7 +57,8 @@ engine::Button& StyledButton(const std::string& name, engine::RectTransform& par
 engine::InputField& TextField(const std::string& name, engine::RectTransform& parent,
                               const std::string& placeholder, glm::vec2 size);
 // A big tick box with its caption, in the game's look.
-engine::Toggle& Switch(const std::string& name, engine::RectTransform& parent, const std::string& caption, glm::vec2 size);
+engine::Toggle& Switch(const std::string& name, engine::RectTransform& parent,
+                       const std::string& caption, glm::vec2 size);
 // A picture at its own aspect ratio.
 engine::Image& Picture(const std::string& name, engine::RectTransform& parent,
                        engine::SpriteRef sprite, glm::vec2 size);

@@ -7,7 +7,8 @@ namespace game {
 
 void DeadZone::OnTriggerEnter(Collider& other) {
     Player* racer = other.gameObject().GetComponent<Player>();
-    if (!racer) return;
+    if (!racer)
+        return;
     UIManager::Instance->ShowEmoji(Random::Range(0, 2) == 1 ? EmojiType::Sad : EmojiType::Devil);
     racer->Dead();
 }

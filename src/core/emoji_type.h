@@ -4,6 +4,14 @@
 
 namespace game {
 
-enum class EmojiType : std::int32_t { Smile = 0, Sad = 1, Confuse = 2, Love = 3, Smart = 4, Anger = 5, Devil = 6 };
+enum class EmojiType : std::int32_t {
+    Smile = 0,
+    Sad = 1,
+    Confuse = 2,
+    Love = 3,
+    Smart = 4,
+    Anger = 5,
+    Devil = 6
+};
 
 }  // namespace game

@@ -60,7 +60,9 @@ void GameManager::InitAnimator() {
     }
 }
 
-void GameManager::CreateBOT() { botRoutine = StartRoutine(InstantiateBots()); }
+void GameManager::CreateBOT() {
+    botRoutine = StartRoutine(InstantiateBots());
+}
 
 Routine GameManager::InstantiateBots() {
     co_await WaitForSeconds{0.5};
@@ -69,7 +71,8 @@ Routine GameManager::InstantiateBots() {
         StartPosition::Instance->ShowParticles(i);
         PlayerBOT& bot = Instantiate(preBOT, Environment);
         bot.traceName = "bot" + std::to_string(i);
-        bot.SetInfo(StartPosition::Instance->ListBOTPos.at(static_cast<size_t>(i))->transform().position());
+        bot.SetInfo(
+            StartPosition::Instance->ListBOTPos.at(static_cast<size_t>(i))->transform().position());
         ListBOT.emplace_back(bot);
         TraceLog::Emit("bot", {{"i", i}, {"skin", bot.skinName}});
         co_await WaitForSeconds{0.5};
@@ -83,14 +86,18 @@ void GameManager::StartGame() {
     UIManager::Instance->Show(UIManager::Instance->gameUI);
 }
 
-void GameManager::StartPlaying() { StartGame(); }
+void GameManager::StartPlaying() {
+    StartGame();
+}
 
 void GameManager::StartBOT() {
-    for (auto& bot : ListBOT) bot->StartMove();
+    for (auto& bot : ListBOT)
+        bot->StartMove();
 }
 
 void GameManager::PlayerMove(vec3 direction, float powerRate) {
-    if (!Tutorial::isFirstTurn || direction.z > 0) player->Move(direction, powerRate);
+    if (!Tutorial::isFirstTurn || direction.z > 0)
+        player->Move(direction, powerRate);
 }
 
 void GameManager::UpdatePlayerDireciton(vec3 direction) {
@@ -110,10 +117,13 @@ void GameManager::ChangeCanvasParent(Transform& parent) {
     player->CanvasName->transform().SetParent(&parent, true);
 }
 
-bool GameManager::IsPlayerMoving() { return player->IsMoving(); }
+bool GameManager::IsPlayerMoving() {
+    return player->IsMoving();
+}
 
 void GameManager::EndGame(bool isWin) {
-    if (state == GameState::FINISH) return;
+    if (state == GameState::FINISH)
+        return;
     SetState(GameState::FINISH);
     TraceLog::Emit("end", {{"win", isWin}});
     StartRoutine(IEEndGame(isWin));
@@ -139,15 +149,18 @@ void GameManager::GameOver() {
     SoundMN::Lose();
     UIManager::Instance->Show(UIManager::Instance->loseUI);
     if (AnalyticsLogger::ins) {
-        AnalyticsLogger::ins->LogEvent("Level_" + std::to_string(Store::GetInt(keys::level, 1)) + "_Failed");
+        AnalyticsLogger::ins->LogEvent("Level_" + std::to_string(Store::GetInt(keys::level, 1)) +
+                                       "_Failed");
     }
 }
 
 void GameManager::Reset() {
     Destroy(currlevel);
-    if (player) Destroy(player->gameObject());
+    if (player)
+        Destroy(player->gameObject());
     for (auto& bot : ListBOT) {
-        if (bot) Destroy(bot->gameObject());
+        if (bot)
+            Destroy(bot->gameObject());
     }
     ListBOT.clear();
 }
@@ -155,39 +168,51 @@ void GameManager::Reset() {
 void GameManager::DeactivateEnvironment() {
     StopRoutine(botRoutine);
     for (auto& bot : ListBOT) {
-        if (bot) Destroy(bot->gameObject());
+        if (bot)
+            Destroy(bot->gameObject());
     }
     ListBOT.clear();
     Destroy(currlevel);
-    if (player) Destroy(player->gameObject());
+    if (player)
+        Destroy(player->gameObject());
 }
 
 void GameManager::RemoveBOT(PlayerBOT& playerBOT) {
-    auto found = std::find_if(ListBOT.begin(), ListBOT.end(), [&](const Ref<PlayerBOT>& b) { return b == &playerBOT; });
-    if (found == ListBOT.end()) return;
+    auto found = std::find_if(ListBOT.begin(), ListBOT.end(),
+                              [&](const Ref<PlayerBOT>& b) { return b == &playerBOT; });
+    if (found == ListBOT.end())
+        return;
     ListBOT.erase(found);
     Destroy(playerBOT.gameObject());
 }
 
-void GameManager::Slip_lvl() { levelData->UpdateCurrLevel(); }
+void GameManager::Slip_lvl() {
+    levelData->UpdateCurrLevel();
+}
 
-int GameManager::GetLevel() { return Store::GetInt(keys::level, 0); }
+int GameManager::GetLevel() {
+    return Store::GetInt(keys::level, 0);
+}
 
 void GameManager::GenerateRandomNames() {
     auto& order = player->UniqueRandomList;
-    for (int n = 0; n < static_cast<int>(player->botNames.size()); ++n) order.push_back(n);
+    for (int n = 0; n < static_cast<int>(player->botNames.size()); ++n)
+        order.push_back(n);
     std::vector<std::pair<Guid, int>> keyed;
-    for (int index : order) keyed.emplace_back(Random::NewGuid(), index);
+    for (int index : order)
+        keyed.emplace_back(Random::NewGuid(), index);
     std::sort(keyed.begin(), keyed.end());
     order.clear();
-    for (auto& [key, index] : keyed) order.push_back(index);
+    for (auto& [key, index] : keyed)
+        order.push_back(index);
 }
 
 int GameManager::AssignBotName() {
     const auto& order = player->UniqueRandomList;
     int at = PlayerBOT::botID;
     // An index the list does not hold would read past its end; there is no name to give then.
-    if (at < 0 || at >= static_cast<int>(order.size())) return -1;
+    if (at < 0 || at >= static_cast<int>(order.size()))
+        return -1;
     return order[static_cast<size_t>(at)];
 }
 

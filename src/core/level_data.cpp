@@ -12,10 +12,12 @@ int LevelData::GetCurrenlevel() const {
 }
 
 const ObjectTemplate& LevelData::GetcurrLevelMap() const {
-    if (ListLevel.empty()) throw std::logic_error("the level catalogue holds no layout");
+    if (ListLevel.empty())
+        throw std::logic_error("the level catalogue holds no layout");
     int n = GetCurrenlevel();
     int count = static_cast<int>(ListLevel.size());
-    if (n > count) n = count;
+    if (n > count)
+        n = count;
     return ListLevel[static_cast<size_t>(n - 1)];
 }
 
@@ -24,7 +26,8 @@ void LevelData::UpdateCurrLevel() {
     int current = GetCurrenlevel();
     // Capping before the +1 keeps a huge stored value from overflowing.
     currLevel = current < count ? current + 1 : count;
-    if (currLevel >= count) currLevel = count;
+    if (currLevel >= count)
+        currLevel = count;
     Store::SetInt(keys::level, currLevel);
 }
 

@@ -9,12 +9,15 @@ namespace {
 std::string Trimmed(const std::string& text) {
     const char* space = " \t\n\r\f\v";
     size_t start = text.find_first_not_of(space);
-    if (start == std::string::npos) return "";
+    if (start == std::string::npos)
+        return "";
     return text.substr(start, text.find_last_not_of(space) - start + 1);
 }
 }  // namespace
 
-void MainMenu::OnEnable() { SetLevel(); }
+void MainMenu::OnEnable() {
+    SetLevel();
+}
 
 void MainMenu::SetLevel() {
     if (!GameManager::Instance) {

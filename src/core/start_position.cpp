@@ -2,6 +2,8 @@
 
 namespace game {
 
-void StartPosition::ShowParticles(int index) { particles.at(static_cast<size_t>(index))->SetActive(true); }
+void StartPosition::ShowParticles(int index) {
+    particles.at(static_cast<size_t>(index))->SetActive(true);
+}
 
 }  // namespace game

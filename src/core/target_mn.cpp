@@ -15,14 +15,17 @@ namespace game {
 namespace {
 constexpr float kArrivedDistance = 0.5f;
 
-float Fraction(float elapsed, float time) { return std::clamp(elapsed / time, 0.0f, 1.0f); }
+float Fraction(float elapsed, float time) {
+    return std::clamp(elapsed / time, 0.0f, 1.0f);
+}
 }  // namespace
 
 void TargetMN::OnTriggerEnter(Collider& other) {
     GameObject& arriving = other.gameObject();
     if (arriving.CompareTag("Player")) {
         player = arriving.GetComponent<Player>();
-        UIManager::Instance->ShowEmoji(Random::Range(0, 2) == 1 ? EmojiType::Love : EmojiType::Smile);
+        UIManager::Instance->ShowEmoji(Random::Range(0, 2) == 1 ? EmojiType::Love
+                                                                : EmojiType::Smile);
         isWin = true;
         player->rgBody->SetVelocity(vec3(0));
         conffetti->SetActive(true);
@@ -39,13 +42,15 @@ void TargetMN::OnTriggerEnter(Collider& other) {
 }
 
 void TargetMN::DisarmTrigger() {
-    if (auto* trigger = GetComponent<Collider>()) trigger->SetEnabled(false);
+    if (auto* trigger = GetComponent<Collider>())
+        trigger->SetEnabled(false);
 }
 
 Routine TargetMN::PlayerMove(Ref<Player> racer) {
     const float time = 6;
     float elapsedTime = 0;
-    while (racer && glm::distance(racer->transform().position(), targetPos->transform().position()) > kArrivedDistance) {
+    while (racer && glm::distance(racer->transform().position(),
+                                  targetPos->transform().position()) > kArrivedDistance) {
         Transform& t = racer->transform();
         vec3 p = t.position();
         vec3 q = targetPos->transform().position();
@@ -54,7 +59,8 @@ Routine TargetMN::PlayerMove(Ref<Player> racer) {
         t.LookAt(q);
         co_await NextFrame{};
     }
-    if (racer) racer->rgBody->SetVelocity(vec3(0));
+    if (racer)
+        racer->rgBody->SetVelocity(vec3(0));
     StartRoutine(PlayerRotate(racer));
 }
 
@@ -81,7 +87,8 @@ Routine TargetMN::PlayerRotate(Ref<Player> racer) {
 Routine TargetMN::CameraMove() {
     GameManager& manager = *GameManager::Instance;
     // The racer may have died meanwhile; then there is nobody to celebrate.
-    if (manager.player && !manager.player->isBOT && manager.playerAnim) manager.playerAnim->PlayWinAnim();
+    if (manager.player && !manager.player->isBOT && manager.playerAnim)
+        manager.playerAnim->PlayWinAnim();
     Ref<GameObject> cameraObject = CameraScript::Instance->gameObject();
     CameraScript::Instance->SetEnabled(false);
     float elapsedTime = 0;
@@ -99,7 +106,8 @@ Routine TargetMN::CameraMove() {
 
 Routine TargetMN::WinPanel() {
     co_await WaitForSeconds{1.0};
-    if (player && !player->isBOT) GameManager::Instance->EndGame(true);
+    if (player && !player->isBOT)
+        GameManager::Instance->EndGame(true);
 }
 
 }  // namespace game

@@ -14,29 +14,37 @@ namespace game {
 
 void UIManager::Start() {
     currPanel = gamePlayCounter;
-    if (Store::GetInt(keys::level, 0) != 0) ShowPlayButton(false);
+    if (Store::GetInt(keys::level, 0) != 0)
+        ShowPlayButton(false);
     SetAdHandlers(Store::GetInt(keys::level, 0) > 3);
 }
 
 void UIManager::SetAdHandlers(bool on) {
     for (const Ref<GameObject>& panel : {winUI, loseUI}) {
-        if (auto* handler = panel->GetComponent<Ads_Handler>()) handler->SetEnabled(on);
+        if (auto* handler = panel->GetComponent<Ads_Handler>())
+            handler->SetEnabled(on);
     }
 }
 
 void UIManager::Show(Ref<GameObject> panel) {
-    if (currPanel) currPanel->SetActive(false);
+    if (currPanel)
+        currPanel->SetActive(false);
     currPanel = panel;
     panel->SetActive(true);
 }
 
 void UIManager::ShowUI(bool show) {
-    if (currPanel) currPanel->SetActive(show);
+    if (currPanel)
+        currPanel->SetActive(show);
 }
 
-void UIManager::ShowMainMenu() { Show(gamePlayCounter); }
+void UIManager::ShowMainMenu() {
+    Show(gamePlayCounter);
+}
 
-void UIManager::ShowGameUI() { Show(gameUI); }
+void UIManager::ShowGameUI() {
+    Show(gameUI);
+}
 
 void UIManager::ShowWinUI() {
     SoundMN::Win();
@@ -48,7 +56,9 @@ void UIManager::ShowLoseUI() {
     Show(loseUI);
 }
 
-void UIManager::ShowTutorialText(bool val) { tutorial->SetActive(val); }
+void UIManager::ShowTutorialText(bool val) {
+    tutorial->SetActive(val);
+}
 
 void UIManager::ShowTutUI() {}
 
@@ -61,14 +71,21 @@ void UIManager::PlayGame() {
     GameManager::Instance->InitGame();
 }
 
-void UIManager::Restart() { SceneMN::LoadScene(SceneName::MainScene); }
+void UIManager::Restart() {
+    SceneMN::LoadScene(SceneName::MainScene);
+}
 
-void UIManager::LvlSkip_by_AD() { OfferRewardedVideo(&UIManager::Skip_Level); }
+void UIManager::LvlSkip_by_AD() {
+    OfferRewardedVideo(&UIManager::Skip_Level);
+}
 
-void UIManager::Double_Gold_by_AD() { OfferRewardedVideo(&UIManager::Double_coin); }
+void UIManager::Double_Gold_by_AD() {
+    OfferRewardedVideo(&UIManager::Double_coin);
+}
 
 void UIManager::OfferRewardedVideo(void (UIManager::*reward)()) {
-    if (!AdsManagerWrapper::Instance) return;
+    if (!AdsManagerWrapper::Instance)
+        return;
     if (!AdsManagerWrapper::Instance->IsRewardedVideoAvailable()) {
         adNot_Available->SetActive(true);
         return;
@@ -76,7 +93,8 @@ void UIManager::OfferRewardedVideo(void (UIManager::*reward)()) {
     Ref<UIManager> self(this);
     AdsManagerWrapper::Instance->ShowRewardedVideo([self, reward] {
         // The reward may arrive after the scene that asked for it is gone.
-        if (self) (self.Get()->*reward)();
+        if (self)
+            (self.Get()->*reward)();
     });
 }
 
@@ -85,16 +103,23 @@ void UIManager::Skip_Level() {
     SceneMN::LoadScene(SceneName::MainScene);
 }
 
-void UIManager::Double_coin() { UserData::Instance->UpdateGold(200); }
+void UIManager::Double_coin() {
+    UserData::Instance->UpdateGold(200);
+}
 
-void UIManager::Timezero() { Time::SetTimeScale(0); }
+void UIManager::Timezero() {
+    Time::SetTimeScale(0);
+}
 
-void UIManager::Timeone() { Time::SetTimeScale(1); }
+void UIManager::Timeone() {
+    Time::SetTimeScale(1);
+}
 
 void UIManager::ShowEmoji(EmojiType emojType) {
     // Emoji sit above the player's racer; once it is gone there is nowhere to show them.
     Ref<Player>& racer = GameManager::Instance->player;
-    if (!racer || !racer->emojiParentObj) return;
+    if (!racer || !racer->emojiParentObj)
+        return;
     GameObject& shown = Instantiate(emoji, &racer->emojiParentObj->transform());
     shown.GetComponent<Image>()->sprite = emojiz.at(static_cast<size_t>(emojType))->sprite;
     StartRoutine(DisableEmoji(shown));

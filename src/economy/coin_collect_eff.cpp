@@ -30,7 +30,8 @@ Routine CoinCollectEff::MoveToTarget() {
     }
     UserData::Instance->UpdateGold(value);
     paid = true;
-    if (onPaid) onPaid(value);
+    if (onPaid)
+        onPaid(value);
     Destroy(gameObject());
 }
 

@@ -11,16 +11,20 @@ void ShowGold::Start() {
     OnShowGold();
     Ref<ShowGold> self(this);
     subscription = UserData::Instance->OnUpdateGold.Add([self] {
-        if (self) self.Get()->OnShowGold();
+        if (self)
+            self.Get()->OnShowGold();
     });
     subscribed = true;
 }
 
 void ShowGold::OnDestroy() {
     // A scene reload takes the wallet down in the same sweep; then there is nothing to leave.
-    if (subscribed && UserData::Instance) UserData::Instance->OnUpdateGold.Remove(subscription);
+    if (subscribed && UserData::Instance)
+        UserData::Instance->OnUpdateGold.Remove(subscription);
 }
 
-void ShowGold::OnShowGold() { txtGold->SetText(std::to_string(UserData::Instance->LoadedGold())); }
+void ShowGold::OnShowGold() {
+    txtGold->SetText(std::to_string(UserData::Instance->LoadedGold()));
+}
 
 }  // namespace game

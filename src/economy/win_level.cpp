@@ -27,7 +27,8 @@ void WinLevel::OnEnable() {
     txtPrice2->SetText(std::to_string(Doubled(price)));
     StartRoutine(Get_ON_Enable());
     if (AnalyticsLogger::ins) {
-        AnalyticsLogger::ins->LogEvent("Level_" + std::to_string(Store::GetInt(keys::level, 1)) + "_Completed");
+        AnalyticsLogger::ins->LogEvent("Level_" + std::to_string(Store::GetInt(keys::level, 1)) +
+                                       "_Completed");
     }
 }
 
@@ -37,7 +38,8 @@ Routine WinLevel::Get_ON_Enable() {
 }
 
 void WinLevel::GetPrice() {
-    if (isRewarding) return;
+    if (isRewarding)
+        return;
     isRewarding = true;
     SoundMN::IncreaseGold();
     StartRoutine(CollectCoin());
@@ -52,7 +54,8 @@ Routine WinLevel::CollectCoin() {
         coin.transform().SetPosition(startCoin->transform().position());
         Ref<WinLevel> self(this);
         coin.onPaid = [self](int value) {
-            if (self) self.Get()->paidSoFar += value;
+            if (self)
+                self.Get()->paidSoFar += value;
         };
         coins.emplace_back(coin);
         coin.StartMove(targetCoin->transform().position(), chunk);
@@ -69,14 +72,17 @@ void WinLevel::BackMainMenu() {
 // Leaving early must not lose a won reward: what the coins have not paid yet is paid at once,
 // and the coins still flying are stopped so that nothing is paid twice.
 void WinLevel::SettleReward() {
-    if (settled) return;
+    if (settled)
+        return;
     settled = true;
     StopAllRoutines();
     for (auto& coin : coins) {
-        if (coin && !coin->HasPaid()) coin->gameObject().SetActive(false);
+        if (coin && !coin->HasPaid())
+            coin->gameObject().SetActive(false);
     }
     int owed = std::max(price, 0) - paidSoFar;
-    if (owed > 0) UserData::Instance->UpdateGold(owed);
+    if (owed > 0)
+        UserData::Instance->UpdateGold(owed);
 }
 
 void WinLevel::GetPrice2x() {}

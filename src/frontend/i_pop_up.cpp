@@ -14,7 +14,8 @@ void IPopUp::ShrinkThen(std::function<void(GameObject&)> done) {
     SoundMN::Click();
     Ref<GameObject> popUp = gameObject();
     Tweens::Scale(transform(), kClosedScale, kCloseSeconds).OnComplete([popUp, done] {
-        if (popUp) done(*popUp);
+        if (popUp)
+            done(*popUp);
     });
 }
 

@@ -39,25 +39,30 @@ vec3 DirectionMN::GetWorldPos() const {
 void DirectionMN::OnDown() {
     // Between levels there is no racer to brake or aim.
     Ref<Player>& player = GameManager::Instance->player;
-    if (!player || player->IsMoving()) return;
+    if (!player || player->IsMoving())
+        return;
     isBeginDrag = true;
     InitLine(transform().position());
     startTouchPos = GetWorldPos();
 }
 
 void DirectionMN::OnDrag() {
-    if (!isBeginDrag) return;
+    if (!isBeginDrag)
+        return;
     Ref<Player>& player = GameManager::Instance->player;
-    if (!player) return;
+    if (!player)
+        return;
     isDrag = true;
     vec3 c = GetWorldPos();
     if (Store::GetInt(keys::level, 0) == 0 && Tutorial::isFirstTurn) {
         StraightPull(c);
     } else {
         UpdatePowerLine(c);
-        if (player->isTilt) GameManager::Instance->UpdatePlayerDireciton(linePos - lastPos);
+        if (player->isTilt)
+            GameManager::Instance->UpdatePlayerDireciton(linePos - lastPos);
     }
-    if (Tutorial::isThirdTurn) Tutorial::isThirdTurn = false;
+    if (Tutorial::isThirdTurn)
+        Tutorial::isThirdTurn = false;
 }
 
 void DirectionMN::UpdatePowerLine(vec3 currPosition) {
@@ -80,7 +85,8 @@ float DirectionMN::ApplyPull(vec3 pull) {
 
 void DirectionMN::StraightPull(vec3 currPosition) {
     float dist = ApplyPull({0, 0, startTouchPos.y - currPosition.y});
-    if (GameManager::Instance->player->isTilt) GameManager::Instance->UpdatePlayerDireciton(linePos - lastPos);
+    if (GameManager::Instance->player->isTilt)
+        GameManager::Instance->UpdatePlayerDireciton(linePos - lastPos);
     if (dist > kFirstTurnPull) {
         Tutorial::isFirstTurn = false;
         Tutorial::isSecondTurn = true;
@@ -88,17 +94,20 @@ void DirectionMN::StraightPull(vec3 currPosition) {
 }
 
 void DirectionMN::OnUp() {
-    if (!isDrag) return;
+    if (!isDrag)
+        return;
     vec3 delta = linePos - lastPos;
     isBeginDrag = false;
     isDrag = false;
     float powerRate = glm::length(delta) / maxDistance;
-    if (!GameManager::Instance->player) return;
+    if (!GameManager::Instance->player)
+        return;
     GameManager::Instance->PlayerMove(NormalizedOrZero(delta), powerRate);
     InitLine(transform().position());
     ResetCanvasParent();
     ResetCanvasPosition();
-    if (Tutorial::isSecondTurn) Tutorial::isSecondTurn = false;
+    if (Tutorial::isSecondTurn)
+        Tutorial::isSecondTurn = false;
 }
 
 void DirectionMN::OnPlayerCollide() {

@@ -8,14 +8,19 @@
 
 namespace game {
 
-void GamePlayCounter::Start() { GameManager::Instance->InitGame(); }
+void GamePlayCounter::Start() {
+    GameManager::Instance->InitGame();
+}
 
-void GamePlayCounter::EnablePlayButton(bool val) { tapToPlayButton->SetActive(val); }
+void GamePlayCounter::EnablePlayButton(bool val) {
+    tapToPlayButton->SetActive(val);
+}
 
 void GamePlayCounter::TapToPlay() {
     GameManager::Instance->StartGame();
     if (AnalyticsLogger::ins) {
-        AnalyticsLogger::ins->LogEvent("Level_" + std::to_string(Store::GetInt(keys::level, 1)) + "_Started");
+        AnalyticsLogger::ins->LogEvent("Level_" + std::to_string(Store::GetInt(keys::level, 1)) +
+                                       "_Started");
     }
 }
 

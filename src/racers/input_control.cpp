@@ -11,29 +11,36 @@ namespace game {
 namespace {
 constexpr int kLastFeedback = 5;
 
-bool OnFirstLevel() { return Store::GetInt(keys::level, 0) == 0; }
+bool OnFirstLevel() {
+    return Store::GetInt(keys::level, 0) == 0;
+}
 }  // namespace
 
 void InputControl::Awake() {
     if (OnFirstLevel()) {
-        for (auto& text : Tutorial::ins->tut_Feedback_Text) text->gameObject().SetActive(false);
+        for (auto& text : Tutorial::ins->tut_Feedback_Text)
+            text->gameObject().SetActive(false);
     }
     currentindex = Store::GetInt(keys::Feedbacktxt, 0);
     // A stored index outside 0..5 (an older or edited save) would pick no text; start over.
-    if (currentindex < 0 || currentindex > kLastFeedback) currentindex = 0;
+    if (currentindex < 0 || currentindex > kLastFeedback)
+        currentindex = 0;
     Debug::Log("Level No id_: " + std::to_string(Store::GetInt(keys::level, 0)));
 }
 
 void InputControl::OnPointerDown() {
     DirectionMN::Instance->OnDown();
-    if (!OnFirstLevel()) return;
-    if (currentindex == kLastFeedback) currentindex = 0;
+    if (!OnFirstLevel())
+        return;
+    if (currentindex == kLastFeedback)
+        currentindex = 0;
     Tutorial::ins->Tutorial_Img->SetActive(false);
 }
 
 void InputControl::OnPointerDrag() {
     DirectionMN::Instance->OnDrag();
-    if (!OnFirstLevel()) return;
+    if (!OnFirstLevel())
+        return;
     if (currentindex == kLastFeedback) {
         currentindex = 0;
         Debug::Log("////////////////////////");
@@ -43,7 +50,8 @@ void InputControl::OnPointerDrag() {
 
 void InputControl::OnPointerUp() {
     DirectionMN::Instance->OnUp();
-    if (!OnFirstLevel()) return;
+    if (!OnFirstLevel())
+        return;
     Tutorial& tutorial = *Tutorial::ins.get();
     tutorial.Tutorial_Img->SetActive(true);
     Store::SetInt(keys::Feedbacktxt, currentindex);
@@ -59,7 +67,9 @@ void InputControl::OnPointerUp() {
 }
 
 void InputControl::ShowFeedback(bool on) {
-    Tutorial::ins->tut_Feedback_Text.at(static_cast<size_t>(currentindex))->gameObject().SetActive(on);
+    Tutorial::ins->tut_Feedback_Text.at(static_cast<size_t>(currentindex))
+        ->gameObject()
+        .SetActive(on);
 }
 
 Routine InputControl::Delay_Off_Text() {

@@ -5,7 +5,8 @@
 namespace game {
 
 void LookAtCamera::Update() {
-    if (Camera* camera = Camera::main()) transform().SetRotation(camera->transform().rotation());
+    if (Camera* camera = Camera::main())
+        transform().SetRotation(camera->transform().rotation());
 }
 
 }  // namespace game

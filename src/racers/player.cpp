@@ -24,13 +24,16 @@ constexpr float kProbeLength = 1.2f;
 
 void SetCollideAnim(bool on) {
     // The player's model may carry no animation driver; then there is nothing to switch.
-    if (auto& anim = GameManager::Instance->playerAnim) anim->PlayCollideAnim(on);
+    if (auto& anim = GameManager::Instance->playerAnim)
+        anim->PlayCollideAnim(on);
 }
 }  // namespace
 
 void Player::Awake() {
-    if (!txtName) return;
-    if (Canvas* canvas = txtName->GetComponentInParent<Canvas>()) CanvasName = canvas->gameObject();
+    if (!txtName)
+        return;
+    if (Canvas* canvas = txtName->GetComponentInParent<Canvas>())
+        CanvasName = canvas->gameObject();
 }
 
 void Player::SetInfo(vec3 position) {
@@ -53,14 +56,17 @@ void Player::SetModel() {
 }
 
 void Player::ShowCanMoveAnim(bool canMove) {
-    if (canMoveImage) canMoveImage->SetActive(canMove);
+    if (canMoveImage)
+        canMoveImage->SetActive(canMove);
 }
 
 void Player::Move(vec3 direction, float powerRate) {
     transform().SetRotation(LookRotation({direction.x, 0, direction.z}));
     vec3 velocity = direction * powerRate * MaxPower;
     rgBody->SetVelocity(velocity);
-    TraceLog::Emit("launch", {{"racer", traceName}, {"vx", velocity.x}, {"vy", velocity.y}, {"vz", velocity.z}});
+    TraceLog::Emit(
+        "launch",
+        {{"racer", traceName}, {"vx", velocity.x}, {"vy", velocity.y}, {"vz", velocity.z}});
     isMoving = true;
     ShowCanMoveAnim(false);
     StartRoutine(HandleMoving());
@@ -78,25 +84,31 @@ void Player::OnStop() {
     Tutorial::isThirdTurn = true;
 }
 
-void Player::Dead() { GameManager::Instance->EndGame(false); }
+void Player::Dead() {
+    GameManager::Instance->EndGame(false);
+}
 
 void Player::StartMove() {}
 
 bool Player::IsMoving() {
-    if (isMoving) return true;
+    if (isMoving)
+        return true;
     rgBody->SetVelocity(vec3(0));
     rgBody->SetAngularVelocity(vec3(0));
     return false;
 }
 
-void Player::FixedUpdate() { TiltProbe(); }
+void Player::FixedUpdate() {
+    TiltProbe();
+}
 
 void Player::TiltProbe() {
     const Transform& t = transform();
     const vec3 origin = t.position();
     for (vec3 direction : {t.forward(), -t.forward(), -t.right(), t.right()}) {
         RaycastHit hit;
-        if (!Physics::Raycast(origin, direction, kProbeLength, layerMask, hit)) continue;
+        if (!Physics::Raycast(origin, direction, kProbeLength, layerMask, hit))
+            continue;
         int layer = hit.gameObject->layer();
         isTilt = layer != kBarrierLayer && layer != kWallLayer;
         return;
@@ -107,10 +119,12 @@ void Player::TiltProbe() {
 void Player::OnCollisionEnter(const Collision& collision) {
     GameObject& other = *collision.gameObject;
     SoundMN::Collide();
-    if (VibrateMN::Instance->Virate == 1) Handheld::Vibrate();
+    if (VibrateMN::Instance->Virate == 1)
+        Handheld::Vibrate();
     isCollide = true;
     onceCollide = false;
-    if (other.layer() != kRacerLayer && other.layer() != kFloorLayer) SetCollideAnim(true);
+    if (other.layer() != kRacerLayer && other.layer() != kFloorLayer)
+        SetCollideAnim(true);
     if (!GameManager::Instance->player->isBOT && !onceCollide) {
         onceCollide = true;
         ShowCollisionEmoji(collision);
@@ -125,13 +139,17 @@ void Player::ShowCollisionEmoji(const Collision& collision) {
         UIManager::Instance->ShowEmoji(ahead ? EmojiType::Devil : EmojiType::Smart);
     }
     if (other.layer() == kTrapLayer || other.layer() == kWallLayer) {
-        UIManager::Instance->ShowEmoji(collide == 0 ? EmojiType::Sad : collide == 1 ? EmojiType::Confuse : EmojiType::Anger);
-        if (++collide > 2) collide = 0;
+        UIManager::Instance->ShowEmoji(collide == 0   ? EmojiType::Sad
+                                       : collide == 1 ? EmojiType::Confuse
+                                                      : EmojiType::Anger);
+        if (++collide > 2)
+            collide = 0;
     }
 }
 
 void Player::OnCollisionStay(const Collision& collision) {
-    if (collision.gameObject->layer() == kTrapLayer) DirectionMN::Instance->OnPlayerCollide();
+    if (collision.gameObject->layer() == kTrapLayer)
+        DirectionMN::Instance->OnPlayerCollide();
 }
 
 void Player::OnCollisionExit(const Collision&) {

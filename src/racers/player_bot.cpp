@@ -23,7 +23,9 @@ void PlayerBOT::SetInfo(vec3 position) {
     isBOT = true;
 }
 
-void PlayerBOT::SetName() { botID = botID + 1; }
+void PlayerBOT::SetName() {
+    botID = botID + 1;
+}
 
 void PlayerBOT::SetModel() {
     SkinMN& catalogue = *SkinMN::Instance;
@@ -37,20 +39,29 @@ void PlayerBOT::SetModel() {
 void PlayerBOT::OnStop() {
     Player::OnStop();
     bool playerArrived = TargetMN::Instance && TargetMN::Instance->isWin;
-    if (!playerArrived) StartMove();
+    if (!playerArrived)
+        StartMove();
 }
 
-void PlayerBOT::Dead() { GameManager::Instance->RemoveBOT(*this); }
+void PlayerBOT::Dead() {
+    GameManager::Instance->RemoveBOT(*this);
+}
 
-void PlayerBOT::StartMove() { StartRoutine(IEStartMove()); }
+void PlayerBOT::StartMove() {
+    StartRoutine(IEStartMove());
+}
 
-void PlayerBOT::OnDestroy() { botID = botID - 1; }
+void PlayerBOT::OnDestroy() {
+    botID = botID - 1;
+}
 
 void PlayerBOT::OnCollisionEnter(const Collision&) {}
 
 void PlayerBOT::FixedUpdate() {
-    if (!TargetMN::Instance) return;
-    float distance = glm::distance(transform().position(), TargetMN::Instance->transform().position());
+    if (!TargetMN::Instance)
+        return;
+    float distance =
+        glm::distance(transform().position(), TargetMN::Instance->transform().position());
     if (distance < kNearFinish) {
         minCoolTime = 1;
         MaxPower = 12;
@@ -58,7 +69,8 @@ void PlayerBOT::FixedUpdate() {
 }
 
 bool PlayerBOT::Probe(RaycastHit& hit) const {
-    return Physics::BoxCast(transform().position(), halfSize, direction, quat(1, 0, 0, 0), hit, maxDistance, layerTrap);
+    return Physics::BoxCast(transform().position(), halfSize, direction, quat(1, 0, 0, 0), hit,
+                            maxDistance, layerTrap);
 }
 
 Routine PlayerBOT::IEStartMove() {
@@ -77,11 +89,13 @@ Routine PlayerBOT::IEStartMove() {
         } else if (bx > 4.5f) {
             deltaAngle = -kSweepStep;
         } else {
-            Transform& body = hit.rigidbody ? hit.rigidbody->transform() : hit.collider->transform();
+            Transform& body =
+                hit.rigidbody ? hit.rigidbody->transform() : hit.collider->transform();
             deltaAngle = body.position().x > bx ? -kSweepStep : kSweepStep;
         }
         while (angle < maxAngle) {
-            if (!Probe(hit) || !(firstOb == hit.gameObject)) break;
+            if (!Probe(hit) || !(firstOb == hit.gameObject))
+                break;
             angle += deltaAngle;
             if (std::abs(angle) > maxAngle) {
                 deltaAngle = -deltaAngle;

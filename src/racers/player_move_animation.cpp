@@ -2,21 +2,32 @@
 
 namespace game {
 
-void PlayerMoveAnimation::Start() { animator = GetComponent<Animator>(); }
+void PlayerMoveAnimation::Start() {
+    animator = GetComponent<Animator>();
+}
 
 // A contact can come before this component's first frame; find the controller then.
 Animator& PlayerMoveAnimation::Controller() {
-    if (!animator) animator = GetComponent<Animator>();
+    if (!animator)
+        animator = GetComponent<Animator>();
     return *animator;
 }
 
-void PlayerMoveAnimation::EnableAnimator() { Controller().SetEnabled(true); }
+void PlayerMoveAnimation::EnableAnimator() {
+    Controller().SetEnabled(true);
+}
 
-void PlayerMoveAnimation::PlayWinAnim() { Controller().SetBool("IsWin", true); }
+void PlayerMoveAnimation::PlayWinAnim() {
+    Controller().SetBool("IsWin", true);
+}
 
-void PlayerMoveAnimation::PlayDragAnim(bool val) { Controller().SetBool("IsDrag", val); }
+void PlayerMoveAnimation::PlayDragAnim(bool val) {
+    Controller().SetBool("IsDrag", val);
+}
 
-void PlayerMoveAnimation::PlayReleaseAnim(bool val) { Controller().SetBool("IsRelease", val); }
+void PlayerMoveAnimation::PlayReleaseAnim(bool val) {
+    Controller().SetBool("IsRelease", val);
+}
 
 void PlayerMoveAnimation::PlayCollideAnim(bool val) {
     Controller().SetBool("IsCollide", val);

@@ -2,6 +2,8 @@
 
 namespace game {
 
-void ResetVisuals::FixedUpdate() { canMovImage->transform().SetRotation(EulerToQuat({90, 0, 0})); }
+void ResetVisuals::FixedUpdate() {
+    canMovImage->transform().SetRotation(EulerToQuat({90, 0, 0}));
+}
 
 }  // namespace game

@@ -43,11 +43,14 @@ TEST_F(ScriptRunnerTest, TheFirstUnmetLineStopsTheScriptAndIsNamed) {
         const char* failure;
     };
     for (const Case& c :
-         {Case{"frames 1\nexpect-text DemoStatus Wrong", "line 2: expected DemoStatus to show \"Wrong\", but it shows \"Tap something\""},
+         {Case{"frames 1\nexpect-text DemoStatus Wrong",
+               "line 2: expected DemoStatus to show \"Wrong\", but it shows \"Tap something\""},
           Case{"tap Missing", "line 1: tap Missing: no active UI element has that name"},
           Case{"expect-inactive DemoButton", "line 1: expected DemoButton to be inactive"},
-          Case{"expect-store level 3", "line 1: expected the store to hold 3 under level, but it holds (nothing)"},
-          Case{"type DemoButton x", "line 1: type DemoButton: no active input field has that name"}}) {
+          Case{"expect-store level 3",
+               "line 1: expected the store to hold 3 under level, but it holds (nothing)"},
+          Case{"type DemoButton x",
+               "line 1: type DemoButton: no active input field has that name"}}) {
         EXPECT_EQ(Play(c.script), c.failure);
     }
 }
@@ -59,7 +62,8 @@ TEST_F(ScriptRunnerTest, TimeAndForegroundActionsReachTheWorld) {
     EXPECT_EQ(world->time().frameCount, 30u + 2u);
     EXPECT_EQ(world->time().timeScale, 0.0);
     EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
-    EXPECT_EQ(world->trace().EventsNamed("log").back()["text"], "screenshot none.png skipped: no renderer in this run");
+    EXPECT_EQ(world->trace().EventsNamed("log").back()["text"],
+              "screenshot none.png skipped: no renderer in this run");
 }
 
 }  // namespace

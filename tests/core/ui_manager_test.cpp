@@ -110,13 +110,17 @@ TEST_F(GameHarness, TheNamedScreensAndLabelsReportToTheTrace) {
     StartMainScene();
     Tap("PlayButton");
     std::vector<std::pair<std::string, bool>> switches;
-    for (auto& e : Events("active")) switches.emplace_back(e["name"], e["on"]);
-    EXPECT_NE(std::find(switches.begin(), switches.end(), std::pair<std::string, bool>{"MenuPanel", false}),
+    for (auto& e : Events("active"))
+        switches.emplace_back(e["name"], e["on"]);
+    EXPECT_NE(std::find(switches.begin(), switches.end(),
+                        std::pair<std::string, bool>{"MenuPanel", false}),
               switches.end());
-    EXPECT_NE(std::find(switches.begin(), switches.end(), std::pair<std::string, bool>{"GamePanel", true}),
+    EXPECT_NE(std::find(switches.begin(), switches.end(),
+                        std::pair<std::string, bool>{"GamePanel", true}),
               switches.end());
     bool levelText = false;
-    for (auto& e : Events("text")) levelText |= e["name"] == "LevelLabel" && e["text"] == "Level 1";
+    for (auto& e : Events("text"))
+        levelText |= e["name"] == "LevelLabel" && e["text"] == "Level 1";
     EXPECT_TRUE(levelText);
 }
 

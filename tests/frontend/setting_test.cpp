@@ -34,11 +34,13 @@ TEST_P(SettingOpens, TheTogglesShowTheLiveStateAndNothingIsStored) {
     EXPECT_EQ(Switch("SoundToggle").isOn(), GetParam().soundOn);
     EXPECT_EQ(Switch("VibrationToggle").isOn(), GetParam().vibrationOn);
     // The store holds only what the test put there: opening wrote nothing.
-    for (auto& e : Events("store.int")) EXPECT_EQ(e["f"].get<int>(), 0) << e.dump();
+    for (auto& e : Events("store.int"))
+        EXPECT_EQ(e["f"].get<int>(), 0) << e.dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, SettingOpens,
-                         ::testing::Values(OpenCase{{}, true, true}, OpenCase{{{"mute", 0}}, false, true},
+                         ::testing::Values(OpenCase{{}, true, true},
+                                           OpenCase{{{"mute", 0}}, false, true},
                                            OpenCase{{{"mute", 5}, {"vibrate", 2}}, true, false}));
 
 TEST_F(SettingTest, SwitchingSoundOffClicksFirstThenMutesAndStores) {
@@ -49,8 +51,10 @@ TEST_F(SettingTest, SwitchingSoundOffClicksFirstThenMutesAndStores) {
     const auto& events = world->trace().events();
     size_t click = 0, store = 0;
     for (size_t i = 0; i < events.size(); ++i) {
-        if (events[i]["ev"] == "sound" && events[i]["clip"] == "click") click = i;
-        if (events[i]["ev"] == "store.int" && events[i]["key"] == "mute") store = i;
+        if (events[i]["ev"] == "sound" && events[i]["clip"] == "click")
+            click = i;
+        if (events[i]["ev"] == "store.int" && events[i]["key"] == "mute")
+            store = i;
     }
     EXPECT_LT(click, store);
     Tap("VibrationToggle");

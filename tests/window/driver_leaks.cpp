@@ -6,7 +6,9 @@
 extern "C" {
 
 // Never unload: a library the leak report must name has to still be mapped at exit.
-int dlclose(void* /*handle*/) { return 0; }
+int dlclose(void* /*handle*/) {
+    return 0;
+}
 
 const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n"

@@ -36,8 +36,8 @@ void PointerInput::OnPointerPhase() {
     bool uiOwnsGesture = capture_ && capture_->HandlePointer(*this);
     if (pressed_) {
         // Where it was pressed: later events of the same frame may have moved the pointer on.
-        target_ = uiOwnsGesture ? Ref<GameObject>()
-                                : Ref<GameObject>(PickPointerTarget(pressPosition_));
+        target_ =
+            uiOwnsGesture ? Ref<GameObject>() : Ref<GameObject>(PickPointerTarget(pressPosition_));
         pressFrame_ = world_.time().frameCount;
         Send(&Component::OnPointerDown);
     } else if (held_ && world_.time().frameCount > pressFrame_) {

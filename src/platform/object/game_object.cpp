@@ -23,8 +23,10 @@ GameObject::~GameObject() {
 }
 
 void GameObject::SetLayer(int layer) {
-    if (layer < 0 || layer > 31) throw std::out_of_range("layer must be 0..31: " + std::to_string(layer));
-    if (layer != layer_) ++layerVersion_;
+    if (layer < 0 || layer > 31)
+        throw std::out_of_range("layer must be 0..31: " + std::to_string(layer));
+    if (layer != layer_)
+        ++layerVersion_;
     layer_ = layer;
 }
 

@@ -39,11 +39,8 @@ public:
     T& operator->() { return value_; }
     const T& operator->() const { return value_; }
     // And dereferences it: `*SkinMN::Instance` is the manager itself.
-    decltype(auto) operator*() const
-        requires requires(const T& v) { *v; }
-    {
-        return *value_;
-    }
+    decltype(auto) operator*() const requires requires(const T& v) { *v; }
+    { return *value_; }
 
 private:
     T initial_;

@@ -83,7 +83,8 @@ void AnalyticsSdk::Settle() {
     const auto now = std::chrono::steady_clock::now();
     for (auto& [id, check] : checks_) {
         // A worker past its delay is only posting; joining it waits for that post.
-        if (check.due <= now && check.worker.joinable()) check.worker.join();
+        if (check.due <= now && check.worker.joinable())
+            check.worker.join();
     }
 }
 

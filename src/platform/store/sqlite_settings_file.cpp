@@ -88,7 +88,8 @@ void SqliteSettingsFile::Close() {
 
 void SqliteSettingsFile::MoveAside() {
     std::optional<std::filesystem::path> aside = MoveSqliteFileAside(path_);
-    if (!aside) return;
+    if (!aside)
+        return;
     Report("settings file " + path_.string() + " was unreadable; kept it as " + aside->string() +
            " and started a fresh one");
 }

@@ -48,7 +48,8 @@ struct UiDrawItem {
     std::string text;             // text: UTF-8
     float fontSize = 32;          // text: line height in the item's own units
     bool bold = false;
-    Color shadowColor = colors::clear;  // text: drawn first, a little down and right            // text: DejaVu Sans Bold instead of Regular
+    Color shadowColor = colors::clear;  // text: drawn first, a little down and right            //
+                                        // text: DejaVu Sans Bold instead of Regular
     TextAlign align = TextAlign::MiddleCenter;
     bool wrap = true;
     int caret = -1;        // text: byte offset of the caret, or -1 for none
