@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/render/utf8.h"
+#include "platform/system/utf8.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ FontFace::~FontFace() {
 char32_t FontFace::Resolve(char32_t c) const {
     if (TTF_GlyphIsProvided32(font_, c))
         return c;
-    return TTF_GlyphIsProvided32(font_, kReplacementChar) ? kReplacementChar : U'?';
+    return TTF_GlyphIsProvided32(font_, utf8::kReplacementChar) ? utf8::kReplacementChar : U'?';
 }
 
 float FontFace::Advance(char32_t c) const {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/render/utf8.h"
+#include "platform/system/utf8.h"
 
 namespace engine {
 
@@ -50,7 +50,7 @@ float VerticalShare(TextAlign align) {
 
 class Breaker {
 public:
-    Breaker(const std::vector<DecodedChar>& chars, const GlyphMetrics& metrics, float scale,
+    Breaker(const std::vector<utf8::DecodedChar>& chars, const GlyphMetrics& metrics, float scale,
             float maxWidth)
         : chars_(chars),
           metrics_(metrics),
@@ -130,7 +130,7 @@ private:
 
     Stop EndOfLastLine() const { return {static_cast<int>(lines_.size()) - 1, lineEndX_}; }
 
-    const std::vector<DecodedChar>& chars_;
+    const std::vector<utf8::DecodedChar>& chars_;
     const GlyphMetrics& metrics_;
     float scale_;
     float maxWidth_;
@@ -146,7 +146,7 @@ TextBlock LayoutText(std::string_view utf8, const GlyphMetrics& metrics, float f
     if (fontSize <= 0.0f || metrics.LineHeight() <= 0.0f)
         return block;
     block.scale = fontSize / metrics.LineHeight();
-    const std::vector<DecodedChar> chars = DecodeUtf8(utf8);
+    const std::vector<utf8::DecodedChar> chars = utf8::Decode(utf8);
     const float maxWidth =
         wrap && rect.width > 0.0f ? rect.width : std::numeric_limits<float>::infinity();
     Breaker breaker(chars, metrics, block.scale, maxWidth);
@@ -173,8 +173,9 @@ TextBlock LayoutText(std::string_view utf8, const GlyphMetrics& metrics, float f
         }
     }
     if (caretByte >= 0) {
-        auto at = std::find_if(chars.begin(), chars.end(),
-                               [&](const DecodedChar& c) { return c.byteOffset >= caretByte; });
+        auto at = std::find_if(chars.begin(), chars.end(), [&](const utf8::DecodedChar& c) {
+            return c.byteOffset >= caretByte;
+        });
         const Stop& stop = stops[static_cast<size_t>(at - chars.begin())];
         const float width = std::max(fontSize * 0.07f, 1e-3f);
         block.hasCaret = true;

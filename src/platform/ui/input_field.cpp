@@ -4,9 +4,9 @@
 
 #include "platform/input/pointer_input.h"
 #include "platform/runtime/world.h"
+#include "platform/system/utf8.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
-#include "platform/ui/utf8.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/render/text_layout.h"
-#include "platform/render/utf8.h"
+#include "platform/system/utf8.h"
 
 namespace {
 using namespace engine;
@@ -151,7 +151,7 @@ struct Utf8Case {
 class Utf8Decoding : public testing::TestWithParam<Utf8Case> {};
 
 TEST_P(Utf8Decoding, YieldsCodePointsAndWhereTheyStart) {
-    std::vector<DecodedChar> decoded = DecodeUtf8(GetParam().bytes);
+    std::vector<utf8::DecodedChar> decoded = utf8::Decode(GetParam().bytes);
     ASSERT_EQ(decoded.size(), GetParam().codepoints.size());
     for (size_t i = 0; i < decoded.size(); ++i) {
         EXPECT_EQ(decoded[i].codepoint, GetParam().codepoints[i]) << i;
@@ -159,7 +159,7 @@ TEST_P(Utf8Decoding, YieldsCodePointsAndWhereTheyStart) {
     }
 }
 
-constexpr char32_t kBad = kReplacementChar;
+constexpr char32_t kBad = utf8::kReplacementChar;
 
 std::string Utf8Name(const testing::TestParamInfo<Utf8Case>& info) {
     static const char* names[] = {"Ascii",    "MultiByte", "StrayContinuation", "CutShort",

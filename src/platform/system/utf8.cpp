@@ -1,6 +1,4 @@
-#include "platform/ui/utf8.h"
-
-#include <cstdint>
+#include "platform/system/utf8.h"
 
 namespace engine::utf8 {
 
@@ -9,12 +7,15 @@ bool IsContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
 
-// The length of the well-formed sequence at `at` and its code point; 0 when it is broken
-// (bad lead byte, missing continuation, overlong form, surrogate or beyond U+10FFFF).
-std::size_t Decode(std::string_view text, std::size_t at, std::uint32_t& codePoint) {
+bool IsControl(char32_t codePoint) {
+    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
+}
+}  // namespace
+
+std::size_t DecodeAt(std::string_view text, std::size_t at, char32_t& codePoint) {
     const auto lead = static_cast<unsigned char>(text[at]);
     std::size_t length = 0;
-    std::uint32_t minimum = 0;
+    char32_t minimum = 0;
     if (lead < 0x80) {
         codePoint = lead;
         return 1;
@@ -42,10 +43,23 @@ std::size_t Decode(std::string_view text, std::size_t at, std::uint32_t& codePoi
     return length;
 }
 
-bool IsControl(std::uint32_t codePoint) {
-    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
+std::vector<DecodedChar> Decode(std::string_view text) {
+    std::vector<DecodedChar> out;
+    out.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        char32_t codePoint = 0;
+        std::size_t length = DecodeAt(text, at, codePoint);
+        if (length == 0) {
+            out.push_back({kReplacementChar, static_cast<int>(at), 1});
+            ++at;
+            continue;
+        }
+        out.push_back({codePoint, static_cast<int>(at), static_cast<int>(length)});
+        at += length;
+    }
+    return out;
 }
-}  // namespace
 
 std::size_t Length(std::string_view text) {
     std::size_t count = 0;
@@ -77,8 +91,8 @@ std::string CleanTyped(std::string_view typed) {
     clean.reserve(typed.size());
     std::size_t at = 0;
     while (at < typed.size()) {
-        std::uint32_t codePoint = 0;
-        std::size_t length = Decode(typed, at, codePoint);
+        char32_t codePoint = 0;
+        std::size_t length = DecodeAt(typed, at, codePoint);
         if (length == 0) {
             ++at;  // skip the broken byte and resynchronise on the next one
             continue;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/ui/utf8.h"
+#include "platform/system/utf8.h"
 
 namespace {
 using namespace engine;
