@@ -128,25 +128,10 @@ GlScenePass::GlScenePass(GlMeshCache& meshes, GlTextureCache& textures)
       litTextured_("lit textured", Variant(kLitVertex, true).c_str(),
                    Variant(kLitFragment, true).c_str()),
       effects_("effects", kEffectVertex, kEffectFragment) {
-    glGenVertexArrays(1, &effectArray_);
-    glGenBuffers(1, &effectBuffer_);
-    glBindVertexArray(effectArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, effectBuffer_);
-    auto attribute = [](GLuint index, GLint components, size_t offset) {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, sizeof(EffectVertex),
-                              reinterpret_cast<const void*>(offset));
-    };
-    attribute(0, 3, offsetof(EffectVertex, position));
-    attribute(1, 4, offsetof(EffectVertex, color));
-    attribute(2, 2, offsetof(EffectVertex, uv));
-    attribute(3, 1, offsetof(EffectVertex, softDisc));
-    glBindVertexArray(0);
-}
-
-GlScenePass::~GlScenePass() {
-    glDeleteVertexArrays(1, &effectArray_);
-    glDeleteBuffers(1, &effectBuffer_);
+    effectStream_.Attribute(0, 3, sizeof(EffectVertex), offsetof(EffectVertex, position));
+    effectStream_.Attribute(1, 4, sizeof(EffectVertex), offsetof(EffectVertex, color));
+    effectStream_.Attribute(2, 2, sizeof(EffectVertex), offsetof(EffectVertex, uv));
+    effectStream_.Attribute(3, 1, sizeof(EffectVertex), offsetof(EffectVertex, softDisc));
 }
 
 int GlScenePass::Draw(const FramePlan& plan) {
@@ -219,13 +204,12 @@ int GlScenePass::DrawEffects(const FramePlan& plan) {
         return 0;
     effects_.Use();
     SetCamera(effects_, plan);
-    glBindVertexArray(effectArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, effectBuffer_);
+    effectStream_.Bind();
     glBufferData(GL_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(plan.effects.size() * sizeof(EffectVertex)),
                  plan.effects.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(plan.effects.size()));
-    glBindVertexArray(0);
+    GlVertexStream::Unbind();
     return 1;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/render/gl_mesh_cache.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/gl_texture_cache.h"
+#include "platform/render/gl_vertex_stream.h"
 
 namespace engine {
 
@@ -15,7 +16,6 @@ namespace engine {
 class GlScenePass {
 public:
     GlScenePass(GlMeshCache& meshes, GlTextureCache& textures);
-    ~GlScenePass();
     GlScenePass(const GlScenePass&) = delete;
     GlScenePass& operator=(const GlScenePass&) = delete;
 
@@ -31,8 +31,7 @@ private:
     GlProgram lit_;
     GlProgram litTextured_;
     GlProgram effects_;
-    GLuint effectArray_ = 0;
-    GLuint effectBuffer_ = 0;
+    GlVertexStream effectStream_;
 };
 
 }  // namespace engine

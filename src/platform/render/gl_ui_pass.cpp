@@ -41,25 +41,10 @@ void main() {
 
 GlUiPass::GlUiPass(GlTextureCache& textures)
     : textures_(textures), program_("ui", kUiVertex, kUiFragment) {
-    glGenVertexArrays(1, &array_);
-    glGenBuffers(1, &buffer_);
-    glBindVertexArray(array_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    auto attribute = [](GLuint index, GLint components, size_t offset) {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                              reinterpret_cast<const void*>(offset));
-    };
-    attribute(0, 3, offsetof(UiVertex, position));
-    attribute(1, 2, offsetof(UiVertex, uv));
-    attribute(2, 4, offsetof(UiVertex, color));
-    attribute(3, 4, offsetof(UiVertex, clip));
-    glBindVertexArray(0);
-}
-
-GlUiPass::~GlUiPass() {
-    glDeleteVertexArrays(1, &array_);
-    glDeleteBuffers(1, &buffer_);
+    stream_.Attribute(0, 3, sizeof(UiVertex), offsetof(UiVertex, position));
+    stream_.Attribute(1, 2, sizeof(UiVertex), offsetof(UiVertex, uv));
+    stream_.Attribute(2, 4, sizeof(UiVertex), offsetof(UiVertex, color));
+    stream_.Attribute(3, 4, sizeof(UiVertex), offsetof(UiVertex, clip));
 }
 
 int GlUiPass::Draw(const UiGeometry& geometry, const glm::mat4& toClip) {
@@ -73,8 +58,7 @@ int GlUiPass::Draw(const UiGeometry& geometry, const glm::mat4& toClip) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    glBindVertexArray(array_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    stream_.Bind();
     glBufferData(GL_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(UiVertex)),
                  geometry.vertices.data(), GL_STREAM_DRAW);

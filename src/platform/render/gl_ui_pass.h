@@ -5,6 +5,7 @@
 
 #include "platform/render/gl_program.h"
 #include "platform/render/gl_texture_cache.h"
+#include "platform/render/gl_vertex_stream.h"
 #include "platform/render/ui_mesher.h"
 
 namespace engine {
@@ -14,7 +15,6 @@ namespace engine {
 class GlUiPass {
 public:
     explicit GlUiPass(GlTextureCache& textures);
-    ~GlUiPass();
     GlUiPass(const GlUiPass&) = delete;
     GlUiPass& operator=(const GlUiPass&) = delete;
 
@@ -25,8 +25,7 @@ public:
 private:
     GlTextureCache& textures_;
     GlProgram program_;
-    GLuint array_ = 0;
-    GLuint buffer_ = 0;
+    GlVertexStream stream_;
 };
 
 }  // namespace engine

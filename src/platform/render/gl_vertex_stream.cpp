@@ -1,0 +1,33 @@
+#include "platform/render/gl_vertex_stream.h"
+
+namespace engine {
+
+GlVertexStream::GlVertexStream() {
+    glGenVertexArrays(1, &array_);
+    glGenBuffers(1, &buffer_);
+}
+
+GlVertexStream::~GlVertexStream() {
+    glDeleteVertexArrays(1, &array_);
+    glDeleteBuffers(1, &buffer_);
+}
+
+void GlVertexStream::Attribute(GLuint index, GLint components, std::size_t stride,
+                               std::size_t offset) {
+    Bind();
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));
+    Unbind();
+}
+
+void GlVertexStream::Bind() const {
+    glBindVertexArray(array_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+}
+
+void GlVertexStream::Unbind() {
+    glBindVertexArray(0);
+}
+
+}  // namespace engine
