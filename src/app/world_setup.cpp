@@ -9,7 +9,9 @@ namespace app {
 
 std::unique_ptr<engine::World> CreateWorld(const Options& options) {
     engine::WorldConfig config;
-    if (auto folder = engine::ResolveDataFolder(options.dataDir)) {
+    // The demo plays a fresh first level and leaves the player's own save alone.
+    const bool keepSaves = !options.demo || options.dataDir;
+    if (auto folder = keepSaves ? engine::ResolveDataFolder(options.dataDir) : std::nullopt) {
         config.dataFolder = *folder;
         config.settingsFile = *folder / "settings.sqlite";
     }
