@@ -73,11 +73,11 @@ Routine TargetMN::PlayerRotate(Ref<Player> racer) {
     }
     // The turn starts from the target's own quaternion y read as a yaw in degrees.
     const quat from = EulerToQuat({0, transform().rotation().y, 0});
-    const quat to = EulerToQuat({0, 180, 0});
+    const quat halfTurn = EulerToQuat({0, 180, 0});
+    const quat to = glm::dot(from, halfTurn) < 0 ? -halfTurn : halfTurn;
     while (elapsedTime < time && racer) {
         float t = Fraction(elapsedTime, time);
-        quat end = glm::dot(from, to) < 0 ? -to : to;
-        racer->transform().SetRotation(glm::normalize(from * (1 - t) + end * t));
+        racer->transform().SetRotation(glm::normalize(from * (1 - t) + to * t));
         elapsedTime += Time::fixedDeltaTime();
         co_await NextFrame{};
     }

@@ -1,6 +1,8 @@
 #include "platform/render/camera.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -10,16 +12,37 @@
 
 namespace engine {
 
+namespace {
+// The cameras that are enabled on active objects, in creation order, so that finding the main
+// one each frame needs no walk over every object.
+class CameraList : public Subsystem {
+public:
+    explicit CameraList(World&) {}
+    std::vector<Camera*> cameras;
+};
+
+std::vector<Camera*>& EnabledCameras() {
+    return World::Current().GetSubsystem<CameraList>().cameras;
+}
+}  // namespace
+
 Camera* Camera::main() {
-    for (GameObject* object : World::Current().Objects()) {
-        if (!object->activeInHierarchy() || object->tag != "MainCamera")
-            continue;
-        for (Camera* camera : object->GetComponents<Camera>()) {
-            if (camera->enabled())
-                return camera;
-        }
+    for (Camera* camera : EnabledCameras()) {
+        if (camera->gameObject().tag == "MainCamera")
+            return camera;
     }
     return nullptr;
+}
+
+void Camera::OnEnable() {
+    auto& cameras = EnabledCameras();
+    auto later = std::find_if(cameras.begin(), cameras.end(),
+                              [this](const Camera* c) { return c->InstanceId() > InstanceId(); });
+    cameras.insert(later, this);
+}
+
+void Camera::OnDisable() {
+    std::erase(EnabledCameras(), this);
 }
 
 float Camera::aspect() const {

@@ -28,6 +28,9 @@ public:
     glm::mat4 viewMatrix() const;        // world to camera space (+z forward)
     glm::mat4 projectionMatrix() const;  // camera space to clip space
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     glm::vec3 ScreenToWorldPoint(glm::vec3 screen) const;
     glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
     Ray ScreenPointToRay(glm::vec2 screen) const;
