@@ -21,14 +21,10 @@ using engine::Hex;
 using engine::RectTransform;
 using glm::vec2;
 namespace pal = ui::palette;
-
-constexpr vec2 kTop{0.5f, 1.0f};
-constexpr vec2 kCentre{0.5f, 0.5f};
-constexpr vec2 kBottom{0.5f, 0.0f};
-
-RectTransform& Rect(const engine::Component& c) {
-    return engine::RequireRect(c);
-}
+using ui::kBottom;
+using ui::kCentre;
+using ui::kTop;
+using ui::Rect;
 
 void BuildGoldCounter(MainScreens& s, RectTransform& root) {
     engine::Image& pill =

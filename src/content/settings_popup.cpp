@@ -1,8 +1,6 @@
 #include "content/settings_popup.h"
 
-#include "content/traced_names.h"
 #include "content/ui_kit.h"
-#include "frontend/animate_content.h"
 #include "frontend/setting.h"
 
 namespace content {
@@ -10,24 +8,15 @@ namespace content {
 namespace {
 using engine::RectTransform;
 namespace pal = ui::palette;
-
-constexpr glm::vec2 kTop{0.5f, 1.0f};
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kBottom{0.5f, 0.0f};
-
-RectTransform& Rect(const engine::Component& c) {
-    return engine::RequireRect(c);
-}
+using ui::kBottom;
+using ui::kCentre;
+using ui::kTop;
+using ui::Rect;
 }  // namespace
 
 engine::ObjectTemplate SettingsPopupTemplate() {
     return engine::ObjectTemplate("SettingsPopup", []() -> engine::GameObject& {
-        RectTransform& popup = engine::CreateUiObject("SettingsPopup");
-        popup.StretchToParent();
-        auto& dim = popup.gameObject().AddComponent<engine::Image>();
-        dim.color = pal::dim;
-        popup.gameObject().AddComponent<TracedLife>();
-        popup.gameObject().AddComponent<game::AnimateContent>();
+        RectTransform& popup = ui::ScreenOnDemand("SettingsPopup", pal::dim);
 
         engine::Image& card =
             ui::Card("SettingsCard", popup, {560, 520}, pal::cardTop, pal::cardBottom, 40);

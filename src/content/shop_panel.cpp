@@ -3,14 +3,12 @@
 #include "content/animated_button.h"
 #include "content/preview_stand.h"
 #include "content/shop_tile.h"
-#include "content/traced_names.h"
 #include "content/ui_art.h"
 #include "content/ui_kit.h"
 #include "economy/load_chairs.h"
 #include "economy/load_skins.h"
 #include "economy/show_gold.h"
 #include "economy/skin_select_mn.h"
-#include "frontend/animate_content.h"
 #include "frontend/tag_view.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/raw_image.h"
@@ -24,14 +22,11 @@ using engine::Hex;
 using engine::RectTransform;
 using glm::vec2;
 namespace pal = ui::palette;
+using ui::kCentre;
+using ui::kTop;
+using ui::Rect;
 
-constexpr vec2 kTop{0.5f, 1.0f};
-constexpr vec2 kCentre{0.5f, 0.5f};
 constexpr int kPreviewPixels = 512;
-
-RectTransform& Rect(const engine::Component& c) {
-    return engine::RequireRect(c);
-}
 
 void BuildTopBar(RectTransform& panel, game::SkinSelectMN& shop) {
     engine::Button& home =
@@ -128,13 +123,8 @@ void BuildTabs(RectTransform& panel) {
 
 engine::ObjectTemplate ShopPanelTemplate() {
     return engine::ObjectTemplate("ShopPanel", []() -> engine::GameObject& {
-        RectTransform& panel = engine::CreateUiObject("ShopPanel");
-        panel.StretchToParent();
-        auto& backdrop = panel.gameObject().AddComponent<engine::Image>();
-        backdrop.color = Hex(0x2a3f78);
-        panel.gameObject().AddComponent<TracedLife>();
+        RectTransform& panel = ui::ScreenOnDemand("ShopPanel", Hex(0x2a3f78));
         auto& shop = panel.gameObject().AddComponent<game::SkinSelectMN>();
-        panel.gameObject().AddComponent<game::AnimateContent>();
         BuildTopBar(panel, shop);
         BuildPreview(panel, shop);
         BuildTabs(panel);

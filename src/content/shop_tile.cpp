@@ -10,10 +10,10 @@ namespace {
 using engine::RectTransform;
 using glm::vec2;
 namespace pal = ui::palette;
+using ui::kCentre;
+using ui::kTop;
 
 constexpr vec2 kTileSize{200, 240};
-constexpr vec2 kTop{0.5f, 1.0f};
-constexpr vec2 kCentre{0.5f, 0.5f};
 
 // The parts every tile has, for the tile class to take.
 struct TileParts {

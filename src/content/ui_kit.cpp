@@ -5,6 +5,8 @@
 #include <tuple>
 
 #include "content/sprite_painter.h"
+#include "content/traced_names.h"
+#include "frontend/animate_content.h"
 #include "platform/object/game_object.h"
 #include "platform/runtime/process_static.h"
 #include "platform/runtime/world.h"
@@ -64,6 +66,15 @@ RectTransform& Fill(RectTransform& rect) {
 
 RectTransform& Group(const std::string& name, RectTransform& parent) {
     return Fill(engine::CreateUiObject(name, parent));
+}
+
+RectTransform& ScreenOnDemand(const std::string& name, Color color) {
+    RectTransform& root = engine::CreateUiObject(name);
+    root.StretchToParent();
+    root.gameObject().AddComponent<engine::Image>().color = color;
+    root.gameObject().AddComponent<TracedLife>();
+    root.gameObject().AddComponent<game::AnimateContent>();
+    return root;
 }
 
 engine::Image& Card(const std::string& name, RectTransform& parent, vec2 size, Color top,

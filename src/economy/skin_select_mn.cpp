@@ -66,34 +66,31 @@ void SkinSelectMN::DestroyPrevious() {
         Destroy(currChair);
 }
 
-GameObject& SkinSelectMN::PlaceOnStand(const ObjectTemplate& model) {
+Transform& SkinSelectMN::PlaceOnStand(Ref<GameObject>& shown, const ObjectTemplate& model) {
+    if (shown)
+        Destroy(shown);
     GameObject& copy = Instantiate(model, Container);
     const int layer = Container->layer();
     for (Transform* part : copy.GetComponentsInChildren<Transform>(true))
         part->gameObject().SetLayer(layer);
-    return copy;
+    shown = copy;
+    return copy.transform();
 }
 
 void SkinSelectMN::ShowSkinModel(Skin* skin) {
     if (!skin)
         return;
-    if (currSkin)
-        Destroy(currSkin);
-    GameObject& model = PlaceOnStand(skin->animatedModel);
-    currSkin = model;
-    const vec3 angles = model.transform().localEulerAngles();
-    model.transform().SetLocalEulerAngles({angles.x, kSkinYaw, angles.z});
+    Transform& model = PlaceOnStand(currSkin, skin->animatedModel);
+    const vec3 angles = model.localEulerAngles();
+    model.SetLocalEulerAngles({angles.x, kSkinYaw, angles.z});
 }
 
 void SkinSelectMN::ShowChairModel(Chairs* chair) {
     if (!chair)
         return;
-    if (currChair)
-        Destroy(currChair);
-    GameObject& model = PlaceOnStand(chair->animatedModel);
-    currChair = model;
-    model.transform().SetLocalScale(model.transform().localScale() * kChairScale);
-    model.transform().SetLocalPosition(kChairLift);
+    Transform& model = PlaceOnStand(currChair, chair->animatedModel);
+    model.SetLocalScale(model.localScale() * kChairScale);
+    model.SetLocalPosition(kChairLift);
 }
 
 void SkinSelectMN::SelectSkin(Skin* skin) {

@@ -33,8 +33,9 @@ public:
     void btnViewVideo();
 
 private:
-    // The copy of a preview model, on the Container's layer where the stand's camera looks.
-    GameObject& PlaceOnStand(const ObjectTemplate& model);
+    // Replaces the preview in `shown` with a copy of `model` on the Container, on its layer
+    // where the stand's camera looks.
+    Transform& PlaceOnStand(Ref<GameObject>& shown, const ObjectTemplate& model);
 
     // Set by btnHome: only leaving the shop sets the level up again, not a scene going away.
     bool closing_ = false;
