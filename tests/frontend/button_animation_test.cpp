@@ -5,6 +5,7 @@
 #include "frontend/goto_scene.h"
 #include "frontend/i_pop_up.h"
 #include "frontend/no_ads.h"
+#include "frontend/pop_up.h"
 #include "frontend/show_ui_panel.h"
 #include "platform/runtime/world.h"
 
@@ -132,6 +133,15 @@ TEST_F(GotoSceneTest, AClickOnTheActiveScenesButtonMakesNoSoundAndNoPress) {
     EXPECT_TRUE(button.interactable);
     EXPECT_EQ(button.transform().localScale(), vec3(1.0f));
     EXPECT_EQ(RunningTweens(), 0);
+}
+
+TEST_F(GotoSceneTest, APopUpsYesStartsTheMainSceneAgain) {
+    int builds = 0;
+    world->scenes().Register("MainScene", 2, [&] { ++builds; });
+    CreateUiObject("Popup", root).gameObject().AddComponent<game::PopUp>().btnYes();
+    Frames(1);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(world->activeSceneName(), "MainScene");
 }
 
 // A panel that closes like a pop-up, made from a template each time one is needed.
