@@ -1,5 +1,7 @@
 #include "frontend/swipe_menu.h"
 
+#include <stdexcept>
+
 #include <glm/glm.hpp>
 
 #include "platform/input/pointer_input.h"
@@ -33,7 +35,12 @@ void SwipeMenu::Update() {
     for (size_t i = 0; i < pos.size(); ++i)
         pos[i] = d * static_cast<float>(i);
 
-    Scrollbar& bar = *scrollbar->GetComponent<Scrollbar>();
+    Scrollbar* found = scrollbar->GetComponent<Scrollbar>();
+    if (!found) {
+        throw std::logic_error("the SwipeMenu on " + gameObject().name + " needs a scroll bar on " +
+                               scrollbar->name);
+    }
+    Scrollbar& bar = *found;
     if (World::Current().GetSubsystem<PointerInput>().held()) {
         scroll_pos = bar.value();
     } else {
