@@ -23,7 +23,7 @@ std::unique_ptr<engine::World> CreateWorld(const Options& options) {
     config.headless = options.headless;
     auto world = std::make_unique<engine::World>(config);
     if (options.headless)
-        MakeSdksImmediate(*world);
+        PaceSdksByFrames(*world);
     content::RegisterScenes(*world);
     // Bad data files stop the start here, with the file and field named.
     content::LoadRunContent();

@@ -36,7 +36,8 @@ struct AdsSetup {
     Strings testDeviceIds;
 };
 
-// An AdsWorldTest with an ad manager whose controllers sit on children named after them.
+// An AdsWorldTest with an ad manager whose controllers sit on children named after them. Ids
+// that end in "-fail" are set on the network never to fill, so a test reads as what it loads.
 class AdsGameTest : public AdsWorldTest {
 protected:
     game::AdsManagerWrapper& MakeAds(const AdsSetup& setup = {}) {
@@ -123,6 +124,10 @@ private:
         engine::GameObject& child = engine::CreateGameObject(name, &root.transform());
         T& unit = child.AddComponent<T>();
         unit.AdUnitID = ids;
+        for (const std::string& id : ids) {
+            if (id.ends_with("-fail"))
+                Sdk().SetUnitBehaviour(id, testing_support::Behaviour(engine::LoadOutcome::NoFill));
+        }
         return engine::Ref<T>(unit);
     }
 };

@@ -143,6 +143,7 @@ TEST_P(HandlerWithoutAnAd, KeepsThePanelClosedLoadsUnlessLoadingAndMayOfferAnInt
     const NotLoadedCase& c = GetParam();
     // Showing the held ad starts the next load: one that never ends, or one that fails.
     ads->_rewardInter->AdUnitID = {c.loadUnderWay ? "ri-slow" : "ri-fail"};
+    Sdk().SetUnitBehaviour("ri-fail", testing_support::Behaviour(engine::LoadOutcome::NoFill));
     if (c.loadUnderWay)
         Sdk().SetLoadDelay(600);
     ads->_rewardInter->ShowAd(nullptr);

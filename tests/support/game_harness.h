@@ -18,7 +18,7 @@ namespace testing_support {
 class GameHarness : public WorldTest {
 protected:
     GameHarness() {
-        app::MakeSdksImmediate(*world);
+        app::PaceSdksByFrames(*world);
         settleSdks = true;
         content::RegisterScenes(*world);
     }
