@@ -11,6 +11,7 @@
 #include "ads/rewarded.h"
 #include "ads/rewarded_inter_panel.h"
 #include "ads/rewarded_interstitial.h"
+#include "content/ads_test_panel.h"
 #include "content/run_content.h"
 #include "content/ui_kit.h"
 #include "platform/engine.h"
@@ -141,6 +142,7 @@ game::AdsManagerWrapper& BuildAdsObject(const AdsFile& file) {
 
     engine::Canvas& canvas = engine::CreateCanvas("AdsCanvas", kAdsCanvasOrder);
     canvas.transform().SetParent(&root.transform(), false);
+    BuildAdsTestPanel(root, Rect(canvas));
     ads.RewardPanel = CountdownPanel(Rect(canvas));
     ads.adNot_Available = NoAdNotice(Rect(canvas));
     return ads;

@@ -10,9 +10,10 @@ struct AdsFile;
 
 // The ad manager's object: the facade on "AdsManager" with one child per controller, each with
 // the file's ad-unit ids and its editor switches, and its own canvas with the closed countdown
-// panel and the notice shown when the countdown could end in no ad. It also tells the simulated
-// network how the file's units answer. The object survives every later scene load. Returns the
-// facade, not yet initialised: the consent screen does that.
+// panel, the notice shown when the countdown could end in no ad and, in development runs, the
+// test buttons. It also tells the simulated network how the file's units answer. The object
+// survives every later scene load. Returns the facade, not yet initialised: the consent screen
+// does that.
 game::AdsManagerWrapper& BuildAdsObject(const AdsFile& file);
 
 // The run's ad manager (from assets/ads.json and any --ads override) and analytics logger, each

@@ -23,8 +23,8 @@ const Color kInk = Hex(0x1c2230);
 const Color kQuiet = Hex(0x5d6677);
 const Color kBadge = Hex(0xffcc00);
 const Color kCloseFace = Hex(0x2a2f3a);
-const Color kStrip = Hex(0x1d2433);
-const Color kStripInk = Hex(0xe8ecf4);
+const Color kStrip = Hex(0xf5f7fb);
+const Color kStripEdge = Hex(0xc9d1de);
 
 std::string Title(AdFormat format) {
     switch (format) {
@@ -197,12 +197,19 @@ void AdOverlayView::SetClosable(bool closable) {
 
 void AdOverlayView::ShowBanners(const std::vector<AdsSdk::OnScreen>& banners) {
     while (strips_.size() < banners.size()) {
-        Image& strip = CreatePanel("AdBanner", *banners_, kStrip);
-        Line("AdBannerLabel", RequireRect(strip), 30, kStripInk, {0, 0}, {680, 60});
-        strips_.emplace_back(strip.gameObject());
+        Image& edge = CreatePanel("AdBanner", *banners_, kStripEdge);
+        Image& strip = CreatePanel("AdBannerFace", RequireRect(edge), kStrip);
+        RequireRect(strip).StretchToParent(3);
+        Image& badge = CreatePanel("AdBannerBadge", RequireRect(strip), kBadge);
+        At(RequireRect(badge), {0, 0.5f}, {16, 0}, {64, 40});
+        Text& tag = Line("AdBannerBadgeLabel", RequireRect(badge), 26, kInk, {0, 0}, {64, 40});
+        tag.SetText("Ad");
+        tag.bold = true;
+        Text& label = Line("AdBannerLabel", RequireRect(strip), 28, kInk, {0, 0}, {680, 60});
+        strips_.push_back({edge.gameObject(), label});
     }
     for (std::size_t i = 0; i < strips_.size(); ++i) {
-        GameObject& strip = *strips_[i];
+        GameObject& strip = *strips_[i].object;
         const bool shown = i < banners.size();
         if (strip.activeSelf() != shown)
             strip.SetActive(shown);
@@ -210,11 +217,11 @@ void AdOverlayView::ShowBanners(const std::vector<AdsSdk::OnScreen>& banners) {
             continue;
         const glm::vec2 size = BannerSize(banners[i].size);
         At(*strip.GetComponent<RectTransform>(), Anchor(banners[i].position), {0, 0}, size);
-        Text& label = *strip.GetComponentsInChildren<Text>().front();
-        const std::string text = "Ad \u00b7 test banner \u00b7 " + banners[i].unitId;
+        Text& label = *strips_[i].label;
+        const std::string text = "Test banner \u00b7 " + banners[i].unitId;
         if (label.text() != text)
             label.SetText(text);
-        RequireRect(label).sizeDelta = {size.x - 40, 60};
+        RequireRect(label).sizeDelta = {size.x - 120, 60};
     }
 }
 

@@ -48,7 +48,11 @@ private:
     Ref<Text> timer_;
     Ref<Image> picture_;
     Ref<RectTransform> banners_;
-    std::vector<Ref<GameObject>> strips_;
+    struct Strip {
+        Ref<GameObject> object;
+        Ref<Text> label;
+    };
+    std::vector<Strip> strips_;
 };
 
 }  // namespace engine
