@@ -12,6 +12,7 @@
 #include "ads/rewarded_inter_panel.h"
 #include "ads/rewarded_interstitial.h"
 #include "content/ads_test_panel.h"
+#include "content/notice_popup.h"
 #include "content/run_content.h"
 #include "content/ui_kit.h"
 #include "platform/engine.h"
@@ -84,24 +85,15 @@ game::RewardedInterPanel& CountdownPanel(RectTransform& canvas) {
 
 // What the countdown's offer shows when no ad could follow it; its button closes it.
 GameObject& NoAdNotice(RectTransform& canvas) {
-    engine::Image& dim = ui::Backdrop("NoAdNotice", canvas, pal::dim, true);
-    engine::Image& card =
-        ui::Card("NoAdNoticeCard", Rect(dim), {560, 380}, pal::cardTop, pal::cardBottom, 40);
-    ui::Place(Rect(card), kCentre, {0, 0}, {560, 380});
-    ui::Place(Rect(ui::Label("NoAdNoticeText", Rect(card),
-                             "No ad available right now.\nPlease try again later.", 38, pal::ink,
-                             {500, 160})),
-              kTop, {0, -110}, {500, 160});
-    engine::Button& close = ui::StyledButton("NoAdNoticeClose", Rect(card), "OK", {300, 100},
-                                             pal::orangeTop, pal::orangeBottom, 46);
-    ui::Place(Rect(close), kBottom, {0, 80}, {300, 100});
-    Ref<GameObject> notice = dim.gameObject();
-    close.onClick.AddListener([notice] {
-        if (notice)
-            notice->SetActive(false);
+    NoticePopup notice = BuildNoticePopup("NoAdNotice", canvas,
+                                          "No ad available right now.\nPlease try again later.");
+    Ref<GameObject> shown = notice.backdrop.gameObject();
+    notice.close.onClick.AddListener([shown] {
+        if (shown)
+            shown->SetActive(false);
     });
-    dim.gameObject().SetActive(false);
-    return dim.gameObject();
+    shown->SetActive(false);
+    return *shown;
 }
 
 // The network answers each unit as the file says.

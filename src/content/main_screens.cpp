@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/notice_popup.h"
 #include "content/ui_art.h"
 #include "content/ui_kit.h"
 #include "core/emoji_type.h"
@@ -212,19 +213,10 @@ void BuildTutorial(MainScreens& s, RectTransform& root) {
 }
 
 void BuildAdNotice(MainScreens& s, RectTransform& root) {
-    engine::Image& dim = ui::Backdrop("AdNotAvailable", root, pal::dim, true);
-    s.adNotAvailable = dim.gameObject();
-    engine::Image& card =
-        ui::Card("AdNotAvailableCard", Rect(dim), {560, 380}, pal::cardTop, pal::cardBottom, 40);
-    ui::Place(Rect(card), kCentre, {0, 0}, {560, 380});
-    ui::Place(Rect(ui::Label("AdNotAvailableText", Rect(card),
-                             "No video available right now.\nPlease try again later.", 38, pal::ink,
-                             {500, 160})),
-              kTop, {0, -110}, {500, 160});
-    engine::Button& close = ui::StyledButton("AdNotAvailableClose", Rect(card), "OK", {300, 100},
-                                             pal::orangeTop, pal::orangeBottom, 46);
-    ui::Place(Rect(close), kBottom, {0, 80}, {300, 100});
-    s.adNotAvailableClose = close;
+    NoticePopup notice = BuildNoticePopup("AdNotAvailable", root,
+                                          "No video available right now.\nPlease try again later.");
+    s.adNotAvailable = notice.backdrop.gameObject();
+    s.adNotAvailableClose = notice.close;
 }
 
 void BuildSettings(MainScreens& s, RectTransform& root) {

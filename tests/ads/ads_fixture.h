@@ -89,18 +89,6 @@ protected:
         }
         return found;
     }
-    // The frame of the first trace line with this event name and these fields.
-    std::optional<std::uint64_t> FrameOf(const std::string& event, const engine::Json& fields) {
-        for (const auto& line : world->trace().EventsNamed(event)) {
-            bool matches = true;
-            for (const auto& [key, value] : fields.items())
-                matches = matches && line.contains(key) && line[key] == value;
-            if (matches)
-                return line["f"].get<std::uint64_t>();
-        }
-        return std::nullopt;
-    }
-
     // Runs `action` from an Update of the next frame, as game code would.
     void InNextUpdate(std::function<void()> action) {
         engine::CreateGameObject("Once").AddComponent<Once>(std::move(action));

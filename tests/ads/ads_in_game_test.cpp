@@ -61,6 +61,13 @@ public:
         Frames(1);
         ASSERT_TRUE(IsActive("LosePanel"));
     }
+    void PlayUntilTheEndPanel(bool win, int storedLevel) {
+        if (win) {
+            PlayUntilTheWinPanel(storedLevel);
+        } else {
+            PlayUntilTheLosePanel(storedLevel);
+        }
+    }
     // Frames until an ad shown now or in the next frame has gone again; false if it is still up
     // after `seconds`.
     bool UntilTheAdHasGone(double seconds = 7) {
@@ -74,16 +81,6 @@ public:
                 shown.push_back(line["format"]);
         }
         return shown;
-    }
-    std::optional<std::uint64_t> FrameOf(const char* event, const engine::Json& fields) const {
-        for (const auto& line : Events(event)) {
-            bool matches = true;
-            for (const auto& [key, value] : fields.items())
-                matches = matches && line.contains(key) && line[key] == value;
-            if (matches)
-                return line["f"].get<std::uint64_t>();
-        }
-        return std::nullopt;
     }
 
 protected:
@@ -189,12 +186,8 @@ class EndPanelAds : public AdsInGame, public testing::WithParamInterface<PanelCa
 
 TEST_P(EndPanelAds, CarryAnInterstitialFromLevelFourOn) {
     const PanelCase& c = GetParam();
-    if (c.win) {
-        PlayUntilTheWinPanel(c.storedLevel);
-    } else {
-        PlayUntilTheLosePanel(c.storedLevel);
-        Seconds(2);
-    }
+    PlayUntilTheEndPanel(c.win, c.storedLevel);
+    Seconds(2);
     EXPECT_EQ(Shown(), c.interstitial ? std::vector<std::string>{"interstitial"}
                                       : std::vector<std::string>{});
     EXPECT_FALSE(IsActive("AdCard")) << "closed after its second";
@@ -225,8 +218,9 @@ struct GoneCase {
     std::string name;
     bool win;
     const char* button;
+    int levelBefore;
     int gold;
-    int storedLevel;  // afterwards
+    int levelAfter;
 };
 
 class RequesterGone : public AdsInGame, public testing::WithParamInterface<GoneCase> {};
@@ -234,11 +228,7 @@ class RequesterGone : public AdsInGame, public testing::WithParamInterface<GoneC
 // The reward still comes after a reload took the screens that asked for it away.
 TEST_P(RequesterGone, TheGrantIsStillPaid) {
     const GoneCase& c = GetParam();
-    if (c.win) {
-        PlayUntilTheWinPanel(1);
-    } else {
-        PlayUntilTheLosePanel(2);
-    }
+    PlayUntilTheEndPanel(c.win, c.levelBefore);
     Tap(c.button);
     Seconds(1);
     game::UIManager::Instance->Restart();
@@ -247,12 +237,13 @@ TEST_P(RequesterGone, TheGrantIsStillPaid) {
     ASSERT_TRUE(UntilTheAdHasGone());
     Seconds(1);
     EXPECT_EQ(Gold(), c.gold);
-    EXPECT_EQ(world->store().GetInt(level), c.storedLevel);
+    EXPECT_EQ(world->store().GetInt(level), c.levelAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, RequesterGone,
-                         testing::Values(GoneCase{"DoubleGold", true, "DoubleGoldButton", 300, 2},
-                                         GoneCase{"SkipLevel", false, "SkipLevelButton", 0, 3}),
+                         testing::Values(GoneCase{"DoubleGold", true, "DoubleGoldButton", 1, 300,
+                                                  2},
+                                         GoneCase{"SkipLevel", false, "SkipLevelButton", 2, 0, 3}),
                          [](const auto& info) { return info.param.name; });
 
 // ---- the rewarded interstitial, offered as the test component does ----
