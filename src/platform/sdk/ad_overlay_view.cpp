@@ -215,13 +215,19 @@ void AdOverlayView::ShowBanners(const std::vector<AdsSdk::OnScreen>& banners) {
             strip.SetActive(shown);
         if (!shown)
             continue;
-        const glm::vec2 size = BannerSize(banners[i].size);
-        At(*strip.GetComponent<RectTransform>(), Anchor(banners[i].position), {0, 0}, size);
-        Text& label = *strips_[i].label;
-        const std::string text = "Test banner \u00b7 " + banners[i].unitId;
-        if (label.text() != text)
-            label.SetText(text);
-        RequireRect(label).sizeDelta = {size.x - 120, 60};
+        const AdsSdk::OnScreen& banner = banners[i];
+        const std::string text = "Test banner \u00b7 " + banner.unitId;
+        // Laid out again only when it shows another banner.
+        if (text == strips_[i].label->text() && banner.size == strips_[i].size &&
+            banner.position == strips_[i].position) {
+            continue;
+        }
+        const glm::vec2 size = BannerSize(banner.size);
+        At(*strip.GetComponent<RectTransform>(), Anchor(banner.position), {0, 0}, size);
+        strips_[i].label->SetText(text);
+        RequireRect(*strips_[i].label).sizeDelta = {size.x - 120, 60};
+        strips_[i].size = banner.size;
+        strips_[i].position = banner.position;
     }
 }
 

@@ -51,6 +51,8 @@ private:
     struct Strip {
         Ref<GameObject> object;
         Ref<Text> label;
+        AdSize size = AdSize::SmartBanner;
+        AdPosition position = AdPosition::Bottom;
     };
     std::vector<Strip> strips_;
 };
