@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/notice_popup.h"
 #include "content/ui_art.h"
 #include "content/ui_kit.h"
 #include "core/emoji_type.h"
@@ -25,6 +26,8 @@ using ui::kBottom;
 using ui::kCentre;
 using ui::kTop;
 using ui::Rect;
+
+const float kAboveTheBanner = ui::AboveTheBanner();
 
 void BuildGoldCounter(MainScreens& s, RectTransform& root) {
     engine::Image& pill =
@@ -82,8 +85,8 @@ void BuildMenu(MainScreens& s, RectTransform& root) {
     name.characterLimit = 16;
     s.nameField = name;
 
-    RectTransform& tap =
-        ui::Place(engine::CreateUiObject("TapToPlayButton", panel), kBottom, {0, 300}, {520, 150});
+    RectTransform& tap = ui::Place(engine::CreateUiObject("TapToPlayButton", panel), kBottom,
+                                   {0, kAboveTheBanner + 210}, {520, 150});
     s.tapToPlayButton = tap.gameObject();
     engine::Button& play = ui::StyledButton("PlayButton", tap, "TAP TO PLAY", {520, 150},
                                             pal::greenTop, pal::greenBottom, 58);
@@ -92,13 +95,13 @@ void BuildMenu(MainScreens& s, RectTransform& root) {
 
     engine::Button& shop =
         ui::StyledButton("ShopButton", panel, "", {120, 120}, pal::blueTop, pal::blueBottom);
-    ui::Place(Rect(shop), kBottom, {-270, 110}, {120, 120});
+    ui::Place(Rect(shop), kBottom, {-270, kAboveTheBanner + 60}, {120, 120});
     ui::Place(Rect(ui::Picture("ShopIcon", Rect(shop), art::CartIcon(), {74, 74})), kCentre, {0, 4},
               {74, 74});
     s.shopButton = shop;
     engine::Button& settings =
         ui::StyledButton("SettingsButton", panel, "", {120, 120}, pal::blueTop, pal::blueBottom);
-    ui::Place(Rect(settings), kBottom, {270, 110}, {120, 120});
+    ui::Place(Rect(settings), kBottom, {270, kAboveTheBanner + 60}, {120, 120});
     ui::Place(Rect(ui::Picture("SettingsIcon", Rect(settings), art::GearIcon(), {74, 74})), kCentre,
               {0, 4}, {74, 74});
     s.settingsButton = settings;
@@ -229,20 +232,11 @@ void BuildTutorial(MainScreens& s, RectTransform& root) {
 }
 
 void BuildAdNotice(MainScreens& s, RectTransform& root) {
-    engine::Image& dim = ui::Backdrop("AdNotAvailable", root, pal::dim, true);
-    s.adNotAvailable = dim.gameObject();
-    engine::Image& card =
-        ui::Card("AdNotAvailableCard", Rect(dim), {560, 380}, pal::cardTop, pal::cardBottom, 40);
-    ui::Place(Rect(card), kCentre, {0, 0}, {560, 380});
-    card.gameObject().AddComponent<game::AnimateContent>();
-    ui::Place(Rect(ui::Label("AdNotAvailableText", Rect(card),
-                             "No video available right now.\nPlease try again later.", 38, pal::ink,
-                             {500, 160})),
-              kTop, {0, -110}, {500, 160});
-    engine::Button& close = ui::StyledButton("AdNotAvailableClose", Rect(card), "OK", {300, 100},
-                                             pal::orangeTop, pal::orangeBottom, 46);
-    ui::Place(Rect(close), kBottom, {0, 80}, {300, 100});
-    s.adNotAvailableClose = close;
+    NoticePopup notice = BuildNoticePopup("AdNotAvailable", root,
+                                          "No video available right now.\nPlease try again later.");
+    s.adNotAvailable = notice.backdrop.gameObject();
+    s.adNotAvailableClose = notice.close;
+    notice.card.gameObject().AddComponent<game::AnimateContent>();
 }
 
 void BuildEmojiLibrary(MainScreens& s, RectTransform& root) {

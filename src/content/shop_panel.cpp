@@ -83,8 +83,9 @@ RectTransform& BuildView(const std::string& name, RectTransform& panel) {
     RectTransform& rect = Rect(view);
     rect.SetAnchors({0, 0}, {1, 0});
     rect.pivot = {0.5f, 0};
-    rect.sizeDelta = {-40, 570};
-    rect.SetAnchoredPosition({0, 20});
+    const float bottom = ui::AboveTheBanner();
+    rect.sizeDelta = {-40, 590 - bottom};
+    rect.SetAnchoredPosition({0, bottom});
     view.GetComponent<engine::Image>()->color = Hex(0xffffff, 0.12f);
     auto& grid = *view.content->GetComponent<engine::LayoutGroup>();
     grid.arrangement = engine::LayoutGroup::Arrangement::Grid;

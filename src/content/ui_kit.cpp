@@ -10,6 +10,7 @@
 #include "platform/object/game_object.h"
 #include "platform/runtime/process_static.h"
 #include "platform/runtime/world.h"
+#include "platform/sdk/ad_overlay_view.h"
 #include "platform/ui/ui_factory.h"
 
 namespace content::ui {
@@ -51,6 +52,10 @@ engine::SpriteRef CardSprite(vec2 size, Color top, Color bottom, float radius) {
     return cache[key] = painter.Finish();
 }
 }  // namespace
+
+float AboveTheBanner() {
+    return engine::AdOverlayView::BannerSize(engine::AdSize::SmartBanner).y + 20;
+}
 
 RectTransform& Place(RectTransform& rect, vec2 anchor, vec2 offset, vec2 size) {
     rect.SetAnchors(anchor, anchor);

@@ -38,6 +38,10 @@ inline constexpr glm::vec2 kTop{0.5f, 1.0f};
 inline constexpr glm::vec2 kCentre{0.5f, 0.5f};
 inline constexpr glm::vec2 kBottom{0.5f, 0.0f};
 
+// Where a screen's bottom row may start: clear of the run's bottom banner, whose taps go to the
+// ad.
+float AboveTheBanner();
+
 // The rect of a UI component's object.
 inline engine::RectTransform& Rect(const engine::Component& c) {
     return engine::RequireRect(c);

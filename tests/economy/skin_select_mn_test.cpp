@@ -3,12 +3,10 @@
 #include <algorithm>
 
 #include "ads/ads_manager_wrapper.h"
-#include "content/ads_object.h"
 #include "core/store_keys.h"
 #include "economy/chair_item.h"
 #include "economy/shop_fixture.h"
 #include "economy/skin_item.h"
-#include "platform/sdk/ads_sdk.h"
 #include "platform/ui/image.h"
 #include "racers/player_bot.h"
 
@@ -176,7 +174,7 @@ TEST_F(ShopTest, TheModelOfAnUnknownTabChangesNothing) {
     EXPECT_FALSE(Shop().currChair);
 }
 
-// The shop's video button, with and without the ad manager of the start-up scene.
+// The shop's video button, with the run's ad manager and with none.
 struct VideoCase {
     bool withAds;
     int paid;
@@ -184,31 +182,36 @@ struct VideoCase {
 
 class ShopVideo : public ShopTest, public testing::WithParamInterface<VideoCase> {
 protected:
-    void SetUp() override {
-        if (!GetParam().withAds)
+    void OpenShopWith50Gold() {
+        OpenShop({{game::keys::gold, 50}});
+        auto& ads = *game::AdsManagerWrapper::Instance.get();
+        if (!GetParam().withAds) {
+            Destroy(ads.gameObject());
+            Frames(1);
             return;
-        // The video closes by itself at once, watched to the end.
-        world->GetSubsystem<AdsSdk>().SetShowDuration(0.0);
-        game::AdsManagerWrapper& ads = content::BuildAdsObject();
-        ads.initialize(false);
-        ASSERT_TRUE(RunUntil([&] { return ads.InitSucceded; }, 5));
+        }
+        // The run's ads start with the scene; the first video takes a moment to load.
+        ASSERT_TRUE(RunUntil([&] { return ads.IsRewardedVideoAvailable(); }, 10));
     }
+    // The video plays for a few seconds, then hands out the reward.
+    void WatchTheVideo() { Seconds(10); }
 };
 
 TEST_P(ShopVideo, PaysTwoHundredOnceWhenThereIsAVideo) {
-    OpenShop({{game::keys::gold, 50}});
+    OpenShopWith50Gold();
     Tap("ShopAdButton");
-    Seconds(2);
+    WatchTheVideo();
     EXPECT_EQ(Gold(), 50 + GetParam().paid);
     EXPECT_EQ(WritesOf(game::keys::gold).size(), GetParam().paid ? 1u : 0u);
     EXPECT_FALSE(IsActive("AdNotAvailable")) << "the shop shows no notice";
+    EXPECT_TRUE(IsActive("ShopPanel"));
 }
 
 TEST_P(ShopVideo, AVideoThatEndsAfterTheShopClosedStillPays) {
-    OpenShop({{game::keys::gold, 50}});
+    OpenShopWith50Gold();
     Shop().Double_by_AD();
     Shop().btnHome();
-    Seconds(2);
+    WatchTheVideo();
     EXPECT_FALSE(game::SkinSelectMN::Instance);
     EXPECT_EQ(Gold(), 50 + GetParam().paid);
 }

@@ -8,6 +8,7 @@
 #include "core/game_manager.h"
 #include "frontend/button_animation.h"
 #include "platform/input/pointer_input.h"
+#include "platform/sdk/ad_overlay.h"
 #include "platform/ui/ui_system.h"
 #include "racers/player.h"
 #include "racers/player_bot.h"
@@ -19,7 +20,9 @@ namespace testing_support {
 class GameHarness : public WorldTest {
 protected:
     GameHarness() {
-        app::MakeSdksImmediate(*world);
+        app::PaceSdksByFrames(*world);
+        world->GetSubsystem<engine::AdOverlay>().SetClosing(
+            engine::AdOverlay::Closing::WhenClosable);
         settleSdks = true;
         content::RegisterScenes(*world);
     }
