@@ -32,16 +32,19 @@ public:
     void Settle();
 
 private:
-    void Run(std::stop_token stop);
-
     const MainThreadQueue::Poster poster_;
     const RunJob run_;
+    std::multimap<Clock::time_point, std::uint64_t> jobs_;
+#ifndef __EMSCRIPTEN__
+    // The page has one thread: there, browser timers post the jobs.
+    void Run(std::stop_token stop);
+
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::condition_variable_any posted_;
-    std::multimap<Clock::time_point, std::uint64_t> jobs_;
     // Last, so it stops and joins before the rest goes.
     std::jthread thread_;
+#endif
 };
 
 }  // namespace engine
