@@ -163,9 +163,10 @@ try {
 
   const firstFrameMs = await game.load(url);
   // A first run's terms panel would be answered here, before the menu.
-  await game.tap("PlayButton");
+  await until("the play button", 20, () => game.find("PlayButton"));
   await page.waitForTimeout(500);
   await page.screenshot({ path: join(docsFolder, "web-menu.png") });
+  await game.tap("PlayButton");
 
   let won = false;
   let racingFrames = 0;

@@ -19,18 +19,18 @@ namespace {
 // With ?trace in the page's address the run keeps its trace here, for the page's test to read.
 constexpr const char* kTraceFile = "/trace.jsonl";
 
-EM_JS(int, PageAsks, (const char* word),
-      { return new URLSearchParams(window.location.search).has(UTF8ToString(word)) ? 1 : 0; });
+// clang-format off
+EM_JS(int, PageAsks, (const char* word), {
+    return new URLSearchParams(window.location.search).has(UTF8ToString(word)) ? 1 : 0;
+});
 
 // What the page's test reads: frames drawn, the scene, and when each scene drew its first frame
 // (milliseconds since navigation).
 EM_JS(void, ReportFrame, (double frames, const char* scene), {
-    var status =
-        Module.swivelStatus || (Module.swivelStatus = {frames : 0, scene : "", firstFrame : {}});
+    var status = Module.swivelStatus || (Module.swivelStatus = {frames: 0, scene: "", firstFrame: {}});
     status.frames = frames;
     status.scene = UTF8ToString(scene);
-    if (!(status.scene in status.firstFrame))
-        status.firstFrame[status.scene] = performance.now();
+    if (!(status.scene in status.firstFrame)) status.firstFrame[status.scene] = performance.now();
 });
 
 EM_JS(void, ShowFailure, (const char* message), {
@@ -43,6 +43,7 @@ EM_JS(void, ShowFailure, (const char* message), {
     }
     Module.swivelFailure = text;
 });
+// clang-format on
 
 struct Page {
     std::unique_ptr<engine::World> world;

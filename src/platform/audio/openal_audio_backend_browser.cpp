@@ -21,10 +21,12 @@ ALenum FormatOf(const AudioClip& clip) {
     return mono ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
 }
 
+// clang-format off
 EM_JS(void, ResumeSuspendedAudio, (), {
-    if (typeof AL != = "undefined" && AL.currentCtx&& AL.currentCtx.audioCtx.state == = "suspended")
+    if (typeof AL !== "undefined" && AL.currentCtx && AL.currentCtx.audioCtx.state === "suspended")
         AL.currentCtx.audioCtx.resume();
 });
+// clang-format on
 }  // namespace
 
 std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Open(const Note& note) {

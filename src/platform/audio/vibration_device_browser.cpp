@@ -6,11 +6,14 @@
 namespace engine {
 
 namespace {
-// Phones that vibrate for web pages do so through the Vibration API; others ignore it.
+// Phones that vibrate for web pages do so through the Vibration API, and only once the player
+// has touched the page; before that the browser refuses (and complains on the console).
+// clang-format off
 EM_JS(void, VibratePhone, (int milliseconds), {
-    if (navigator.vibrate)
-        navigator.vibrate(milliseconds);
+    var touched = !navigator.userActivation || navigator.userActivation.hasBeenActive;
+    if (navigator.vibrate && touched) navigator.vibrate(milliseconds);
 });
+// clang-format on
 }  // namespace
 
 VibrationDevice::VibrationDevice(World& world) : world_(world) {}

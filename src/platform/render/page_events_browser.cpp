@@ -16,6 +16,7 @@ constexpr const char* kCanvas = "#canvas";
 
 // The hidden text box the phone's keyboard types into. Characters are taken out as they come, so
 // the box stays empty and our own field keeps the text; editing keys go by name.
+// clang-format off
 EM_JS(void, InstallTextEntry, (), {
     var box = document.getElementById("text-entry");
     if (!box) {
@@ -33,7 +34,7 @@ EM_JS(void, InstallTextEntry, (), {
         [ "Backspace", "Delete", "ArrowLeft", "ArrowRight", "Home", "End", "Enter", "Escape" ];
     box.addEventListener(
         "beforeinput", function(e) {
-            if (e.inputType == = "insertText" && e.data) {
+            if (e.inputType === "insertText" && e.data) {
                 Module.swivelTyped.push(e.data);
                 e.preventDefault();
             }
@@ -53,7 +54,9 @@ EM_JS(void, InstallTextEntry, (), {
             e.preventDefault();
         });
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, FocusTextEntry, (int on), {
     var box = document.getElementById("text-entry");
     if (!box)
@@ -63,20 +66,24 @@ EM_JS(void, FocusTextEntry, (int on), {
     else
         box.blur();
 });
+// clang-format on
 
 // The next thing typed: -1 when nothing is left, the index of an editing key, or kTyped with
 // the text (cut to fit) in `buffer`.
 constexpr int kTyped = 1000;
+// clang-format off
 EM_JS(int, NextTyped, (char* buffer, int capacity), {
-    if (!Module.swivelTyped || Module.swivelTyped.length == = 0)
+    if (!Module.swivelTyped || Module.swivelTyped.length === 0)
         return -1;
     var next = Module.swivelTyped.shift();
-    if (typeof next == = "number")
+    if (typeof next === "number")
         return next;
     stringToUTF8(next, buffer, capacity);
     return 1000;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(double, ViewportWidth, (), { return window.innerWidth; });
 EM_JS(double, ViewportHeight, (), { return window.innerHeight; });
 
@@ -87,6 +94,7 @@ EM_JS(void, PlaceCanvas, (double left, double top, double width, double height),
     style.width = width + "px";
     style.height = height + "px";
 });
+// clang-format on
 
 constexpr std::array kKeys = {TextInput::Key::Backspace, TextInput::Key::Delete,
                               TextInput::Key::Left,      TextInput::Key::Right,

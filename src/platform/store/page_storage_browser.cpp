@@ -14,6 +14,7 @@ std::function<void()> onReady;
 std::uint64_t savedChanges = 0;
 
 // Module.swivelStorage counts the copies that finished, for the page's own test to wait on.
+// clang-format off
 EM_JS(void, MountAndLoad, (const char* folder), {
     var path = UTF8ToString(folder);
     Module.swivelStorage = {saving : false, again : false, saved : 0, failed : 0};
@@ -54,11 +55,14 @@ EM_JS(void, MountAndLoad, (const char* folder), {
             _swivel_storage_loaded();
         });
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, SaveToIndexedDb, (), {
     if (Module.swivelSave)
         Module.swivelSave();
 });
+// clang-format on
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void swivel_storage_loaded() {
