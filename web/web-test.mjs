@@ -166,6 +166,14 @@ try {
   await until("the play button", 20, () => game.find("PlayButton"));
   await page.waitForTimeout(500);
   await page.screenshot({ path: join(docsFolder, "web-menu.png") });
+  // The name goes in through the page's keyboard, as a phone's would type it.
+  await game.tap("NameField");
+  await until("the keyboard", 10, () => page.evaluate(() => document.activeElement?.id === "text-entry"));
+  await page.keyboard.type("Ana");
+  await page.keyboard.press("Enter");
+  await until("the typed name to be kept", 10, async () =>
+    (await game.trace()).some((e) => e.ev === "store.str" && e.key === "playerName" && e.value === "Ana"),
+  );
   await game.tap("PlayButton");
 
   let won = false;
