@@ -25,34 +25,27 @@ EM_JS(void, InstallTextEntry, (), {
         box.type = "text";
         box.autocomplete = "off";
         box.setAttribute("autocapitalize", "off");
-        box.style.cssText =
-            "position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;border:0;padding:0";
+        box.style.cssText = "position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;border:0;padding:0";
         document.body.appendChild(box);
     }
     Module.swivelTyped = [];
-    var keys =
-        [ "Backspace", "Delete", "ArrowLeft", "ArrowRight", "Home", "End", "Enter", "Escape" ];
-    box.addEventListener(
-        "beforeinput", function(e) {
-            if (e.inputType === "insertText" && e.data) {
-                Module.swivelTyped.push(e.data);
-                e.preventDefault();
-            }
-        });
-    box.addEventListener(
-        "compositionend", function(e) {
-            if (e.data)
-                Module.swivelTyped.push(e.data);
-            box.value = "";
-        });
-    box.addEventListener(
-        "keydown", function(e) {
-            var key = keys.indexOf(e.key);
-            if (key < 0)
-                return;
-            Module.swivelTyped.push(key);
+    var keys = ["Backspace", "Delete", "ArrowLeft", "ArrowRight", "Home", "End", "Enter", "Escape"];
+    box.addEventListener("beforeinput", function(e) {
+        if (e.inputType === "insertText" && e.data) {
+            Module.swivelTyped.push(e.data);
             e.preventDefault();
-        });
+        }
+    });
+    box.addEventListener("compositionend", function(e) {
+        if (e.data) Module.swivelTyped.push(e.data);
+        box.value = "";
+    });
+    box.addEventListener("keydown", function(e) {
+        var key = keys.indexOf(e.key);
+        if (key < 0) return;
+        Module.swivelTyped.push(key);
+        e.preventDefault();
+    });
 });
 // clang-format on
 
@@ -62,7 +55,7 @@ EM_JS(void, FocusTextEntry, (int on), {
     if (!box)
         return;
     if (on)
-        box.focus({preventScroll : true});
+        box.focus({preventScroll: true});
     else
         box.blur();
 });

@@ -17,7 +17,7 @@ std::uint64_t savedChanges = 0;
 // clang-format off
 EM_JS(void, MountAndLoad, (const char* folder), {
     var path = UTF8ToString(folder);
-    Module.swivelStorage = {saving : false, again : false, saved : 0, failed : 0};
+    Module.swivelStorage = {saving: false, again: false, saved: 0, failed: 0};
     Module.swivelSave = function() {
         var state = Module.swivelStorage;
         if (state.saving) {
@@ -25,20 +25,19 @@ EM_JS(void, MountAndLoad, (const char* folder), {
             return;
         }
         state.saving = true;
-        FS.syncfs(
-            false, function(error) {
-                state.saving = false;
-                if (error) {
-                    state.failed++;
-                    console.error("swivel: cannot save progress to IndexedDB: " + error);
-                } else {
-                    state.saved++;
-                }
-                if (state.again) {
-                    state.again = false;
-                    Module.swivelSave();
-                }
-            });
+        FS.syncfs(false, function(error) {
+            state.saving = false;
+            if (error) {
+                state.failed++;
+                console.error("swivel: cannot save progress to IndexedDB: " + error);
+            } else {
+                state.saved++;
+            }
+            if (state.again) {
+                state.again = false;
+                Module.swivelSave();
+            }
+        });
     };
     try {
         FS.mkdir(path);
@@ -48,12 +47,10 @@ EM_JS(void, MountAndLoad, (const char* folder), {
         _swivel_storage_loaded();
         return;
     }
-    FS.syncfs(
-        true, function(error) {
-            if (error)
-                console.error("swivel: cannot load saved progress from IndexedDB: " + error);
-            _swivel_storage_loaded();
-        });
+    FS.syncfs(true, function(error) {
+        if (error) console.error("swivel: cannot load saved progress from IndexedDB: " + error);
+        _swivel_storage_loaded();
+    });
 });
 // clang-format on
 
