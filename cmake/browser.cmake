@@ -1,5 +1,5 @@
 # The browser build (emcmake, or the `web` preset): one swivel.js + swivel.wasm + swivel.data
-# in build/web, over Bullet and SQLite compiled once by scripts/web-deps.
+# in build/web, over Bullet, SQLite and FriBidi compiled once by scripts/web-deps.
 
 set(SWIVEL_WEB_PREFIX "${CMAKE_SOURCE_DIR}/build/web-deps/prefix" CACHE PATH
     "Where scripts/web-deps put the WebAssembly libraries")
@@ -9,10 +9,12 @@ endif()
 
 add_library(swivel_web_deps INTERFACE)
 target_include_directories(swivel_web_deps SYSTEM INTERFACE
-  "${CMAKE_SOURCE_DIR}/src/platform/compat" "${SWIVEL_WEB_PREFIX}/include" "${SWIVEL_WEB_PREFIX}/include/bullet" "${SWIVEL_WEB_PREFIX}/include/stb")
+  "${CMAKE_SOURCE_DIR}/src/platform/compat" "${SWIVEL_WEB_PREFIX}/include" "${SWIVEL_WEB_PREFIX}/include/bullet" "${SWIVEL_WEB_PREFIX}/include/stb"
+  "${SWIVEL_WEB_PREFIX}/include/fribidi")
 target_link_libraries(swivel_web_deps INTERFACE
   "${SWIVEL_WEB_PREFIX}/lib/libBulletDynamics.a" "${SWIVEL_WEB_PREFIX}/lib/libBulletCollision.a"
-  "${SWIVEL_WEB_PREFIX}/lib/libLinearMath.a" "${SWIVEL_WEB_PREFIX}/lib/libsqlite3.a")
+  "${SWIVEL_WEB_PREFIX}/lib/libLinearMath.a" "${SWIVEL_WEB_PREFIX}/lib/libsqlite3.a"
+  "${SWIVEL_WEB_PREFIX}/lib/libfribidi.a")
 target_compile_definitions(swivel_web_deps INTERFACE GLM_ENABLE_EXPERIMENTAL)
 
 include(${CMAKE_CURRENT_LIST_DIR}/backends.cmake)
