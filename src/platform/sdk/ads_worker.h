@@ -14,7 +14,8 @@ namespace engine {
 
 // The advertising network's own thread. It waits out each job's delay in real time, then posts
 // the job's id to the game thread, where the job itself runs. Only ids cross threads: nothing
-// of the game ever lives on or is touched by this thread.
+// of the game ever lives on or is touched by this thread. (In the browser, which gives us one
+// thread, browser timers post the ids between frames instead.)
 class AdsWorker {
 public:
     using Clock = std::chrono::steady_clock;
@@ -36,7 +37,6 @@ private:
     const RunJob run_;
     std::multimap<Clock::time_point, std::uint64_t> jobs_;
 #ifndef __EMSCRIPTEN__
-    // The page has one thread: there, browser timers post the jobs.
     void Run(std::stop_token stop);
 
     std::mutex mutex_;
