@@ -141,7 +141,6 @@ const args = [
   "--disable-component-update",
   "--disable-sync",
   "--no-first-run",
-  "--autoplay-policy=no-user-gesture-required",
 ];
 if (process.getuid?.() === 0) args.push("--no-sandbox");
 const context = await chromium.launchPersistentContext(profile, {
@@ -175,6 +174,8 @@ try {
     (await game.trace()).some((e) => e.ev === "store.str" && e.key === "playerName" && e.value === "Ana"),
   );
   await game.tap("PlayButton");
+  // Browsers hold sound back until a touch; the taps so far must have started it.
+  await until("the sound to start", 10, () => page.evaluate(() => Module.swivelAudio === "running"));
 
   let won = false;
   let racingFrames = 0;

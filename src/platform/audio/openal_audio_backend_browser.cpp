@@ -22,9 +22,12 @@ ALenum FormatOf(const AudioClip& clip) {
 }
 
 // clang-format off
+// Module.swivelAudio tells the page's test what state the output reached.
 EM_JS(void, ResumeSuspendedAudio, (), {
-    if (typeof AL !== "undefined" && AL.currentCtx && AL.currentCtx.audioCtx.state === "suspended")
-        AL.currentCtx.audioCtx.resume();
+    if (typeof AL === "undefined" || !AL.currentCtx) return;
+    var audio = AL.currentCtx.audioCtx;
+    var note = function() { Module.swivelAudio = audio.state; };
+    if (audio.state === "suspended") audio.resume().then(note); else note();
 });
 // clang-format on
 }  // namespace
