@@ -71,7 +71,6 @@ void UiMesher::AddText(const UiDrawItem& item, bool worldSpace, const glm::vec4&
     FontFace& face = atlas.face();
     TextBlock block =
         LayoutText(item.text, face, item.fontSize, item.rect, item.align, item.wrap, item.caret);
-    const float ascent = face.Ascent() * block.scale;
     auto glyphs = [&](glm::vec2 shift, Color color) {
         for (const PlacedGlyph& placed : block.glyphs) {
             if (IsBlank(placed.codepoint))
@@ -80,8 +79,8 @@ void UiMesher::AddText(const UiDrawItem& item, bool worldSpace, const glm::vec4&
             if (!glyph.visible)
                 continue;
             glm::vec2 size = glyph.size * block.scale;
-            float left = placed.origin.x + glyph.xOffset * block.scale + shift.x;
-            float top = placed.origin.y + ascent + shift.y;
+            float left = placed.origin.x + glyph.offset.x * block.scale + shift.x;
+            float top = placed.origin.y + glyph.offset.y * block.scale + shift.y;
             Use(fonts_.pages().pages()[static_cast<size_t>(glyph.slot.page)], out);
             AddQuad(item.transform, {left, top - size.y, size.x, size.y}, glyph.slot.uvTopLeft,
                     glyph.slot.uvBottomRight, color, clip, out);

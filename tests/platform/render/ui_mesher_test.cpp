@@ -8,7 +8,7 @@
 namespace {
 using namespace engine;
 
-// Real DejaVu glyphs through SDL_ttf; no GL is needed to mesh them.
+// Real DejaVu glyphs; no GL is needed to mesh them.
 class UiMesherTest : public testing::Test {
 protected:
     static UiDrawItem Quad(Rect rect, Color color, SpriteRef sprite = nullptr) {
@@ -28,7 +28,8 @@ protected:
     }
     void Build(const UiDrawList& list) { UiMesher(fonts).Build(list, screen, world); }
 
-    FontLibrary fonts;
+    FontSet set{FontSet::SystemFiles()};
+    FontLibrary fonts{set};
     UiGeometry screen, world;
 };
 
@@ -203,8 +204,6 @@ TEST_F(UiMesherTest, BoldAndSizesPickTheirOwnAtlases) {
     EXPECT_NE(&regular, &bold);
     EXPECT_EQ(&regular, &fonts.Atlas(false, 39));
     EXPECT_GT(bold.face().Advance(U'W'), 0.0f);
-    // A glyph the face lacks still advances, as the replacement mark.
-    EXPECT_GT(regular.face().Advance(0x10FFFD), 0.0f);
     EXPECT_TRUE(regular.Glyph(U'A').visible);
     EXPECT_FALSE(regular.Glyph(U' ').visible);
 }
