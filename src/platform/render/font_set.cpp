@@ -5,7 +5,8 @@ namespace engine {
 FontSet::Files FontSet::SystemFiles() {
     return {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
             "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-            {"/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf"}};
+            {"/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf",
+             "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"}};
 }
 
 FontSet::FontSet(Files files) {

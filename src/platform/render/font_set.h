@@ -21,7 +21,8 @@ public:
         std::string bold;
         std::vector<std::string> fallbacks;
     };
-    // Debian's paths (fonts-dejavu-core; fonts-symbola has monochrome outline emoji).
+    // Debian's paths: fonts-dejavu-core; fonts-symbola for emoji (monochrome outlines) and
+    // fonts-droid-fallback for Chinese, Japanese and Korean, when installed.
     static Files SystemFiles();
 
     explicit FontSet(World&) : FontSet(SystemFiles()) {}
