@@ -1,4 +1,4 @@
-// Text from font file to triangles: the first frame of a menu (fonts opened, glyphs rasterised)
+// Text from font file to triangles: the first frame of a menu (fonts read, glyphs rasterised)
 // and the frames after it (layout and meshing only), in Latin and in Arabic.
 #include <benchmark/benchmark.h>
 
@@ -29,6 +29,16 @@ const std::string kLatin = "Level 12 - pull back. let go. slide to win!";
 const std::string kArabic =
     "\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7 \xd8\xa8\xd8\xa7\xd9\x84"
     "\xd8\xb9\xd8\xa7\xd9\x84\xd9\x85 12";
+
+// Reading both DejaVu files, which the first frame with text waits for.
+void BM_OpenFonts(benchmark::State& state) {
+    for (auto _ : state) {
+        FontSet set{FontSet::SystemFiles()};
+        benchmark::DoNotOptimize(set.Primary(false));
+        benchmark::DoNotOptimize(set.Primary(true));
+    }
+}
+BENCHMARK(BM_OpenFonts)->Unit(benchmark::kMillisecond);
 
 void BM_FirstTextFrame(benchmark::State& state) {
     const UiDrawList list = Menu(kLatin);

@@ -34,12 +34,18 @@ const FontFace::Glyph& FontFace::Find(char32_t c) const {
 }
 
 float FontFace::Kerning(char32_t left, char32_t right) const {
+    // Looking a pair up in the font's tables costs more than all the rest of laying it out.
+    const std::uint64_t pair = (static_cast<std::uint64_t>(left) << 32) | right;
+    if (auto found = kerning_.find(pair); found != kerning_.end())
+        return found->second;
     const Glyph& a = Find(left);
     const Glyph& b = Find(right);
-    if (!a.source.file || a.source.file != b.source.file)
-        return 0.0f;
-    return WholePixels(static_cast<float>(a.source.file->Kerning(a.source.glyph, b.source.glyph)) *
-                       a.scale);
+    float kerning = 0.0f;
+    if (a.source.file && a.source.file == b.source.file) {
+        kerning = WholePixels(
+            static_cast<float>(a.source.file->Kerning(a.source.glyph, b.source.glyph)) * a.scale);
+    }
+    return kerning_[pair] = kerning;
 }
 
 GlyphBitmap FontFace::Render(char32_t c) const {

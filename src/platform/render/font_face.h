@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 
 #include "platform/render/font_set.h"
@@ -35,6 +36,7 @@ private:
     float lineHeight_ = 0.0f;
     float ascent_ = 0.0f;
     mutable std::unordered_map<char32_t, Glyph> glyphs_;
+    mutable std::unordered_map<std::uint64_t, float> kerning_;
 };
 
 }  // namespace engine

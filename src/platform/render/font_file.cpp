@@ -5,17 +5,18 @@
 #include "platform/render/font_file.h"
 
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace engine {
 
 FontFile::FontFile(std::string path) : path_(std::move(path)) {
-    std::ifstream in(path_, std::ios::binary);
+    std::ifstream in(path_, std::ios::binary | std::ios::ate);
     if (!in)
         throw std::runtime_error("cannot open the font " + path_);
-    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad())
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    bytes_.resize(size > 0 ? static_cast<size_t>(size) : 0);
+    if (size < 0 || !in.read(reinterpret_cast<char*>(bytes_.data()), size))
         throw std::runtime_error("cannot read the font " + path_);
     // The table directory alone takes twelve bytes: anything shorter cannot even be looked at.
     const bool font = bytes_.size() >= 12 && stbtt_GetFontOffsetForIndex(bytes_.data(), 0) == 0 &&
