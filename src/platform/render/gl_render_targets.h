@@ -3,9 +3,9 @@
 #include <memory>
 #include <unordered_map>
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
+#include "platform/render/gl_api.h"
 #include "platform/render/render_texture.h"
 
 namespace engine {
