@@ -139,7 +139,6 @@ void WireScreens(const MainScreens& s, GameObject& managers) {
             menuRef->OnChangeName(*field);
     });
 
-    s.gameRestartButton->onClick.AddListener(ui, &game::UIManager::Restart);
     s.restartButton->onClick.AddListener(ui, &game::UIManager::Restart);
     s.skipLevelButton->onClick.AddListener(ui, &game::UIManager::LvlSkip_by_AD);
     s.doubleGoldButton->onClick.AddListener(ui, &game::UIManager::Double_Gold_by_AD);

@@ -85,6 +85,7 @@ void Player::OnStop() {
 }
 
 void Player::Dead() {
+    fell = true;
     GameManager::Instance->EndGame(false);
 }
 

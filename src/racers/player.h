@@ -44,6 +44,8 @@ public:
     std::string traceName = "player";
     // The catalogue name of the skin it wears, for the trace.
     std::string skinName;
+    // Set when the racer fell into a dead zone, so the lose panel can say so.
+    bool fell = false;
 
     void Awake() override;
 
