@@ -222,7 +222,7 @@ public:
     void Start() override {
         RectTransform& rect = engine::RequireRect(*this);
         glm::vec2 from = rect.anchoredPosition();
-        engine::Tweens::AnchorPos(rect, from - glm::vec2(0, 240), 1.1f)
+        engine::Tweens::AnchorPos(rect, from - glm::vec2(0, 130), 1.1f)
             .SetEase(engine::Ease::InOutSine)
             .SetLoops(-1, engine::LoopType::Restart);
     }
@@ -231,12 +231,14 @@ public:
 void BuildTutorial(MainScreens& s, RectTransform& root) {
     RectTransform& panel = ui::Group("TutorialPanel", root);
     s.tutorialPanel = panel.gameObject();
+    // Apart from the menu's TAP TO PLAY, the name field and the racer: the text below the button,
+    // between the shop and settings buttons, and the hand's pull on the track beside the racer.
     engine::Text& text =
-        ui::Label("TutorialText", panel, "Drag The Chair", 52, pal::white, {680, 140}, true);
-    ui::Place(Rect(text), kCentre, {0, -90}, {680, 140});
+        ui::Label("TutorialText", panel, "Drag The Chair", 44, pal::white, {420, 120}, true);
+    ui::Place(Rect(text), kBottom, {0, 186}, {420, 120});
     s.tutorialText = text;
-    engine::Image& hand = ui::Picture("TutorialHand", panel, art::Hand(), {170, 170});
-    ui::Place(Rect(hand), kBottom, {170, 520}, {170, 170});
+    engine::Image& hand = ui::Picture("TutorialHand", panel, art::Hand(), {150, 150});
+    ui::Place(Rect(hand), kBottom, {210, 590}, {150, 150});
     hand.gameObject().AddComponent<PullHint>();
     s.tutorialHand = hand.gameObject();
     static const std::array<const char*, 6> kCheers{"Nice!",    "Great Shot!",  "Awesome!",

@@ -3,6 +3,7 @@
 #include "core/store_keys.h"
 #include "core/target_mn.h"
 #include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -124,6 +125,40 @@ TEST_F(RaceScreens, TheReadoutMakesWayForTheWinner) {
     IntoFinish(Racer());
     Frames(2);
     EXPECT_FALSE(IsActive("RaceCard"));
+}
+
+struct NameCase {
+    const char* name;
+    const char* saved;  // null: none saved
+    const char* field;
+    const char* label;
+};
+
+class SavedName : public RaceScreens, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(SavedName, ShowsInTheFieldAndAboveTheRacer) {
+    if (GetParam().saved)
+        world->store().SetString(game::keys::playerName, GetParam().saved);
+    StartMainScene();
+    Frames(1);
+    EXPECT_EQ(world->Find("NameField")->GetComponent<InputField>()->text(), GetParam().field);
+    EXPECT_EQ(Racer().txtName->text(), GetParam().label);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SavedName,
+                         ::testing::Values(NameCase{"NoneSaved", nullptr, "", "YOU"},
+                                           NameCase{"Saved", "Ana Lu", "Ana Lu", "Ana Lu"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RaceScreens, ATypedNameGoesAboveTheRacerAtOnceAndALongOneIsShrunkToFit) {
+    StartMainScene();
+    Frames(1);
+    auto& field = *world->Find("NameField")->GetComponent<InputField>();
+    const float usualSize = Racer().txtName->fontSize;
+    field.SetText("Maximiliana Rose");
+    field.onEndEdit.Invoke(field.text());
+    EXPECT_EQ(Racer().txtName->text(), "Maximiliana Rose");
+    EXPECT_LT(Racer().txtName->fontSize, usualSize);
 }
 
 }  // namespace
