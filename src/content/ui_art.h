@@ -23,6 +23,8 @@ engine::SpriteRef TickBadge(int size = 96);
 engine::SpriteRef LockedPicture(int size = 160);
 // A soft dark oval, squashed into the floor under the shop's turning preview.
 engine::SpriteRef FloorShadow(int size = 128);
+// A small checkered flag on a pole, for the finish end of the race strip.
+engine::SpriteRef FinishFlag(int size = 64);
 // A soft white ring lying on the ground under a racer that may be launched.
 engine::SpriteRef ReadyRing(int size = 128);
 
