@@ -6,7 +6,9 @@
 namespace engine {
 
 namespace {
-// Shared by the plain and the textured variant; the textured one defines TEXTURED.
+// Shared by the plain and the textured variant; the textured one defines TEXTURED. Light,
+// vertex colour and base colour are multiplied per vertex (exact where either is flat across a
+// triangle, as on our faceted and single-coloured parts), so a fragment interpolates two values.
 const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -19,46 +21,50 @@ uniform mat4 uProjection;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform vec3 uFog;  // start, end, on
+uniform vec4 uBaseColor;
+uniform vec3 uEmissive;
+uniform vec2 uFog;  // clear = view depth * x + y
 uniform int uUnlit;
-out vec4 vColor;
-out vec2 vUv;
-out vec3 vLight;
+out vec4 vShade;
 out float vClear;
+#ifdef TEXTURED
+out vec2 vUv;
+#endif
 void main() {
     vec4 view = uView * (uModel * vec4(aPosition, 1.0));
     vec3 normal = normalize(uNormalMatrix * aNormal);
     float facing = max(dot(normal, -uLightDirection), 0.0);
-    vLight = uUnlit != 0 ? vec3(1.0) : uAmbient + uLightColor * facing;
-    vColor = aColor;
+    vec3 light = uUnlit != 0 ? vec3(1.0) : uAmbient + uLightColor * facing;
+    vec4 color = aColor * uBaseColor;
+#ifdef TEXTURED
+    vShade = vec4(color.rgb * light, color.a);
     vUv = aUv;
+#else
+    vShade = vec4(color.rgb * light + uEmissive, color.a);
+#endif
     // Linear in view depth, so it interpolates exactly; clamped per fragment.
-    vClear = (uFog.y - view.z) / (uFog.y - uFog.x);
+    vClear = view.z * uFog.x + uFog.y;
     gl_Position = uProjection * view;
 }
 )";
 
 const char* kLitFragment = R"(
-in vec4 vColor;
-in vec2 vUv;
-in vec3 vLight;
+in vec4 vShade;
 in float vClear;
-uniform vec4 uBaseColor;
-uniform vec3 uEmissive;
-uniform vec3 uFog;
 uniform vec3 uFogColor;
 #ifdef TEXTURED
+in vec2 vUv;
+uniform vec3 uEmissive;
 uniform sampler2D uTexture;
 #endif
 out vec4 fragColor;
 void main() {
-    vec4 color = vColor * uBaseColor;
+    vec4 color = vShade;
 #ifdef TEXTURED
-    color *= texture(uTexture, vUv);
+    vec4 picture = texture(uTexture, vUv);
+    color = vec4(color.rgb * picture.rgb + uEmissive, color.a * picture.a);
 #endif
-    vec3 rgb = color.rgb * vLight + uEmissive;
-    if (uFog.z > 0.5) rgb = mix(uFogColor, rgb, clamp(vClear, 0.0, 1.0));
-    fragColor = vec4(rgb, color.a);
+    fragColor = vec4(mix(uFogColor, color.rgb, clamp(vClear, 0.0, 1.0)), color.a);
 }
 )";
 
@@ -73,7 +79,7 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in float aSoft;
 uniform mat4 uView;
 uniform mat4 uProjection;
-uniform vec3 uFog;
+uniform vec2 uFog;
 out vec4 vColor;
 out vec2 vUv;
 out float vSoft;
@@ -83,7 +89,7 @@ void main() {
     vColor = aColor;
     vUv = aUv;
     vSoft = aSoft;
-    vClear = (uFog.y - view.z) / (uFog.y - uFog.x);
+    vClear = view.z * uFog.x + uFog.y;
     gl_Position = uProjection * view;
 }
 )";
@@ -93,7 +99,6 @@ in vec4 vColor;
 in vec2 vUv;
 in float vSoft;
 in float vClear;
-uniform vec3 uFog;
 uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
@@ -103,20 +108,24 @@ void main() {
         float k = clamp(1.0 - dot(d, d), 0.0, 1.0);
         alpha *= k * k;
     }
-    vec3 rgb = vColor.rgb;
-    if (uFog.z > 0.5) {
-        float clear = clamp(vClear, 0.0, 1.0);
-        rgb = mix(uFogColor, rgb, clear);
-        alpha *= clear;
-    }
-    fragColor = vec4(rgb, alpha);
+    float clear = clamp(vClear, 0.0, 1.0);
+    fragColor = vec4(mix(uFogColor, vColor.rgb, clear), alpha * clear);
 }
 )";
+
+// How clear of fog a point is, as a linear function of its view depth: 1 up to the fog's start,
+// 0 from its end on. Without fog everything is clear.
+glm::vec2 FogFactors(const FramePlan& plan) {
+    if (!plan.fog)
+        return {0.0f, 1.0f};
+    const float span = plan.fogEnd - plan.fogStart;
+    return {-1.0f / span, plan.fogEnd / span};
+}
 
 void SetCamera(GlProgram& program, const FramePlan& plan) {
     program.Set("uView", plan.view);
     program.Set("uProjection", plan.projection);
-    program.Set("uFog", glm::vec3(plan.fogStart, plan.fogEnd, plan.fog ? 1.0f : 0.0f));
+    program.Set("uFog", FogFactors(plan));
     program.Set("uFogColor", glm::vec3(plan.fogColor));
 }
 }  // namespace
