@@ -62,8 +62,7 @@ World::World(WorldConfig config)
         throw std::logic_error("only one World may run at a time");
     current = this;
     ResetProcessStatics();
-    trace_.SetClock({[this] { return time_.frameCount; }, [this] { return time_.time; },
-                     [this] { return time_.unscaledTime; }});
+    trace_.SetClock({[this] { return time_.frameCount; }, [this] { return time_.time; }});
     trace_.KeepInMemory(config_.traceInMemory);
     if (config_.traceFile && !trace_.OpenFile(config_.traceFile->string())) {
         throw std::runtime_error("cannot write the trace file " + config_.traceFile->string());
