@@ -30,6 +30,8 @@ public:
     void SetLocalEulerAngles(vec3 degrees) { SetLocalRotation(EulerToQuat(degrees)); }
     vec3 localScale() const { return localScale_; }
     void SetLocalScale(vec3 s);
+    // Position and rotation at once, marking the subtree moved once.
+    void SetLocalPose(vec3 p, quat q);
 
     vec3 position() const;
     void SetPosition(vec3 p);
@@ -76,6 +78,7 @@ public:
 private:
     friend class World;
     void MarkDirty();
+    void MarkSubtreeDirty();
 
     vec3 localPosition_{0.0f};
     quat localRotation_{1, 0, 0, 0};
