@@ -105,6 +105,15 @@ void Transform::SetRotation(quat q) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
+void Transform::SetPose(vec3 p, quat q) {
+    if (!parent_) {
+        SetLocalPose(p, q);
+        return;
+    }
+    SetLocalPose(vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)),
+                 glm::inverse(parent_->rotation()) * q);
+}
+
 vec3 Transform::lossyScale() const {
     return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }

@@ -37,6 +37,8 @@ public:
     void SetPosition(vec3 p);
     quat rotation() const;
     void SetRotation(quat q);
+    // World position and rotation at once, marking the subtree moved once.
+    void SetPose(vec3 p, quat q);
     vec3 eulerAngles() const { return QuatToEuler(rotation()); }
     void SetEulerAngles(vec3 degrees) { SetRotation(EulerToQuat(degrees)); }
     vec3 lossyScale() const;
