@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/headless_step.h"
+#include "app/stop_signals.h"
 #include "platform/input/pointer_input.h"
 #include "platform/system/screen.h"
 #include "platform/ui/input_field.h"
@@ -30,6 +31,8 @@ engine::GameObject* ActiveNamed(engine::World& world, const std::string& name) {
 
 std::string ScriptRunner::Run(const Script& script) {
     for (const ScriptAction& action : script.actions) {
+        if (StopRequested())
+            return "";
         std::string failure = Do(action);
         if (!failure.empty())
             return failure;
@@ -38,7 +41,7 @@ std::string ScriptRunner::Run(const Script& script) {
 }
 
 void ScriptRunner::Frames(int count) {
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !StopRequested(); ++i) {
         if (step_) {
             step_();
         } else {
