@@ -26,6 +26,8 @@ StopSignals::StopSignals() {
 StopSignals::~StopSignals() {
     sigaction(SIGTERM, &previousTerm_, nullptr);
     sigaction(SIGINT, &previousInt_, nullptr);
+    // The request was this run's; a run after it starts afresh.
+    stopSignal.store(0);
 }
 
 bool StopRequested() {

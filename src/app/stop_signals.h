@@ -21,7 +21,7 @@ private:
     struct sigaction previousInt_ {};
 };
 
-// A stop signal arrived since the StopSignals were installed.
+// A stop signal arrived while the StopSignals are installed.
 bool StopRequested();
 // 128 + the signal that asked to stop; only meaningful once StopRequested().
 int StopExitCode();

@@ -22,6 +22,10 @@ struct StopCase {
     int exitCode;
 };
 
+void PrintTo(const StopCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class StopSignal : public testing::TestWithParam<StopCase> {
 protected:
     void TearDown() override { fs::remove_all(folder); }
