@@ -61,7 +61,7 @@ public:
         world_->GetSubsystem<PhysicsStepStart>();
         world_->GetSubsystem<engine::PhysicsWorld>();
         stopwatch_ = &world_->GetSubsystem<PhysicsStepEnd>();
-        app::MakeSdksImmediate(*world_);
+        app::PaceSdksByFrames(*world_);
         content::RegisterScenes(*world_);
         content::LoadRunContent();
     }
