@@ -1,5 +1,7 @@
 #include "content/run_content.h"
 
+#include <future>
+
 #include "content/catalogue_art.h"
 #include "content/level_builder.h"
 #include "content/level_file.h"
@@ -16,6 +18,10 @@ engine::ProcessStatic<std::shared_ptr<RunContent>> loaded;
 RunContent& LoadRunContent() {
     if (!loaded.get()) {
         auto content = std::make_shared<RunContent>();
+        // The sounds are pure arithmetic: synthesised on a thread of their own meanwhile.
+        auto& audio = engine::World::Current().GetSubsystem<engine::AudioDevice>();
+        std::future<SoundBank> sounds =
+            std::async(std::launch::async, MakeSoundBank, audio.output().sampleRate());
         content->levels = std::make_shared<game::LevelData>();
         int number = 1;
         for (const LevelLayout& layout : LoadLevels(DefaultLevelFolder())) {
@@ -23,8 +29,7 @@ RunContent& LoadRunContent() {
         }
         content->ads = AdsFile::Load(DefaultAdsFile());
         RunCatalogueArt();
-        auto& audio = engine::World::Current().GetSubsystem<engine::AudioDevice>();
-        content->sounds = MakeSoundBank(audio.output().sampleRate());
+        content->sounds = sounds.get();
         loaded = content;
     }
     return *loaded.get();

@@ -33,8 +33,11 @@ std::shared_ptr<Sprite> Sprite::Solid(std::string name, int width, int height, C
     sprite->height = height;
     const std::uint8_t pixel[4] = {ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a)};
     sprite->rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    for (size_t i = 0; i < sprite->rgba.size(); i += 4)
-        std::copy(pixel, pixel + 4, sprite->rgba.begin() + static_cast<std::ptrdiff_t>(i));
+    // Clear pictures, the painter's canvases, are what resizing leaves.
+    if (pixel[0] | pixel[1] | pixel[2] | pixel[3]) {
+        for (size_t i = 0; i < sprite->rgba.size(); i += 4)
+            std::copy(pixel, pixel + 4, sprite->rgba.begin() + static_cast<std::ptrdiff_t>(i));
+    }
     return sprite;
 }
 
