@@ -25,6 +25,7 @@ void BM_PhysicsStepOurLayer(benchmark::State& state) {
     WarmUp(level, kLevel);
     for (auto _ : state)
         level.Step();
+    state.counters["target_us"] = 50;
 }
 BENCHMARK(BM_PhysicsStepOurLayer)->Unit(benchmark::kMicrosecond);
 
@@ -33,12 +34,14 @@ void BM_PhysicsStepRawBullet(benchmark::State& state) {
     WarmUp(level, kLevel);
     for (auto _ : state)
         level.Step();
+    state.SetLabel("the yardstick: no target");
 }
 BENCHMARK(BM_PhysicsStepRawBullet)->Unit(benchmark::kMicrosecond);
 
 // Both worlds in the same run, in alternating blocks of steps; medians of the block times keep a
 // busy machine's hiccups out of the ratio.
-void SideBySide(benchmark::State& state, const Workload& workload, double targetRatio) {
+void SideBySide(benchmark::State& state, const Workload& workload, double targetRatio,
+                double targetUs = 0) {
     constexpr int kBlock = 50;
     OurLevel ours(workload);
     RawLevel raw(workload);
@@ -67,6 +70,8 @@ void SideBySide(benchmark::State& state, const Workload& workload, double target
     state.counters["raw_us"] = rawStep;
     state.counters["ratio"] = oursStep / rawStep;
     state.counters["target_ratio"] = targetRatio;
+    if (targetUs > 0)
+        state.counters["target_us"] = targetUs;
     // How far the two worlds' first racers have drifted apart: zero when both ran the same world.
     float drift = 0.0f;
     for (int i = 0; i < 3; ++i)
@@ -75,7 +80,7 @@ void SideBySide(benchmark::State& state, const Workload& workload, double target
 }
 
 void BM_PhysicsStepSideBySide(benchmark::State& state) {
-    SideBySide(state, kLevel, 1.25);
+    SideBySide(state, kLevel, 1.25, 50);
 }
 BENCHMARK(BM_PhysicsStepSideBySide)->Unit(benchmark::kMicrosecond);
 
