@@ -8,6 +8,7 @@
 #include "platform/audio/audio_device.h"
 #include "platform/runtime/process_static.h"
 #include "platform/runtime/world.h"
+#include "platform/system/side_work.h"
 
 namespace content {
 
@@ -18,10 +19,11 @@ engine::ProcessStatic<std::shared_ptr<RunContent>> loaded;
 RunContent& LoadRunContent() {
     if (!loaded.get()) {
         auto content = std::make_shared<RunContent>();
-        // The sounds are pure arithmetic: synthesised on a thread of their own meanwhile.
-        auto& audio = engine::World::Current().GetSubsystem<engine::AudioDevice>();
+        // The sounds are pure arithmetic: synthesised beside the rest.
+        const int sampleRate =
+            engine::World::Current().GetSubsystem<engine::AudioDevice>().output().sampleRate();
         std::future<SoundBank> sounds =
-            std::async(std::launch::async, MakeSoundBank, audio.output().sampleRate());
+            engine::StartSideWork([sampleRate] { return MakeSoundBank(sampleRate); });
         content->levels = std::make_shared<game::LevelData>();
         int number = 1;
         for (const LevelLayout& layout : LoadLevels(DefaultLevelFolder())) {

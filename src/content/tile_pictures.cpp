@@ -6,6 +6,7 @@
 #include "content/tile_portraits.h"
 #include "platform/engine.h"
 #include "platform/runtime/world.h"
+#include "platform/system/side_work.h"
 
 namespace content {
 
@@ -50,8 +51,8 @@ void TilePictures::PaintAhead(const CatalogueFile& file) {
     if (method_ != PictureMethod::Painted)
         return;
     auto ahead = [](auto paint, const auto& entry) {
-        return std::async(std::launch::async,
-                          [paint, entry]() -> engine::SpriteRef { return paint(entry, kSize); });
+        return engine::StartSideWork(
+            [paint, entry]() -> engine::SpriteRef { return paint(entry, kSize); });
     };
     for (const SkinFileEntry& skin : file.skins)
         skinsAhead_[skin.name] = ahead(PaintSkinPortrait, skin);

@@ -36,9 +36,9 @@ public:
 
     PictureMethod method() const { return method_; }
 
-    // Painted pictures need neither the models nor GL, so this starts painting every entry's on
-    // threads of their own while the caller builds the models; Skin and Chair then wait for
-    // theirs. Rendered pictures are taken one by one as asked.
+    // Painted pictures need neither the models nor GL, so this starts painting every entry's as
+    // side work while the caller builds the models; Skin and Chair then wait for theirs.
+    // Rendered pictures are taken one by one as asked.
     void PaintAhead(const CatalogueFile& file);
 
     // `preview` is the skin's standing shop model; its head and shoulders fill the picture.
