@@ -5,24 +5,30 @@
 #include "ads/ads_handler.h"
 #include "ads/ads_manager_wrapper.h"
 #include "content/ads_object.h"
+#include "content/animated_button.h"
 #include "content/catalogue_art.h"
 #include "content/follow_player.h"
+#include "content/in_game_restart.h"
 #include "content/layers.h"
 #include "content/main_screens.h"
+#include "content/player_name.h"
 #include "content/racer_templates.h"
 #include "content/run_content.h"
 #include "content/scenery.h"
+#include "content/settings_popup.h"
+#include "content/shop_panel.h"
 #include "core/camera_mn.h"
 #include "core/camera_script.h"
 #include "core/fog_color.h"
 #include "core/game_manager.h"
 #include "core/main_menu.h"
+#include "core/store_keys.h"
 #include "core/ui_manager.h"
 #include "economy/show_gold.h"
 #include "economy/skin_mn.h"
 #include "economy/user_data.h"
 #include "economy/win_level.h"
-#include "frontend/setting.h"
+#include "frontend/show_ui_panel.h"
 #include "frontend/sound_mn.h"
 #include "frontend/vibrate_mn.h"
 #include "platform/audio/audio_device.h"
@@ -38,6 +44,7 @@
 #include "racers/direction_mn.h"
 #include "racers/game_play_counter.h"
 #include "racers/input_control.h"
+#include "racers/player.h"
 #include "racers/tutorial.h"
 
 namespace content {
@@ -83,10 +90,14 @@ GameObject& BuildPlayCamera() {
     cameraObject.transform().SetPosition({0.1f, 7.8f, -74.6f});
     cameraObject.transform().SetEulerAngles({36, 0, 0});
     auto& camera = cameraObject.AddComponent<Camera>();
-    // Wide enough that racers on both sides of the grid stay in a portrait view.
-    camera.fieldOfView = 68;
+    // Wide and far enough back that the whole start grid with the bots' labels stays in a
+    // portrait view, and so does the player's racer with its label and emoji against a side wall
+    // (the follow keeps the camera within 2.5 units of the centre line).
+    camera.fieldOfView = 72;
+    // The shop's preview stand has a camera of its own.
+    camera.cullingMask = kEveryLayer & ~(1u << layers::kPreviewStage);
     cameraObject.AddComponent<SkyMatchesFog>();
-    cameraObject.AddComponent<game::CameraScript>().offset = {0, 7.3f, -6.6f};
+    cameraObject.AddComponent<game::CameraScript>().offset = {0, 9.2f, -8.6f};
 
     // A thin trigger just in front of the lens: a press anywhere on the track starts an aim.
     GameObject& surface = CreateGameObject("AimSurface", &cameraObject.transform());
@@ -116,6 +127,12 @@ void BuildCameraRig() {
     rig.SetActive(false);
 }
 
+void OpensPanel(Button& button, const Ref<GameObject>& container, ObjectTemplate panel) {
+    auto& opener = button.gameObject().AddComponent<game::ShowUIPanel>();
+    opener.UIContainer = container;
+    opener.panel = std::move(panel);
+}
+
 void WireScreens(const MainScreens& s, GameObject& managers) {
     auto& ui = managers.AddComponent<game::UIManager>();
     ui.gameUI = s.gamePanel;
@@ -129,23 +146,30 @@ void WireScreens(const MainScreens& s, GameObject& managers) {
 
     auto& counter = s.menuPanel->AddComponent<game::GamePlayCounter>();
     counter.tapToPlayButton = s.tapToPlayButton;
-    s.playButton->onClick.AddListener(counter, &game::GamePlayCounter::TapToPlay);
+    Animate(*s.playButton, counter, &game::GamePlayCounter::TapToPlay);
 
     auto& menu = s.menuPanel->AddComponent<game::MainMenu>();
     menu.txtLevel = s.levelLabel;
     Ref<game::MainMenu> menuRef = menu;
     Ref<InputField> field = s.nameField;
+    // A saved name is shown in the field and above the player's racer.
+    s.nameField->SetTextWithoutNotify(Store::GetString(game::keys::playerName, ""));
     s.nameField->onEndEdit.AddListener([menuRef, field](const std::string&) {
-        if (menuRef && field)
-            menuRef->OnChangeName(*field);
+        if (!menuRef || !field)
+            return;
+        menuRef->OnChangeName(*field);
+        auto& manager = game::GameManager::Instance;
+        if (manager && manager->player)
+            WriteName(*manager->player->txtName, ShownPlayerName());
     });
 
-    s.gameRestartButton->onClick.AddListener(ui, &game::UIManager::Restart);
-    s.restartButton->onClick.AddListener(ui, &game::UIManager::Restart);
-    s.skipLevelButton->onClick.AddListener(ui, &game::UIManager::LvlSkip_by_AD);
-    s.doubleGoldButton->onClick.AddListener(ui, &game::UIManager::Double_Gold_by_AD);
+    Animate(*s.gameRestartButton, *s.gamePanel->GetComponent<InGameRestart>(),
+            &InGameRestart::Restart);
+    Animate(*s.restartButton, ui, &game::UIManager::Restart);
+    Animate(*s.skipLevelButton, ui, &game::UIManager::LvlSkip_by_AD);
+    Animate(*s.doubleGoldButton, ui, &game::UIManager::Double_Gold_by_AD);
     Ref<GameObject> notice = s.adNotAvailable;
-    s.adNotAvailableClose->onClick.AddListener([notice] {
+    Animate(*s.adNotAvailableClose, [notice] {
         if (notice)
             notice->SetActive(false);
     });
@@ -159,28 +183,14 @@ void WireScreens(const MainScreens& s, GameObject& managers) {
     reward.txtPrice = s.rewardLabel;
     reward.txtPrice2 = s.doubleRewardLabel;
     reward.adNot_Available = s.adNotAvailable;
-    s.menuButton->onClick.AddListener(reward, &game::WinLevel::BackMainMenu);
+    Animate(*s.menuButton, reward, &game::WinLevel::BackMainMenu);
     s.winPanel->AddComponent<game::Ads_Handler>().adType = game::AdType::Interstitial;
     s.losePanel->AddComponent<game::Ads_Handler>().adType = game::AdType::Interstitial;
 
     s.goldLabel->gameObject().AddComponent<game::ShowGold>();
 
-    auto& settings = s.settingsPopup->AddComponent<game::Setting>();
-    settings.tgSound = s.soundToggle;
-    settings.tgVibrate = s.vibrationToggle;
-    s.soundToggle->onValueChanged.AddListener(settings, &game::Setting::OnChangeVolume);
-    s.vibrationToggle->onValueChanged.AddListener(settings, &game::Setting::OnChangeVibrate);
-    s.settingsClose->onClick.AddListener(static_cast<game::IPopUp&>(settings),
-                                         &game::IPopUp::Close);
-    Ref<GameObject> popup = s.settingsPopup;
-    s.settingsButton->onClick.AddListener([popup] {
-        // Closing leaves the pop-up shrunk; opening shows it at full size again.
-        if (!popup)
-            return;
-        game::SoundMN::Click();
-        popup->transform().SetLocalScale(vec3(1));
-        popup->SetActive(true);
-    });
+    OpensPanel(*s.settingsButton, s.canvas, SettingsPopupTemplate());
+    OpensPanel(*s.shopButton, s.canvas, ShopPanelTemplate());
 
     auto& tutorial = s.tutorialGuide->AddComponent<game::Tutorial>();
     tutorial.tutText = s.tutorialText;

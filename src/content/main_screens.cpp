@@ -3,12 +3,17 @@
 #include <array>
 #include <string>
 
+#include "content/in_game_restart.h"
+#include "content/lose_message.h"
 #include "content/notice_popup.h"
+#include "content/race_position.h"
 #include "content/ui_art.h"
 #include "content/ui_kit.h"
 #include "core/emoji_type.h"
 #include "economy/coin_collect_eff.h"
-#include "platform/sdk/ad_overlay_view.h"
+#include "frontend/animate_content.h"
+#include "frontend/do_animation.h"
+#include "frontend/easy_ui_animate.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_factory.h"
@@ -20,16 +25,12 @@ using engine::Hex;
 using engine::RectTransform;
 using glm::vec2;
 namespace pal = ui::palette;
+using ui::kBottom;
+using ui::kCentre;
+using ui::kTop;
+using ui::Rect;
 
-constexpr vec2 kTop{0.5f, 1.0f};
-constexpr vec2 kCentre{0.5f, 0.5f};
-constexpr vec2 kBottom{0.5f, 0.0f};
-// The menu's bottom row sits clear of the run's bottom banner, whose taps go to the ad.
-const float kAboveTheBanner = engine::AdOverlayView::BannerSize(engine::AdSize::SmartBanner).y + 20;
-
-RectTransform& Rect(const engine::Component& c) {
-    return engine::RequireRect(c);
-}
+const float kAboveTheBanner = ui::AboveTheBanner();
 
 void BuildGoldCounter(MainScreens& s, RectTransform& root) {
     engine::Image& pill =
@@ -45,11 +46,29 @@ void BuildGoldCounter(MainScreens& s, RectTransform& root) {
     s.goldLabel = label;
 }
 
+// Keeps the menu's title bobbing from the moment it first shows.
+class BobbingTitle : public engine::Component {
+public:
+    void Start() override { game::DoAnimation::AnimateTitle(transform()); }
+};
+
+// The reward on the win panel, swelling and settling over and over.
+void Pop(engine::Component& reward) {
+    auto& pop = reward.gameObject().AddComponent<game::EasyUIAnimate>();
+    pop.Scale = true;
+    pop.PopingEffect = true;
+    pop.StartScale = 1.0f;
+    pop.EndScale = 1.25f;
+    pop.ScaleTime = 0.8f;
+    pop.ScaleEase = engine::Ease::OutQuad;
+}
+
 void BuildMenu(MainScreens& s, RectTransform& root) {
     RectTransform& panel = ui::Group("MenuPanel", root);
     s.menuPanel = panel.gameObject();
     engine::Text& title = ui::Label("Title", panel, "SWIVEL", 130, pal::white, {680, 170}, true);
     ui::Place(Rect(title), kTop, {0, -250}, {680, 170});
+    title.gameObject().AddComponent<BobbingTitle>();
     engine::Text& tagline = ui::Label("Tagline", panel, "pull back. let go. slide to win!", 34,
                                       Hex(0xfff4c2), {680, 60}, true);
     ui::Place(Rect(tagline), kTop, {0, -345}, {680, 60});
@@ -91,6 +110,45 @@ void BuildMenu(MainScreens& s, RectTransform& root) {
     s.settingsButton = settings;
 }
 
+// Who leads and how far the finish is: the player's place, the distance left, and a strip
+// from the start to the finish with a dot a racer, the player's in gold.
+void BuildRaceReadout(RectTransform& panel) {
+    constexpr float kStrip = 380;
+    engine::Image& card =
+        ui::Card("RaceCard", panel, {440, 118}, Hex(0x23324f, 0.85f), Hex(0x141d33, 0.85f), 30);
+    ui::Place(Rect(card), kTop, {0, -182}, {440, 118});
+    card.raycastTarget = false;
+    RectTransform& c = Rect(card);
+    auto& readout = panel.gameObject().AddComponent<RacePosition>();
+    readout.card = card.gameObject();
+    engine::Text& place = ui::Label("RacePlace", c, "1st of 3", 40, pal::gold, {200, 56}, true);
+    ui::Place(Rect(place), {0, 1}, {120, -38}, {200, 56});
+    place.alignment = engine::TextAlign::MiddleLeft;
+    readout.place = place;
+    engine::Text& distance = ui::Label("RaceDistance", c, "", 32, pal::white, {200, 56}, true);
+    ui::Place(Rect(distance), {1, 1}, {-120, -38}, {200, 56});
+    distance.alignment = engine::TextAlign::MiddleRight;
+    readout.distance = distance;
+    engine::Image& strip = ui::Card("RaceStrip", c, {kStrip, 10}, Hex(0x8193b8), Hex(0x5d6f96), 5);
+    ui::Place(Rect(strip), kBottom, {0, 30}, {kStrip, 10});
+    strip.raycastTarget = false;
+    ui::Place(Rect(ui::Picture("RaceFlag", Rect(strip), art::FinishFlag(), {30, 30})), {1, 0.5f},
+              {6, 14}, {30, 30});
+    readout.stripLength = kStrip;
+    // Bots' dots first, so the player's is drawn over them.
+    std::vector<engine::Ref<RectTransform>> dots(3);
+    for (int i : {2, 1, 0}) {
+        const bool player = i == 0;
+        engine::Image& dot = ui::Card("RaceDot" + std::to_string(i), Rect(strip),
+                                      vec2(player ? 26 : 20), player ? pal::gold : pal::white,
+                                      player ? Hex(0xf29100) : Hex(0xb0bec5), player ? 13 : 10);
+        ui::Place(Rect(dot), {0, 0.5f}, {0, 0}, vec2(player ? 26 : 20));
+        dot.raycastTarget = false;
+        dots[static_cast<size_t>(i)] = Rect(dot);
+    }
+    readout.dots = dots;
+}
+
 void BuildGamePanel(MainScreens& s, RectTransform& root) {
     RectTransform& panel = ui::Group("GamePanel", root);
     s.gamePanel = panel.gameObject();
@@ -100,6 +158,9 @@ void BuildGamePanel(MainScreens& s, RectTransform& root) {
     ui::Place(Rect(ui::Picture("GameRestartIcon", Rect(restart), art::RestartIcon(), {62, 62})),
               kCentre, {0, 4}, {62, 62});
     s.gameRestartButton = restart;
+    auto& live = panel.gameObject().AddComponent<InGameRestart>();
+    live.button = restart.gameObject();
+    BuildRaceReadout(panel);
 }
 
 void BuildWinPanel(MainScreens& s, RectTransform& root) {
@@ -108,6 +169,7 @@ void BuildWinPanel(MainScreens& s, RectTransform& root) {
     s.winPanel = panel.gameObject();
     engine::Image& card = ui::Card("WinCard", panel, {600, 640}, pal::cardTop, pal::cardBottom, 44);
     ui::Place(Rect(card), kCentre, {0, 60}, {600, 640});
+    card.gameObject().AddComponent<game::AnimateContent>();
     RectTransform& c = Rect(card);
     engine::Image& ribbon =
         ui::Card("WinRibbon", c, {520, 120}, pal::orangeTop, pal::orangeBottom, 34);
@@ -124,6 +186,7 @@ void BuildWinPanel(MainScreens& s, RectTransform& root) {
     s.startCoin = coin.gameObject();
     engine::Text& reward = ui::Label("RewardLabel", c, "100", 84, Hex(0xf29100), {220, 110}, true);
     ui::Place(Rect(reward), kCentre, {70, 62}, {220, 110});
+    Pop(reward);
     s.rewardLabel = reward;
 
     engine::Button& twice =
@@ -156,15 +219,15 @@ void BuildLosePanel(MainScreens& s, RectTransform& root) {
     engine::Image& card =
         ui::Card("LoseCard", panel, {600, 560}, pal::cardTop, pal::cardBottom, 44);
     ui::Place(Rect(card), kCentre, {0, 40}, {600, 560});
+    card.gameObject().AddComponent<game::AnimateContent>();
     RectTransform& c = Rect(card);
     engine::Image& ribbon = ui::Card("LoseRibbon", c, {520, 120}, Hex(0xff7a8a), Hex(0xe03a4e), 34);
     ui::Place(Rect(ribbon), kTop, {0, 0}, {520, 120});
     ui::Place(Rect(ui::Label("LoseTitle", Rect(ribbon), "OOPS!", 66, pal::white, {520, 110}, true)),
               kCentre, {0, 4}, {520, 110});
-    ui::Place(
-        Rect(ui::Label("LoseMessage", c, "A racer beat you to the finish.\nGive it another spin!",
-                       36, pal::ink, {520, 120})),
-        kTop, {0, -190}, {520, 120});
+    engine::Text& message = ui::Label("LoseMessage", c, "", 36, pal::ink, {520, 120});
+    ui::Place(Rect(message), kTop, {0, -190}, {520, 120});
+    panel.gameObject().AddComponent<LoseMessage>().label = message;
     engine::Button& restart = ui::StyledButton("RestartButton", c, "TRY AGAIN", {460, 110},
                                                pal::greenTop, pal::greenBottom, 48);
     ui::Place(Rect(restart), kBottom, {0, 200}, {460, 110});
@@ -181,7 +244,7 @@ public:
     void Start() override {
         RectTransform& rect = engine::RequireRect(*this);
         glm::vec2 from = rect.anchoredPosition();
-        engine::Tweens::AnchorPos(rect, from - glm::vec2(0, 240), 1.1f)
+        engine::Tweens::AnchorPos(rect, from - glm::vec2(0, 130), 1.1f)
             .SetEase(engine::Ease::InOutSine)
             .SetLoops(-1, engine::LoopType::Restart);
     }
@@ -190,12 +253,14 @@ public:
 void BuildTutorial(MainScreens& s, RectTransform& root) {
     RectTransform& panel = ui::Group("TutorialPanel", root);
     s.tutorialPanel = panel.gameObject();
+    // Apart from the menu's TAP TO PLAY, the name field and the racer: the text below the button,
+    // between the shop and settings buttons, and the hand's pull on the track beside the racer.
     engine::Text& text =
-        ui::Label("TutorialText", panel, "Drag The Chair", 52, pal::white, {680, 140}, true);
-    ui::Place(Rect(text), kCentre, {0, -90}, {680, 140});
+        ui::Label("TutorialText", panel, "Drag The Chair", 44, pal::white, {420, 120}, true);
+    ui::Place(Rect(text), kBottom, {0, 186}, {420, 120});
     s.tutorialText = text;
-    engine::Image& hand = ui::Picture("TutorialHand", panel, art::Hand(), {170, 170});
-    ui::Place(Rect(hand), kBottom, {170, 520}, {170, 170});
+    engine::Image& hand = ui::Picture("TutorialHand", panel, art::Hand(), {150, 150});
+    ui::Place(Rect(hand), kBottom, {210, 590}, {150, 150});
     hand.gameObject().AddComponent<PullHint>();
     s.tutorialHand = hand.gameObject();
     static const std::array<const char*, 6> kCheers{"Nice!",    "Great Shot!",  "Awesome!",
@@ -217,31 +282,7 @@ void BuildAdNotice(MainScreens& s, RectTransform& root) {
                                           "No video available right now.\nPlease try again later.");
     s.adNotAvailable = notice.backdrop.gameObject();
     s.adNotAvailableClose = notice.close;
-}
-
-void BuildSettings(MainScreens& s, RectTransform& root) {
-    engine::Image& dim = ui::Backdrop("SettingsPopup", root, pal::dim, true);
-    s.settingsPopup = dim.gameObject();
-    engine::Image& card =
-        ui::Card("SettingsCard", Rect(dim), {560, 520}, pal::cardTop, pal::cardBottom, 40);
-    ui::Place(Rect(card), kCentre, {0, 0}, {560, 520});
-    RectTransform& c = Rect(card);
-    engine::Image& ribbon =
-        ui::Card("SettingsRibbon", c, {480, 110}, pal::blueTop, pal::blueBottom, 32);
-    ui::Place(Rect(ribbon), kTop, {0, 0}, {480, 110});
-    ui::Place(Rect(ui::Label("SettingsTitle", Rect(ribbon), "SETTINGS", 58, pal::white, {480, 100},
-                             true)),
-              kCentre, {0, 4}, {480, 100});
-    engine::Toggle& sound = ui::Switch("SoundToggle", c, "Sound", {360, 80});
-    ui::Place(Rect(sound), kCentre, {0, 60}, {360, 80});
-    s.soundToggle = sound;
-    engine::Toggle& vibration = ui::Switch("VibrationToggle", c, "Vibration", {360, 80});
-    ui::Place(Rect(vibration), kCentre, {0, -50}, {360, 80});
-    s.vibrationToggle = vibration;
-    engine::Button& close = ui::StyledButton("SettingsClose", c, "DONE", {300, 100}, pal::orangeTop,
-                                             pal::orangeBottom, 46);
-    ui::Place(Rect(close), kBottom, {0, 80}, {300, 100});
-    s.settingsClose = close;
+    notice.card.gameObject().AddComponent<game::AnimateContent>();
 }
 
 void BuildEmojiLibrary(MainScreens& s, RectTransform& root) {
@@ -266,11 +307,10 @@ MainScreens BuildMainScreens() {
     BuildWinPanel(s, root);
     BuildLosePanel(s, root);
     BuildGoldCounter(s, root);
-    BuildSettings(s, root);
     BuildAdNotice(s, root);
     BuildEmojiLibrary(s, root);
-    for (auto* hidden : {&s.gamePanel, &s.winPanel, &s.losePanel, &s.tutorialPanel,
-                         &s.settingsPopup, &s.adNotAvailable}) {
+    for (auto* hidden :
+         {&s.gamePanel, &s.winPanel, &s.losePanel, &s.tutorialPanel, &s.adNotAvailable}) {
         (*hidden)->SetActive(false);
     }
     return s;

@@ -70,7 +70,18 @@ INSTANTIATE_TEST_SUITE_P(
             "SpinnerSweepsTheFinish",
             Level(std::string(kFloor) +
                   R"(, {"type": "spinner", "at": [0, -6], "length": 6, "height": 1, "speed": 90})"),
-            "level.json: pieces[1] (spinner) stands on the finish's resting point"}),
+            "level.json: pieces[1] (spinner) stands on the finish's resting point"},
+        BrokenCase{"BlockAsTheBackWall",
+                   Level(std::string(kFloor) +
+                         R"(, {"type": "block", "x": [-6.6, 6.6], "z": [0, 0.6], "height": 1.6})"),
+                   "level.json: pieces[1] (block) stands in the finish or behind it, where only "
+                   "floor and walls may stand"},
+        BrokenCase{
+            "BarrierBeforeTheFinishLine",
+            Level(std::string(kFloor) +
+                  R"(, {"type": "barrier", "x": [-6, 6], "z": [-22, -21.4], "height": 0.35})"),
+            "level.json: pieces[1] (barrier) starts within 21 units of the finish, where "
+            "bots are too slow to get over it"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
