@@ -68,7 +68,8 @@ public:
 
     PhysicsStepEnd& stopwatch() { return *stopwatch_; }
 
-    // The level set up, the bots on the grid and the play button pressed.
+    // The level set up, the bots on the grid and the play button pressed; false when the race
+    // never starts.
     bool Start() {
         // A race may have ended in the middle of a pull.
         if (Pointer().held())
@@ -77,24 +78,22 @@ public:
         world_->LoadScene("MainScene");
         // The scene is built at the start of the next frame; until then the old one shows.
         app::StepHeadlessFrame(*world_);
-        for (int i = 0; i < 600 && !engine::UI::ScreenRectOf("PlayButton"); ++i)
+        // The play button shows once the bots are on the grid, and takes a tap once it has
+        // grown in: tap it now and then until the race is on.
+        for (int i = 0; i < 900 && !Playing(); ++i) {
+            auto button = engine::UI::ScreenRectOf("PlayButton");
+            if (button && i % 10 == 0) {
+                Pointer().Press(button->center());
+                app::StepHeadlessFrame(*world_);
+                Pointer().Release(button->center());
+            }
             app::StepHeadlessFrame(*world_);
-        auto button = engine::UI::ScreenRectOf("PlayButton");
-        if (!button)
-            return false;
-        Pointer().Press(button->center());
-        app::StepHeadlessFrame(*world_);
-        Pointer().Release(button->center());
-        app::StepHeadlessFrame(*world_);
+        }
         frame_ = 0;
         return Racing();
     }
 
-    bool Racing() const {
-        return game::GameManager::Instance &&
-               game::GameManager::Instance->state == game::GameState::PLAYING &&
-               frame_ < kLaunchEvery * kLaunchesPerRace;
-    }
+    bool Racing() const { return Playing() && frame_ < kLaunchEvery * kLaunchesPerRace; }
 
     // One frame of the race, with the player's hand on the screen as it would be.
     void Frame() {
@@ -112,6 +111,10 @@ public:
     }
 
 private:
+    static bool Playing() {
+        return game::GameManager::Instance &&
+               game::GameManager::Instance->state == game::GameState::PLAYING;
+    }
     engine::PointerInput& Pointer() { return world_->GetSubsystem<engine::PointerInput>(); }
 
     std::unique_ptr<engine::World> world_;
