@@ -157,14 +157,22 @@ std::string ScriptRunner::Check(const ScriptAction& a) {
             break;
         }
         case Kind::ExpectStore: {
-            auto value = world_.store().Find(a.name);
-            std::string shown = !value ? "(nothing)"
-                                : std::holds_alternative<int>(*value)
-                                    ? std::to_string(std::get<int>(*value))
-                                    : std::get<std::string>(*value);
-            if (!value || shown != a.text) {
+            // What a restart would find: the file after a flush, not just memory.
+            auto shown = [](const std::optional<engine::SettingsStore::Value>& value) {
+                if (!value)
+                    return std::string("(nothing)");
+                if (const int* number = std::get_if<int>(&*value))
+                    return std::to_string(*number);
+                return std::get<std::string>(*value);
+            };
+            const auto saved = world_.store().FindSaved(a.name);
+            if (!saved || shown(saved) != a.text) {
+                const auto inMemory = world_.store().Find(a.name);
+                std::string holds = shown(saved);
+                if (shown(inMemory) != holds)
+                    holds += " (the game has " + shown(inMemory) + " but could not save it)";
                 return At(a, "expected the store to hold " + a.text + " under " + a.name +
-                                 ", but it holds " + shown);
+                                 ", but it holds " + holds);
             }
             break;
         }

@@ -5,39 +5,12 @@
 #include "platform/store/json_record.h"
 #include "platform/store/settings_store.h"
 #include "platform/store/sqlite_settings_file.h"
-#include "platform/system/debug_log.h"
-#include "platform/system/trace.h"
+#include "platform/store/store_file_fixture.h"
 
 namespace {
 using namespace engine;
+using testing_support::StoreFileTest;
 namespace fs = std::filesystem;
-
-class StoreFileTest : public ::testing::Test {
-protected:
-    StoreFileTest() {
-        folder = fs::temp_directory_path() /
-                 ("swivel-store-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        file = folder / "settings.sqlite";
-    }
-    ~StoreFileTest() override { fs::remove_all(folder); }
-
-    std::vector<fs::path> Aside() const {
-        std::vector<fs::path> found;
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            if (entry.path().filename().string().starts_with("settings.sqlite.corrupt-"))
-                found.push_back(entry.path());
-        }
-        return found;
-    }
-
-    fs::path folder;
-    fs::path file;
-    Trace trace;
-    DebugLog log{trace};
-};
 
 TEST(SettingsStoreTest, ReadsGiveDefaultsAndWritesAreVisibleAtOnce) {
     SettingsStore store;
@@ -112,8 +85,8 @@ TEST_F(StoreFileTest, AReadOnlyFileLoadsAndWritesStayInMemoryWithOneMessage) {
     testing::internal::CaptureStderr();
     SqliteSettingsFile readOnly(file, &log, SqliteSettingsFile::Mode::ReadOnly);
     EXPECT_EQ(std::get<int>(readOnly.LoadAll().at("level")), 5);
-    EXPECT_FALSE(readOnly.Write("level", 6));
-    EXPECT_FALSE(readOnly.Write("level", 7));
+    EXPECT_FALSE(readOnly.WriteAll({{"level", 6}}));
+    EXPECT_FALSE(readOnly.WriteAll({{"level", 7}}));
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("read-only"), std::string::npos);
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
