@@ -1,5 +1,7 @@
 #include "platform/store/settings_store.h"
 
+#include <algorithm>
+
 #include "platform/store/sqlite_settings_file.h"
 #include "platform/store/store_report.h"
 #include "platform/store/whole_number.h"
@@ -14,7 +16,7 @@ SettingsStore::Transaction::Transaction(SettingsStore& store) : store_(store) {
 
 SettingsStore::Transaction::~Transaction() {
     if (--store_.openTransactions_ == 0)
-        store_.SaveWaiting();
+        store_.EndBatch();
 }
 
 SettingsStore::SettingsStore() = default;
@@ -41,12 +43,20 @@ void SettingsStore::SetString(const std::string& key, const std::string& value) 
 }
 
 void SettingsStore::Write(const std::string& key, Value value) {
-    if (file_ && file_->writable()) {
+    if (file_ && file_->writable())
         waiting_.insert_or_assign(key, value);
-        if (openTransactions_ == 0)
-            SaveWaiting();
-    }
     values_.insert_or_assign(key, std::move(value));
+    if (std::find(batch_.begin(), batch_.end(), key) == batch_.end())
+        batch_.push_back(key);
+    if (openTransactions_ == 0)
+        EndBatch();
+}
+
+void SettingsStore::EndBatch() {
+    if (trace_ && !batch_.empty())
+        trace_->Emit("store.save", {{"keys", batch_}});
+    batch_.clear();
+    SaveWaiting();
 }
 
 void SettingsStore::SaveWaiting() {

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -67,10 +68,13 @@ public:
 
 private:
     void Write(const std::string& key, Value value);
+    // Traces the keys written together (`store.save`) and hands them to the file.
+    void EndBatch();
     void SaveWaiting();
 
     std::map<std::string, Value, std::less<>> values_;
     std::map<std::string, Value, std::less<>> waiting_;
+    std::vector<std::string> batch_;
     std::unique_ptr<SqliteSettingsFile> file_;
     DebugLog* log_ = nullptr;
     Trace* trace_ = nullptr;

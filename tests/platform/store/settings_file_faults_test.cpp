@@ -29,17 +29,9 @@ int Lines(const std::string& text, const std::string& part) {
 
 // What another program reading the file would see under the key, as text; "" when absent.
 std::string OnDisk(const std::filesystem::path& file, const std::string& key) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* select = nullptr;
-    sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = ?1", -1, &select, nullptr);
-    sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    std::string value;
-    if (sqlite3_step(select) == SQLITE_ROW)
-        value = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-    sqlite3_finalize(select);
-    sqlite3_close(db);
-    return value;
+    const auto values = testing_support::ReadSavedFile(file);
+    const auto found = values.find(key);
+    return found == values.end() ? "" : found->second;
 }
 
 void SaveGold(const std::filesystem::path& file, int gold) {

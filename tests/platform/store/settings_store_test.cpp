@@ -33,19 +33,30 @@ TEST(SettingsStoreTest, AKeyHoldsOneValueOfOneType) {
     EXPECT_EQ(store.GetString("k", "gone"), "gone");
 }
 
-TEST(SettingsStoreTest, WritesAreTraced) {
+TEST(SettingsStoreTest, WritesAreTracedWithWhatIsSavedTogether) {
     Trace trace;
     trace.KeepInMemory(true);
     SettingsStore store;
     store.SetTrace(&trace);
     store.SetInt("level", 2);
     store.SetString("playerName", "Bo");
-    ASSERT_EQ(trace.events().size(), 2u);
-    EXPECT_EQ(trace.events()[0]["ev"], "store.int");
+    {
+        SettingsStore::Transaction together(store);
+        store.SetInt("gold", 5);
+        store.SetInt("gold", 6);
+        store.SetInt("rewardOwed", 0);
+    }
+    std::vector<std::string> kinds;
+    for (const auto& event : trace.events())
+        kinds.push_back(event["ev"]);
+    EXPECT_EQ(kinds,
+              (std::vector<std::string>{"store.int", "store.save", "store.str", "store.save",
+                                        "store.int", "store.int", "store.int", "store.save"}));
     EXPECT_EQ(trace.events()[0]["key"], "level");
     EXPECT_EQ(trace.events()[0]["value"], 2);
-    EXPECT_EQ(trace.events()[1]["ev"], "store.str");
-    EXPECT_EQ(trace.events()[1]["value"], "Bo");
+    EXPECT_EQ(trace.events()[2]["value"], "Bo");
+    EXPECT_EQ(trace.events()[1]["keys"], Json::array({"level"}));
+    EXPECT_EQ(trace.events()[7]["keys"], Json::array({"gold", "rewardOwed"}));
 }
 
 TEST_F(StoreFileTest, ValuesPersistAcrossReopen) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,37 @@
 #include "platform/system/trace.h"
 
 namespace testing_support {
+
+// What another program reading the file finds: every key with its value as text. Empty when the
+// file cannot be read.
+inline std::map<std::string, std::string> ReadSavedFile(const std::filesystem::path& file) {
+    std::map<std::string, std::string> values;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, value FROM settings", -1, &select, nullptr);
+    while (select && sqlite3_step(select) == SQLITE_ROW) {
+        values[reinterpret_cast<const char*>(sqlite3_column_text(select, 0))] =
+            reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+    }
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    return values;
+}
+
+// SQLite's full check of the file finds nothing wrong.
+inline bool FileIsIntact(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* check = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
+    const bool intact =
+        check && sqlite3_step(check) == SQLITE_ROW &&
+        std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    sqlite3_finalize(check);
+    sqlite3_close(db);
+    return intact;
+}
 
 // A settings file in a folder of its own, removed after the test.
 class StoreFileTest : public ::testing::Test {
