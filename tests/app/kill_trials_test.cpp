@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/store/store_file_fixture.h"
+#include "support/game_process.h"
+
+namespace {
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using Saved = std::map<std::string, std::string>;
+
+constexpr int kKills = 20;
+
+// One kind of progress that must survive a kill: the headless game plays `script`, and is
+// killed at a random frame within `windowFrames` of the first trace line that `opens` the
+// window. `check` judges the save a restart finds, given the save the killed run left.
+struct KillCase {
+    const char* name;
+    std::vector<std::string> setup;  // extra command-line options
+    const char* script;
+    std::function<bool(const Json&)> opens;
+    int windowFrames;
+    std::function<void(const Saved& killed, const Saved& restarted)> check;
+    // Printed for each trial, as left by the kill and after the restart.
+    std::vector<std::string> shownKeys;
+    // Whether the kill left the work half done; some trial must, or the window is off.
+    std::function<bool(const Saved& killed)> halfDone;
+};
+
+// Pulls the chair straight back until the first level is won, then lets the reward pay.
+constexpr const char* kWinTheFirstLevel = R"(wait 0.5
+tap PlayButton
+wait 0.3
+drag 360 500 360 1270 0.6
+wait 2.5
+drag 360 500 360 1270 0.6
+wait 2.5
+drag 360 500 360 1270 0.6
+wait 2.5
+drag 360 500 360 1270 0.6
+wait 60
+)";
+
+int IntOr(const Saved& saved, const std::string& key, int otherwise) {
+    const auto found = saved.find(key);
+    return found == saved.end() ? otherwise : std::stoi(found->second);
+}
+
+bool SavesKey(const Json& line, const char* key) {
+    if (line["ev"] != "store.save")
+        return false;
+    const Json& keys = line["keys"];
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+// The reward is won when the level advance is saved; from then on gold plus what is still owed
+// is the reward, and a restart pays what is owed.
+void CheckTheReward(const Saved& killed, const Saved& restarted) {
+    const bool won = IntOr(killed, "level", 1) == 2;
+    const int reward = won ? 100 : 0;
+    EXPECT_EQ(IntOr(killed, "gold", 0) + std::max(IntOr(killed, "rewardOwed", 0), 0), reward);
+    EXPECT_EQ(IntOr(restarted, "gold", 0), reward);
+    EXPECT_LE(IntOr(restarted, "rewardOwed", 0), 0);
+}
+
+const KillCase kCases[] = {
+    {"RewardPayout",
+     {},
+     kWinTheFirstLevel,
+     [](const Json& line) { return SavesKey(line, "level"); },
+     // From the level advance to the last coin: 0.8 s, nine gaps of 0.1 s, 25 frames of flight.
+     48 + 54 + 25,
+     CheckTheReward,
+     {"level", "gold", "rewardOwed"},
+     [](const Saved& killed) { return IntOr(killed, "rewardOwed", 0) > 0; }},
+};
+
+// Follows a trace file while the game writes it, one whole line at a time.
+class TraceFollower {
+public:
+    explicit TraceFollower(fs::path file) : file_(std::move(file)) {}
+
+    std::optional<Json> Next() {
+        if (!in_.is_open()) {
+            in_.open(file_);
+            if (!in_.is_open())
+                return std::nullopt;
+        }
+        char c = 0;
+        while (in_.get(c)) {
+            if (c != '\n') {
+                partial_ += c;
+                continue;
+            }
+            Json line = Json::parse(partial_);
+            partial_.clear();
+            return line;
+        }
+        in_.clear();  // at the end for now; the game may write more
+        return std::nullopt;
+    }
+
+private:
+    fs::path file_;
+    std::ifstream in_;
+    std::string partial_;
+};
+
+void PrintTo(const KillCase& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+class KillTrials : public testing::TestWithParam<KillCase> {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("swivel-kills-" + std::to_string(getpid()) + "-" + GetParam().name);
+        fs::remove_all(root);
+        fs::create_directories(root);
+        std::ofstream(root / "play.script") << GetParam().script;
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    // Plays until a random frame of the window, kills the game there, and returns the frame.
+    std::uint64_t PlayAndKill(const fs::path& data, std::mt19937& random) {
+        const fs::path trace = data / "trace.jsonl";
+        std::vector<std::string> args{"--headless",
+                                      "--data-dir",
+                                      data.string(),
+                                      "--trace",
+                                      trace.string(),
+                                      "--script",
+                                      (root / "play.script").string(),
+                                      "--seed",
+                                      "7"};
+        args.insert(args.end(), GetParam().setup.begin(), GetParam().setup.end());
+        testing_support::GameProcess game(args, data / "killed.out");
+        TraceFollower lines(trace);
+        std::optional<std::uint64_t> killAt;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (std::chrono::steady_clock::now() < deadline) {
+            std::optional<Json> line = lines.Next();
+            if (!line) {
+                if (game.Exited())
+                    break;
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+                continue;
+            }
+            const std::uint64_t frame = (*line)["f"];
+            if (!killAt && GetParam().opens(*line)) {
+                killAt = frame + std::uniform_int_distribution<std::uint64_t>(
+                                     0, GetParam().windowFrames - 1)(random);
+            }
+            if (killAt && frame >= *killAt) {
+                game.Kill();
+                break;
+            }
+        }
+        const int status = game.Wait();
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the game was not killed inside the window:\n"
+            << testing_support::ReadText(data / "killed.out");
+        return killAt.value_or(0);
+    }
+
+    fs::path root;
+};
+
+TEST_P(KillTrials, EveryKillLeavesASaveThatOpensCleanlyAndARestartFinishesTheJob) {
+    std::random_device seed;
+    std::mt19937 random(seed());
+    int halfDone = 0;
+    for (int trial = 0; trial < kKills; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        const fs::path data = root / std::to_string(trial);
+        fs::create_directories(data);
+        const std::uint64_t frame = PlayAndKill(data, random);
+        const fs::path save = data / "settings.sqlite";
+        ASSERT_TRUE(testing_support::FileIsIntact(save)) << "killed at frame " << frame;
+        const Saved killed = testing_support::ReadSavedFile(save);
+
+        testing_support::GameProcess restart(
+            {"--headless", "--data-dir", data.string(), "--scene", "MainScene", "--seconds", "0.1"},
+            data / "restart.out");
+        const int status = restart.Wait();
+        const std::string said = testing_support::ReadText(data / "restart.out");
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
+        EXPECT_EQ(said.find("unreadable"), std::string::npos) << said;
+        for (const auto& entry : fs::directory_iterator(data))
+            EXPECT_EQ(entry.path().string().find(".corrupt-"), std::string::npos);
+        const Saved restarted = testing_support::ReadSavedFile(save);
+        std::string shown;
+        for (const auto& key : GetParam().shownKeys) {
+            shown += " " + key + "=" + (killed.count(key) ? killed.at(key) : "-") + "->" +
+                     (restarted.count(key) ? restarted.at(key) : "-");
+        }
+        std::printf("killed at frame %llu:%s\n", static_cast<unsigned long long>(frame),
+                    shown.c_str());
+        GetParam().check(killed, restarted);
+        if (HasFailure())
+            return;
+        halfDone += GetParam().halfDone && GetParam().halfDone(killed);
+    }
+    if (GetParam().halfDone) {
+        EXPECT_GT(halfDone, 0) << "no kill landed in the middle of the work";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, KillTrials, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<KillCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
