@@ -81,6 +81,25 @@ TEST(DataFolderTest, OverrideThenXdgThenHome) {
     fs::remove_all(base);
 }
 
+TEST(DataFolderTest, AFolderThatCannotBeUsedIsRefusedWithAReason) {
+    namespace fs = std::filesystem;
+    fs::path base = fs::temp_directory_path() / ("swivel-data-bad-" + std::to_string(::getpid()));
+    fs::remove_all(base);
+    fs::create_directories(base / "locked");
+    std::ofstream(base / "file") << "x";
+    EXPECT_EQ(FindDataFolder(base / "file").problem,
+              "the data folder " + (base / "file").string() + " is not a folder");
+    EXPECT_FALSE(FindDataFolder(base / "file" / "below").folder);
+    fs::permissions(base / "locked", fs::perms::none);
+    if (::geteuid() != 0) {  // permissions do not hold root back
+        DataFolder locked = FindDataFolder(base / "locked");
+        EXPECT_FALSE(locked.folder);
+        EXPECT_NE(locked.problem.find("Permission denied"), std::string::npos) << locked.problem;
+    }
+    fs::permissions(base / "locked", fs::perms::owner_all);
+    fs::remove_all(base);
+}
+
 // A run killed by a signal never reaches the trace's destructor: each line must already be on
 // the file when Emit returns.
 TEST(TraceTest, EachLineIsInTheFileAtOnce) {
