@@ -11,6 +11,7 @@ inline constexpr double kMaxFrames = kMaxRunSeconds * 60.0;
 inline constexpr double kMaxTimeScale = 100.0;
 // Script points are reference-screen pixels; this is far off any screen, but a float still.
 inline constexpr double kMaxCoordinate = 100'000.0;
-inline constexpr std::size_t kMaxScriptBytes = 1 << 20;
+// Room for a soak of tens of thousands of rounds.
+inline constexpr std::size_t kMaxScriptBytes = 8 << 20;
 
 }  // namespace app

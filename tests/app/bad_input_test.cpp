@@ -28,9 +28,8 @@ protected:
         fs::create_directories(scratch / "folder");
         std::ofstream(scratch / "file") << "not a folder";
         std::ofstream(scratch / "binary.script") << "wait 0.1\n\x1b[2J\x07\x01 x\n";
-        std::ofstream big(scratch / "big.script");
-        for (int i = 0; i < 200000; ++i)
-            big << "frames 1\n";
+        if (std::string(GetParam().name) == "ScriptTooLarge")
+            std::ofstream(scratch / "big.script") << std::string(9 << 20, '#');
     }
     void TearDown() override { fs::remove_all(scratch); }
 
@@ -74,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadRun{"ScriptTooLarge",
                {"--headless", "--script", "{scratch}/big.script"},
                2,
-               "is larger than 1024 KiB"},
+               "is larger than 8192 KiB"},
         BadRun{"ScriptBinary",
                {"--headless", "--script", "{scratch}/binary.script"},
                2,
