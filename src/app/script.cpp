@@ -64,7 +64,7 @@ std::pair<std::string, std::string> FirstWord(const std::string& text) {
 
 class LineParser {
 public:
-    LineParser(int number, std::string words) : number_(number), rest_(std::move(words)) {}
+    explicit LineParser(std::string words) : rest_(std::move(words)) {}
 
     std::optional<std::string> Error() const { return error_; }
 
@@ -113,7 +113,6 @@ private:
         if (!error_)
             error_ = why;
     }
-    int number_;
     std::string rest_;
     std::optional<std::string> error_;
 };
@@ -142,7 +141,7 @@ ScriptParse ParseScript(const std::string& text) {
         ScriptAction a;
         a.kind = found->second;
         a.line = number;
-        LineParser p(number, rest);
+        LineParser p(rest);
         switch (a.kind) {
             case Kind::Wait:
                 a.seconds = p.Seconds("seconds");
