@@ -4,6 +4,7 @@
 
 #include "app/headless_step.h"
 #include "platform/input/pointer_input.h"
+#include "platform/system/printable.h"
 #include "platform/system/screen.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
@@ -19,8 +20,9 @@ int FramesFor(double seconds) {
     return static_cast<int>(std::lround(seconds * 60.0));
 }
 
+// Names and texts come from the script and the screen: keep control bytes off the terminal.
 std::string At(const ScriptAction& a, const std::string& what) {
-    return "line " + std::to_string(a.line) + ": " + what;
+    return "line " + std::to_string(a.line) + ": " + engine::Printable(what, 1000);
 }
 
 engine::GameObject* ActiveNamed(engine::World& world, const std::string& name) {

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -121,6 +122,20 @@ void PrintTo(const KillCase& kind, std::ostream* out) {
     *out << kind.name;
 }
 
+// What one trial found: where the game was killed, the save it left, and what a restart made of
+// it. Trials run side by side, so they only gather; the test thread judges.
+struct Trial {
+    std::uint64_t killFrame = 0;
+    bool killedInTheWindow = false;
+    std::string killedOutput;
+    bool intact = false;
+    Saved killed;
+    bool restartedCleanly = false;
+    std::string restartOutput;
+    bool keptCopies = false;
+    Saved restarted;
+};
+
 class KillTrials : public testing::TestWithParam<KillCase> {
 protected:
     void SetUp() override {
@@ -132,8 +147,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(root); }
 
-    // Plays until a random frame of the window, kills the game there, and returns the frame.
-    std::uint64_t PlayAndKill(const fs::path& data, std::mt19937& random) {
+    // Plays until a random frame of the window, kills the game there, then restarts it.
+    Trial Play(const fs::path& data, unsigned seed) const {
+        Trial trial;
+        fs::create_directories(data);
         const fs::path trace = data / "trace.jsonl";
         std::vector<std::string> args{"--headless",
                                       "--data-dir",
@@ -145,72 +162,94 @@ protected:
                                       "--seed",
                                       "7"};
         args.insert(args.end(), GetParam().setup.begin(), GetParam().setup.end());
-        testing_support::GameProcess game(args, data / "killed.out");
-        TraceFollower lines(trace);
-        std::optional<std::uint64_t> killAt;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (std::chrono::steady_clock::now() < deadline) {
-            std::optional<Json> line = lines.Next();
-            if (!line) {
-                if (game.Exited())
+        {
+            testing_support::GameProcess game(args, data / "killed.out");
+            std::mt19937 random(seed);
+            TraceFollower lines(trace);
+            std::optional<std::uint64_t> killAt;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+            while (std::chrono::steady_clock::now() < deadline) {
+                std::optional<Json> line = lines.Next();
+                if (!line) {
+                    if (game.Exited())
+                        break;
+                    std::this_thread::sleep_for(std::chrono::microseconds(50));
+                    continue;
+                }
+                const std::uint64_t frame = (*line)["f"];
+                if (!killAt && GetParam().opens(*line)) {
+                    killAt = frame + std::uniform_int_distribution<std::uint64_t>(
+                                         0, GetParam().windowFrames - 1)(random);
+                }
+                if (killAt && frame >= *killAt) {
+                    game.Kill();
                     break;
-                std::this_thread::sleep_for(std::chrono::microseconds(50));
-                continue;
+                }
             }
-            const std::uint64_t frame = (*line)["f"];
-            if (!killAt && GetParam().opens(*line)) {
-                killAt = frame + std::uniform_int_distribution<std::uint64_t>(
-                                     0, GetParam().windowFrames - 1)(random);
-            }
-            if (killAt && frame >= *killAt) {
-                game.Kill();
-                break;
-            }
+            const int status = game.Wait();
+            trial.killFrame = killAt.value_or(0);
+            trial.killedInTheWindow = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+            trial.killedOutput = testing_support::ReadText(data / "killed.out");
         }
-        const int status = game.Wait();
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "the game was not killed inside the window:\n"
-            << testing_support::ReadText(data / "killed.out");
-        return killAt.value_or(0);
-    }
-
-    fs::path root;
-};
-
-TEST_P(KillTrials, EveryKillLeavesASaveThatOpensCleanlyAndARestartFinishesTheJob) {
-    std::random_device seed;
-    std::mt19937 random(seed());
-    int halfDone = 0;
-    for (int trial = 0; trial < kKills; ++trial) {
-        SCOPED_TRACE("trial " + std::to_string(trial));
-        const fs::path data = root / std::to_string(trial);
-        fs::create_directories(data);
-        const std::uint64_t frame = PlayAndKill(data, random);
         const fs::path save = data / "settings.sqlite";
-        ASSERT_TRUE(testing_support::FileIsIntact(save)) << "killed at frame " << frame;
-        const Saved killed = testing_support::ReadSavedFile(save);
+        trial.intact = testing_support::FileIsIntact(save);
+        trial.killed = testing_support::ReadSavedFile(save);
 
         testing_support::GameProcess restart(
             {"--headless", "--data-dir", data.string(), "--scene", "MainScene", "--seconds", "0.1"},
             data / "restart.out");
         const int status = restart.Wait();
-        const std::string said = testing_support::ReadText(data / "restart.out");
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
-        EXPECT_EQ(said.find("unreadable"), std::string::npos) << said;
+        trial.restartOutput = testing_support::ReadText(data / "restart.out");
+        trial.restartedCleanly = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+                                 trial.restartOutput.find("unreadable") == std::string::npos;
         for (const auto& entry : fs::directory_iterator(data))
-            EXPECT_EQ(entry.path().string().find(".corrupt-"), std::string::npos);
-        const Saved restarted = testing_support::ReadSavedFile(save);
+            trial.keptCopies |= entry.path().string().find(".corrupt-") != std::string::npos;
+        trial.restarted = testing_support::ReadSavedFile(save);
+        return trial;
+    }
+
+    fs::path root;
+};
+
+// A few at a time: each run loads the whole game, which takes seconds under the sanitizers.
+constexpr int kSideBySide = 4;
+
+TEST_P(KillTrials, EveryKillLeavesASaveThatOpensCleanlyAndARestartFinishesTheJob) {
+    std::random_device seeds;
+    std::vector<unsigned> seed(kKills);
+    for (unsigned& s : seed)
+        s = seeds();
+    std::vector<Trial> trials(kKills);
+    std::atomic<int> next{0};
+    std::vector<std::thread> workers;
+    for (int w = 0; w < kSideBySide; ++w) {
+        workers.emplace_back([&] {
+            for (int i = next++; i < kKills; i = next++)
+                trials[i] = Play(root / std::to_string(i), seed[i]);
+        });
+    }
+    for (auto& worker : workers)
+        worker.join();
+
+    int halfDone = 0;
+    for (int i = 0; i < kKills; ++i) {
+        const Trial& trial = trials[i];
+        SCOPED_TRACE("trial " + std::to_string(i) + ", killed at frame " +
+                     std::to_string(trial.killFrame));
         std::string shown;
         for (const auto& key : GetParam().shownKeys) {
-            shown += " " + key + "=" + (killed.count(key) ? killed.at(key) : "-") + "->" +
-                     (restarted.count(key) ? restarted.at(key) : "-");
+            shown += " " + key + "=" + (trial.killed.count(key) ? trial.killed.at(key) : "-") +
+                     "->" + (trial.restarted.count(key) ? trial.restarted.at(key) : "-");
         }
-        std::printf("killed at frame %llu:%s\n", static_cast<unsigned long long>(frame),
+        std::printf("killed at frame %llu:%s\n", static_cast<unsigned long long>(trial.killFrame),
                     shown.c_str());
-        GetParam().check(killed, restarted);
-        if (HasFailure())
-            return;
-        halfDone += GetParam().halfDone && GetParam().halfDone(killed);
+        EXPECT_TRUE(trial.killedInTheWindow) << "the game was not killed inside the window:\n"
+                                             << trial.killedOutput;
+        EXPECT_TRUE(trial.intact);
+        EXPECT_TRUE(trial.restartedCleanly) << trial.restartOutput;
+        EXPECT_FALSE(trial.keptCopies) << "a sound save was moved aside";
+        GetParam().check(trial.killed, trial.restarted);
+        halfDone += GetParam().halfDone && GetParam().halfDone(trial.killed);
     }
     if (GetParam().halfDone) {
         EXPECT_GT(halfDone, 0) << "no kill landed in the middle of the work";

@@ -47,6 +47,7 @@ TEST_F(ScriptRunnerTest, TheFirstUnmetLineStopsTheScriptAndIsNamed) {
          {Case{"frames 1\nexpect-text DemoStatus Wrong",
                "line 2: expected DemoStatus to show \"Wrong\", but it shows \"Tap something\""},
           Case{"tap Missing", "line 1: tap Missing: no active UI element has that name"},
+          Case{"tap \x1b[2J", "line 1: tap \\x1b[2J: no active UI element has that name"},
           Case{"expect-inactive DemoButton", "line 1: expected DemoButton to be inactive"},
           Case{"expect-store level 3",
                "line 1: expected the store to hold 3 under level, but it holds (nothing)"},
