@@ -100,6 +100,11 @@ void AdsManagerWrapper::ShowRewardedInterStitial(std::function<void()> _Reward) 
 
 void AdsManagerWrapper::ShowRewardedInterStitialHandler(std::function<void()> Reward,
                                                         std::string msg, bool NoThanksAd) {
+    if (!GateOpen()) {
+        if (adNot_Available)
+            adNot_Available->SetActive(true);
+        return;
+    }
     if (_rewardInter->adView()) {
         RewardPanel->Reward = std::move(Reward);
         RewardPanel->RewardMsg->SetText(std::move(msg));
@@ -125,8 +130,7 @@ void AdsManagerWrapper::ShowBanner(AdPosition position, AdSize size) {
 }
 
 void AdsManagerWrapper::HideBanner() {
-    if (InitSucceded)
-        _banner->HideAd();
+    _banner->HideAd();
 }
 
 void AdsManagerWrapper::ShowRectBanner(AdPosition /*position*/, AdSize /*size*/) {}

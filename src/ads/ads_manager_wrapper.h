@@ -40,6 +40,8 @@ public:
     bool InitSucceded = false;
     std::vector<std::string> testDeviceIds;
     engine::Ref<engine::Text> _log;  // optional: shows the last line, without the prefix
+    // Optional: shown in place of a countdown that could only end in no ad.
+    engine::Ref<engine::GameObject> adNot_Available;
 
 private:
     bool TopBannerCalled = false;
@@ -56,12 +58,14 @@ public:
     void ShowRewardedVideo(std::function<void()> _Reward);
     void ShowRewardedInterStitial(std::function<void()> _Reward);
     // Opens the countdown panel when a rewarded interstitial is loaded; otherwise starts its
-    // load and, with NoThanksAd, offers an ordinary interstitial instead. Not gated.
+    // load and, with NoThanksAd, offers an ordinary interstitial instead. While the gate is
+    // closed the countdown could only end in no ad, so the notice shows instead.
     void ShowRewardedInterStitialHandler(std::function<void()> Reward, std::string msg,
                                          bool NoThanksAd);
     bool IsRewardedVideoAvailable();
     // Only the first call of a run takes effect, initialised or not.
     void ShowBanner(AdPosition position, AdSize size);
+    // Also before start-up has finished, since ShowBanner may already have requested one.
     void HideBanner();
     void ShowRectBanner(AdPosition position, AdSize size);
     void HideRectBanner();

@@ -28,6 +28,7 @@ std::string Usage() {
     return "usage: swivel [--headless] [--demo] [--scene NAME] [--seconds N] [--script FILE]\n"
            "              [--trace FILE] [--data-dir DIR] [--set KEY=INT] [--set-str KEY=TEXT]\n"
            "              [--seed N] [--dev] [--fps N] [--screenshot FILE.png] [--render]\n"
+           "              [--ads FILE]\n"
            "       swivel --content-sheet FILE.png\n"
            "       swivel analytics [--data-dir DIR]";
 }
@@ -103,6 +104,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             options.screenshot = text;
         } else if (flag == "--render") {
             options.render = true;
+        } else if (flag == "--ads") {
+            if (!value(text) || text.empty())
+                return fail("--ads needs a file name");
+            options.adsFile = text;
         } else if (flag == "--content-sheet") {
             if (!value(text) || text.empty())
                 return fail("--content-sheet needs a file name");

@@ -25,6 +25,8 @@ struct Options {
     std::optional<std::filesystem::path> screenshot;
     // Headless runs that still draw (offscreen), so they can take screenshots.
     bool render = false;
+    // Overrides how the simulated network answers the game's ad units.
+    std::optional<std::filesystem::path> adsFile;
     // Draw every skin on every chair into this PNG and quit.
     std::optional<std::filesystem::path> contentSheet;
 };

@@ -13,11 +13,12 @@ void StepHeadlessFrame(engine::World& world) {
     world.Frame(kHeadlessFrameSeconds);
 }
 
-void MakeSdksImmediate(engine::World& world) {
+void PaceSdksByFrames(engine::World& world) {
     world.GetSubsystem<engine::AnalyticsSdk>().SetCheckDelay(0);
     auto& ads = world.GetSubsystem<engine::AdsSdk>();
     ads.SetInitializationDelay(0);
     ads.SetLoadDelay(0);
+    ads.KeepTimeByFrames();
 }
 
 }  // namespace app

@@ -11,7 +11,8 @@ inline constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
 // post what is due, so a run sees their answers on the same frame every time.
 void StepHeadlessFrame(engine::World& world);
 
-// SDK answers that would wait in real time come at once in headless runs.
-void MakeSdksImmediate(engine::World& world);
+// In headless runs the SDKs answer at once, except where an ad unit has a latency of its own,
+// which the network counts in frames.
+void PaceSdksByFrames(engine::World& world);
 
 }  // namespace app

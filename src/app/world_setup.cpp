@@ -5,6 +5,7 @@
 #include "app/headless_step.h"
 #include "content/run_content.h"
 #include "content/scenes.h"
+#include "platform/sdk/ad_overlay.h"
 #include "platform/system/data_folder.h"
 
 namespace app {
@@ -34,10 +35,16 @@ std::unique_ptr<engine::World> CreateWorld(const Options& options) {
     config.headless = options.headless;
     auto world = std::make_unique<engine::World>(config);
     if (options.headless)
-        MakeSdksImmediate(*world);
+        PaceSdksByFrames(*world);
+    // Nobody watches a headless run, so its ads close as soon as they may.
+    world->GetSubsystem<engine::AdOverlay>().SetClosing(
+        options.headless ? engine::AdOverlay::Closing::WhenClosable
+                         : engine::AdOverlay::Closing::ByViewer);
     content::RegisterScenes(*world);
     // Bad data files stop the start here, with the file and field named.
-    content::LoadRunContent();
+    content::RunContent& content = content::LoadRunContent();
+    if (options.adsFile)
+        content.ads.Override(*options.adsFile);
     for (const auto& [key, value] : options.setInts)
         world->store().SetInt(key, value);
     for (const auto& [key, value] : options.setStrings)

@@ -4,13 +4,19 @@
 #include <vector>
 
 #include "ads/ads_manager_wrapper.h"
+#include "ads/analytics_logger.h"
 #include "ads/app_open.h"
 #include "ads/banner_ad.h"
 #include "ads/interstitial.h"
 #include "ads/rewarded.h"
 #include "ads/rewarded_inter_panel.h"
 #include "ads/rewarded_interstitial.h"
+#include "content/ads_test_panel.h"
+#include "content/notice_popup.h"
+#include "content/run_content.h"
+#include "content/ui_kit.h"
 #include "platform/engine.h"
+#include "platform/sdk/ads_sdk.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -22,20 +28,17 @@ namespace content {
 
 namespace {
 using engine::GameObject;
+using engine::RectTransform;
 using engine::Ref;
+using glm::vec2;
 using Ids = std::vector<std::string>;
+namespace pal = ui::palette;
 
-// Each unit has a backup id, so a no-fill on the first still gets an ad.
-const Ids kInterstitialIds = {"swivel-test/interstitial-main", "swivel-test/interstitial-backup"};
-const Ids kRewardedIds = {"swivel-test/rewarded-main", "swivel-test/rewarded-backup"};
-const Ids kBannerIds = {"swivel-test/banner-main", "swivel-test/banner-backup"};
-const Ids kRectBannerIds = {"swivel-test/rect-banner"};
-const Ids kAppOpenIds = {"swivel-test/app-open-main", "swivel-test/app-open-backup"};
-const Ids kSecondInterstitialIds = {"swivel-test/interstitial-cp"};
-const Ids kRewardedInterstitialIds = {"swivel-test/rewarded-interstitial"};
-const Ids kTestDevices = {"SWIVEL-DESKTOP-TEST-DEVICE"};
-// Over every screen of the game.
+// Over every screen of the game, below the network's own ads.
 constexpr int kAdsCanvasOrder = 100;
+constexpr vec2 kCentre{0.5f, 0.5f};
+constexpr vec2 kTop{0.5f, 1.0f};
+constexpr vec2 kBottom{0.5f, 0.0f};
 
 template <class T>
 T& Controller(GameObject& root, const char* name, const Ids& ids) {
@@ -43,61 +46,83 @@ T& Controller(GameObject& root, const char* name, const Ids& ids) {
     unit.AdUnitID = ids;
     return unit;
 }
-// Centred across its parent, `y` reference pixels above (or below) the middle.
-engine::RectTransform& Across(engine::Component& element, float y, float height) {
-    engine::RectTransform& rect = engine::RequireRect(element);
-    rect.SetAnchors({0, 0.5f}, {1, 0.5f});
-    rect.sizeDelta = {-80, height};
-    rect.SetAnchoredPosition({0, y});
-    return rect;
+
+RectTransform& Rect(const engine::Component& c) {
+    return engine::RequireRect(c);
 }
 
 // A dimmed full-screen panel on the ad manager's own canvas, closed until the ad manager opens
 // it: the reward line, the countdown line and the decline button.
-game::RewardedInterPanel& CountdownPanel(GameObject& root) {
-    engine::Canvas& canvas = engine::CreateCanvas("AdsCanvas", kAdsCanvasOrder);
-    canvas.transform().SetParent(&root.transform(), false);
-    engine::Image& panel = engine::CreatePanel("RewardedInterPanel", engine::RequireRect(canvas),
-                                               engine::Hex(0x101820, 0.85f));
-    engine::RequireRect(panel).StretchToParent();
+game::RewardedInterPanel& CountdownPanel(RectTransform& canvas) {
+    engine::Image& dim = ui::Backdrop("RewardedInterPanel", canvas, pal::dim, true);
     // Closed before its countdown component exists, so nothing starts counting here.
-    panel.gameObject().SetActive(false);
-    auto& countdown = panel.gameObject().AddComponent<game::RewardedInterPanel>();
+    dim.gameObject().SetActive(false);
+    auto& countdown = dim.gameObject().AddComponent<game::RewardedInterPanel>();
 
-    engine::RectTransform& area = engine::RequireRect(panel);
-    engine::Text& reward = engine::CreateText("RewardMsg", area, "", 44);
-    reward.color = engine::colors::white;
-    Across(reward, 160, 120);
-    engine::Text& line = engine::CreateText("CountdownMsg", area, "", 52);
-    line.color = engine::Hex(0xffd84a);
-    Across(line, 0, 80);
-    engine::Button& decline = engine::CreateButton("NoThanksButton", area, "No Thanks");
-    engine::RequireRect(decline).SetAnchoredPosition({0, -200});
+    engine::Image& card =
+        ui::Card("RewardedInterCard", Rect(dim), {600, 520}, pal::cardTop, pal::cardBottom, 44);
+    ui::Place(Rect(card), kCentre, {0, 0}, {600, 520});
+    RectTransform& c = Rect(card);
+    engine::Image& ribbon =
+        ui::Card("RewardedInterRibbon", c, {520, 110}, pal::purpleTop, pal::purpleBottom, 34);
+    ui::Place(Rect(ribbon), kTop, {0, 0}, {520, 110});
+    ui::Place(Rect(ui::Label("RewardedInterTitle", Rect(ribbon), "FREE REWARD", 54, pal::white,
+                             {520, 100}, true)),
+              kCentre, {0, 4}, {520, 100});
+    engine::Text& reward = ui::Label("RewardMsg", c, "", 42, pal::ink, {520, 110});
+    ui::Place(Rect(reward), kTop, {0, -170}, {520, 110});
+    engine::Text& line = ui::Label("CountdownMsg", c, "", 46, pal::purpleBottom, {520, 70}, true);
+    ui::Place(Rect(line), kCentre, {0, -40}, {520, 70});
+    engine::Button& decline = ui::StyledButton("NoThanksButton", c, "NO THANKS", {360, 100},
+                                               pal::orangeTop, pal::orangeBottom, 44);
+    ui::Place(Rect(decline), kBottom, {0, 70}, {360, 100});
     decline.onClick.AddListener(countdown, &game::RewardedInterPanel::Nothanks);
 
     countdown.msg = line;
     countdown.RewardMsg = reward;
     return countdown;
 }
+
+// What the countdown's offer shows when no ad could follow it; its button closes it.
+GameObject& NoAdNotice(RectTransform& canvas) {
+    NoticePopup notice = BuildNoticePopup("NoAdNotice", canvas,
+                                          "No ad available right now.\nPlease try again later.");
+    Ref<GameObject> shown = notice.backdrop.gameObject();
+    notice.close.onClick.AddListener([shown] {
+        if (shown)
+            shown->SetActive(false);
+    });
+    shown->SetActive(false);
+    return *shown;
+}
+
+// The network answers each unit as the file says.
+void ConfigureNetwork(const AdsFile& file) {
+    engine::AdsSdk& sdk = engine::AdsSdk::Current();
+    for (const auto& [id, behaviour] : file.units)
+        sdk.SetUnitBehaviour(id, behaviour);
+}
 }  // namespace
 
-game::AdsManagerWrapper& BuildAdsObject() {
+game::AdsManagerWrapper& BuildAdsObject(const AdsFile& file) {
+    ConfigureNetwork(file);
     GameObject& root = engine::CreateGameObject("AdsManager");
     auto& ads = root.AddComponent<game::AdsManagerWrapper>();
-    ads.testDeviceIds = kTestDevices;
+    ads.testDeviceIds = file.testDevices;
 
-    auto& inter = Controller<game::Interstitial>(root, "Interstitial", kInterstitialIds);
+    const AdsFile::Controllers& ids = file.controllers;
+    auto& inter = Controller<game::Interstitial>(root, "Interstitial", ids.Interstitial);
     inter.Active = true;
-    auto& rewarded = Controller<game::Rewarded>(root, "Rewarded", kRewardedIds);
+    auto& rewarded = Controller<game::Rewarded>(root, "Rewarded", ids.Rewarded);
     rewarded.Active = true;
-    auto& banner = Controller<game::BannerAd>(root, "Banner", kBannerIds);
-    auto& rectBanner = Controller<game::BannerAd>(root, "RectBanner", kRectBannerIds);
-    auto& appOpen = Controller<game::AppOpen>(root, "AppOpen", kAppOpenIds);
+    auto& banner = Controller<game::BannerAd>(root, "Banner", ids.Banner);
+    auto& rectBanner = Controller<game::BannerAd>(root, "RectBanner", ids.RectBanner);
+    auto& appOpen = Controller<game::AppOpen>(root, "AppOpen", ids.AppOpen);
     appOpen.Active = true;
     appOpen.OnFocus = true;
-    auto& cp = Controller<game::Interstitial>(root, "CPInterstitial", kSecondInterstitialIds);
+    auto& cp = Controller<game::Interstitial>(root, "CPInterstitial", ids.CPInterstitial);
     auto& rewardInter = Controller<game::RewardedInterstitial>(root, "RewardedInterstitial",
-                                                               kRewardedInterstitialIds);
+                                                               ids.RewardedInterstitial);
 
     ads._inter = inter;
     ads._rewarded = rewarded;
@@ -106,8 +131,21 @@ game::AdsManagerWrapper& BuildAdsObject() {
     ads._appOpen = appOpen;
     ads._cp = cp;
     ads._rewardInter = rewardInter;
-    ads.RewardPanel = CountdownPanel(root);
+
+    engine::Canvas& canvas = engine::CreateCanvas("AdsCanvas", kAdsCanvasOrder);
+    canvas.transform().SetParent(&root.transform(), false);
+    BuildAdsTestPanel(root, Rect(canvas));
+    ads.RewardPanel = CountdownPanel(Rect(canvas));
+    ads.adNot_Available = NoAdNotice(Rect(canvas));
     return ads;
+}
+
+game::AdsManagerWrapper* BuildRunServices() {
+    if (!game::AnalyticsLogger::ins)
+        engine::CreateGameObject("AnalyticsLogger").AddComponent<game::AnalyticsLogger>();
+    if (game::AdsManagerWrapper::Instance)
+        return nullptr;
+    return &BuildAdsObject(LoadRunContent().ads);
 }
 
 }  // namespace content

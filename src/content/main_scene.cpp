@@ -3,7 +3,8 @@
 #include <memory>
 
 #include "ads/ads_handler.h"
-#include "ads/analytics_logger.h"
+#include "ads/ads_manager_wrapper.h"
+#include "content/ads_object.h"
 #include "content/catalogue_art.h"
 #include "content/follow_player.h"
 #include "content/layers.h"
@@ -194,9 +195,10 @@ void BuildMainScene() {
     SetUpLayers();
     BuildLight();
     BuildScenery();
-    if (!game::AnalyticsLogger::ins) {
-        CreateGameObject("AnalyticsLogger").AddComponent<game::AnalyticsLogger>();
-    }
+    // Until the consent scene exists, the first main scene of a run makes the ad manager and the
+    // analytics logger, and starts the ads as the consent screen would.
+    if (game::AdsManagerWrapper* ads = BuildRunServices())
+        ads->initialize(false);
     GameObject& managers = BuildManagers(content);
     GameObject& environment = CreateGameObject("Environment");
     auto& gameManager = managers.AddComponent<game::GameManager>();

@@ -3,10 +3,12 @@
 #include <array>
 #include <string>
 
+#include "content/notice_popup.h"
 #include "content/ui_art.h"
 #include "content/ui_kit.h"
 #include "core/emoji_type.h"
 #include "economy/coin_collect_eff.h"
+#include "platform/sdk/ad_overlay_view.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_factory.h"
@@ -22,6 +24,8 @@ namespace pal = ui::palette;
 constexpr vec2 kTop{0.5f, 1.0f};
 constexpr vec2 kCentre{0.5f, 0.5f};
 constexpr vec2 kBottom{0.5f, 0.0f};
+// The menu's bottom row sits clear of the run's bottom banner, whose taps go to the ad.
+const float kAboveTheBanner = engine::AdOverlayView::BannerSize(engine::AdSize::SmartBanner).y + 20;
 
 RectTransform& Rect(const engine::Component& c) {
     return engine::RequireRect(c);
@@ -65,8 +69,8 @@ void BuildMenu(MainScreens& s, RectTransform& root) {
     name.characterLimit = 16;
     s.nameField = name;
 
-    RectTransform& tap =
-        ui::Place(engine::CreateUiObject("TapToPlayButton", panel), kBottom, {0, 300}, {520, 150});
+    RectTransform& tap = ui::Place(engine::CreateUiObject("TapToPlayButton", panel), kBottom,
+                                   {0, kAboveTheBanner + 210}, {520, 150});
     s.tapToPlayButton = tap.gameObject();
     engine::Button& play = ui::StyledButton("PlayButton", tap, "TAP TO PLAY", {520, 150},
                                             pal::greenTop, pal::greenBottom, 58);
@@ -75,13 +79,13 @@ void BuildMenu(MainScreens& s, RectTransform& root) {
 
     engine::Button& shop =
         ui::StyledButton("ShopButton", panel, "", {120, 120}, pal::blueTop, pal::blueBottom);
-    ui::Place(Rect(shop), kBottom, {-270, 110}, {120, 120});
+    ui::Place(Rect(shop), kBottom, {-270, kAboveTheBanner + 60}, {120, 120});
     ui::Place(Rect(ui::Picture("ShopIcon", Rect(shop), art::CartIcon(), {74, 74})), kCentre, {0, 4},
               {74, 74});
     s.shopButton = shop;
     engine::Button& settings =
         ui::StyledButton("SettingsButton", panel, "", {120, 120}, pal::blueTop, pal::blueBottom);
-    ui::Place(Rect(settings), kBottom, {270, 110}, {120, 120});
+    ui::Place(Rect(settings), kBottom, {270, kAboveTheBanner + 60}, {120, 120});
     ui::Place(Rect(ui::Picture("SettingsIcon", Rect(settings), art::GearIcon(), {74, 74})), kCentre,
               {0, 4}, {74, 74});
     s.settingsButton = settings;
@@ -209,19 +213,10 @@ void BuildTutorial(MainScreens& s, RectTransform& root) {
 }
 
 void BuildAdNotice(MainScreens& s, RectTransform& root) {
-    engine::Image& dim = ui::Backdrop("AdNotAvailable", root, pal::dim, true);
-    s.adNotAvailable = dim.gameObject();
-    engine::Image& card =
-        ui::Card("AdNotAvailableCard", Rect(dim), {560, 380}, pal::cardTop, pal::cardBottom, 40);
-    ui::Place(Rect(card), kCentre, {0, 0}, {560, 380});
-    ui::Place(Rect(ui::Label("AdNotAvailableText", Rect(card),
-                             "No video available right now.\nPlease try again later.", 38, pal::ink,
-                             {500, 160})),
-              kTop, {0, -110}, {500, 160});
-    engine::Button& close = ui::StyledButton("AdNotAvailableClose", Rect(card), "OK", {300, 100},
-                                             pal::orangeTop, pal::orangeBottom, 46);
-    ui::Place(Rect(close), kBottom, {0, 80}, {300, 100});
-    s.adNotAvailableClose = close;
+    NoticePopup notice = BuildNoticePopup("AdNotAvailable", root,
+                                          "No video available right now.\nPlease try again later.");
+    s.adNotAvailable = notice.backdrop.gameObject();
+    s.adNotAvailableClose = notice.close;
 }
 
 void BuildSettings(MainScreens& s, RectTransform& root) {

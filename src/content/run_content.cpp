@@ -21,6 +21,7 @@ RunContent& LoadRunContent() {
         for (const LevelLayout& layout : LoadLevels(DefaultLevelFolder())) {
             content->levels->ListLevel.push_back(LevelTemplate(layout, number++));
         }
+        content->ads = AdsFile::Load(DefaultAdsFile());
         RunCatalogueArt();
         auto& audio = engine::World::Current().GetSubsystem<engine::AudioDevice>();
         content->sounds = MakeSoundBank(audio.output().sampleRate());

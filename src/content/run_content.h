@@ -2,17 +2,19 @@
 
 #include <memory>
 
+#include "content/ads_file.h"
 #include "content/sound_bank.h"
 #include "core/level_data.h"
 
 namespace content {
 
-// What the main scene is built from, loaded once per run: the level files and the sounds. The
-// catalogue's art is made once a run too (content/catalogue_art.h); each scene gets a fresh
-// catalogue built from it.
+// What the main scene is built from, loaded once per run: the level files, the sounds and the ad
+// units (which a --ads file may override once loaded). The catalogue's art is made once a run
+// too (content/catalogue_art.h); each scene gets a fresh catalogue built from it.
 struct RunContent {
     std::shared_ptr<game::LevelData> levels;
     SoundBank sounds;
+    AdsFile ads;
 };
 
 // Loads and checks the data files on first use; a bad file throws a ContentError naming the file,

@@ -12,6 +12,17 @@
 
 namespace game {
 
+namespace {
+constexpr int kAdGold = 200;
+
+// Into the wallet of the scene running when the reward comes, which need not be the one that
+// asked: the screen may have closed or the scene reloaded while the video played.
+void PayAdGold() {
+    if (UserData::Instance)
+        UserData::Instance->UpdateGold(kAdGold);
+}
+}  // namespace
+
 void UIManager::Start() {
     currPanel = gamePlayCounter;
     if (Store::GetInt(keys::level, 0) != 0)
@@ -76,26 +87,25 @@ void UIManager::Restart() {
 }
 
 void UIManager::LvlSkip_by_AD() {
-    OfferRewardedVideo(&UIManager::Skip_Level);
+    OfferRewardedVideo([] {
+        // The screen manager of the scene running now, as the one that asked may have gone.
+        if (UIManager::Instance)
+            UIManager::Instance->Skip_Level();
+    });
 }
 
 void UIManager::Double_Gold_by_AD() {
-    OfferRewardedVideo(&UIManager::Double_coin);
+    OfferRewardedVideo(PayAdGold);
 }
 
-void UIManager::OfferRewardedVideo(void (UIManager::*reward)()) {
+void UIManager::OfferRewardedVideo(std::function<void()> reward) {
     if (!AdsManagerWrapper::Instance)
         return;
     if (!AdsManagerWrapper::Instance->IsRewardedVideoAvailable()) {
         adNot_Available->SetActive(true);
         return;
     }
-    Ref<UIManager> self(this);
-    AdsManagerWrapper::Instance->ShowRewardedVideo([self, reward] {
-        // The reward may arrive after the scene that asked for it is gone.
-        if (self)
-            (self.Get()->*reward)();
-    });
+    AdsManagerWrapper::Instance->ShowRewardedVideo(std::move(reward));
 }
 
 void UIManager::Skip_Level() {
@@ -104,7 +114,7 @@ void UIManager::Skip_Level() {
 }
 
 void UIManager::Double_coin() {
-    UserData::Instance->UpdateGold(200);
+    PayAdGold();
 }
 
 void UIManager::Timezero() {

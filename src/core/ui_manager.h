@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/emoji_type.h"
@@ -46,7 +47,7 @@ public:
 
 private:
     void SetAdHandlers(bool on);
-    void OfferRewardedVideo(void (UIManager::*reward)());
+    void OfferRewardedVideo(std::function<void()> reward);
     Routine DisableEmoji(Ref<GameObject> img);
 };
 

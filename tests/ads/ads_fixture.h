@@ -36,7 +36,8 @@ struct AdsSetup {
     Strings testDeviceIds;
 };
 
-// An AdsWorldTest with an ad manager whose controllers sit on children named after them.
+// An AdsWorldTest with an ad manager whose controllers sit on children named after them. Ids
+// that end in "-fail" are set on the network never to fill, so a test reads as what it loads.
 class AdsGameTest : public AdsWorldTest {
 protected:
     game::AdsManagerWrapper& MakeAds(const AdsSetup& setup = {}) {
@@ -88,18 +89,6 @@ protected:
         }
         return found;
     }
-    // The frame of the first trace line with this event name and these fields.
-    std::optional<std::uint64_t> FrameOf(const std::string& event, const engine::Json& fields) {
-        for (const auto& line : world->trace().EventsNamed(event)) {
-            bool matches = true;
-            for (const auto& [key, value] : fields.items())
-                matches = matches && line.contains(key) && line[key] == value;
-            if (matches)
-                return line["f"].get<std::uint64_t>();
-        }
-        return std::nullopt;
-    }
-
     // Runs `action` from an Update of the next frame, as game code would.
     void InNextUpdate(std::function<void()> action) {
         engine::CreateGameObject("Once").AddComponent<Once>(std::move(action));
@@ -123,6 +112,10 @@ private:
         engine::GameObject& child = engine::CreateGameObject(name, &root.transform());
         T& unit = child.AddComponent<T>();
         unit.AdUnitID = ids;
+        for (const std::string& id : ids) {
+            if (id.ends_with("-fail"))
+                Sdk().SetUnitBehaviour(id, testing_support::Behaviour(engine::LoadOutcome::NoFill));
+        }
         return engine::Ref<T>(unit);
     }
 };

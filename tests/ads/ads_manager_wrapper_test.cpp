@@ -267,7 +267,6 @@ TEST_F(AdsManagerTest, OnlyTheFirstBannerRequestOfARunCountsEvenBeforeStartUp) {
     EXPECT_EQ(Sdk().banners()[0].size, AdSize::SmartBanner);
 
     ads.ShowBanner(AdPosition::Top, AdSize::Banner);
-    ads.HideBanner();  // before start-up: ignored
     Frames(1);
     EXPECT_EQ(CallsNamed("load"), Strings{"banner banner-a"});
     EXPECT_EQ(Sdk().banners().size(), 1u);
@@ -280,6 +279,31 @@ TEST_F(AdsManagerTest, OnlyTheFirstBannerRequestOfARunCountsEvenBeforeStartUp) {
     EXPECT_TRUE(Sdk().banners().empty()) << "hiding does not allow a second banner";
     EXPECT_EQ(Count(CallsNamed("load"), "banner banner-a"), 1);
 }
+
+struct EarlyHideCase {
+    std::string name;
+    int framesBeforeHide;  // 0: while the banner still loads
+};
+
+class EarlyHide : public testing_support::AdsGameTest,
+                  public testing::WithParamInterface<EarlyHideCase> {};
+
+// The banner needs no start-up to load, so a hide before start-up must reach it too.
+TEST_P(EarlyHide, HidesTheBannerTheFirstRequestPutUpBeforeStartUp) {
+    AdsManagerWrapper& ads = MakeAds();
+    ads.ShowBanner(AdPosition::Bottom, AdSize::SmartBanner);
+    Frames(GetParam().framesBeforeHide);
+    ASSERT_FALSE(ads.InitSucceded);
+    ads.HideBanner();
+    Frames(2);
+    EXPECT_TRUE(Sdk().banners().empty());
+    EXPECT_EQ(Count(CallsNamed("load"), "banner banner-a"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, EarlyHide,
+                         testing::Values(EarlyHideCase{"WhileLoading", 0},
+                                         EarlyHideCase{"OnceUp", 1}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(AdsManagerTest, TheRectangleBannerIsNeverShownAndHiddenOnlyAfterStartUp) {
     AdsManagerWrapper& ads = MakeAds();

@@ -117,16 +117,46 @@ TEST_F(CountdownTest, ClosedByAnythingElseTheCountResumesWhereItStopped) {
     EXPECT_EQ(Line(), "Ads Starting in 3 sec");
 }
 
-TEST_F(CountdownTest, WithAdsRemovedTheCountStillRunsAndEndsInNothing) {
-    RemoveAds(1);
+TEST_F(CountdownTest, AdsRemovedDuringTheCountEndItInNothing) {
     Open();
-    EXPECT_TRUE(IsOpen()) << "the handler is not gated";
+    RemoveAds(1);
     Seconds(5);
     EXPECT_FALSE(IsOpen());
     Frames(3);
     EXPECT_TRUE(CallsNamed("show").empty());
     EXPECT_EQ(rewards, 0);
 }
+
+struct ClosedGateCase {
+    std::string name;
+    bool initialised;
+    int removeAds;
+};
+
+class HandlerWithTheGateClosed : public CountdownTest,
+                                 public testing::WithParamInterface<ClosedGateCase> {};
+
+// A countdown here could only end in no ad and no reward, so the notice shows instead.
+TEST_P(HandlerWithTheGateClosed, ShowsTheNoticeAndStartsNoCountdown) {
+    engine::GameObject& notice = engine::CreateGameObject("Notice");
+    notice.SetActive(false);
+    ads->adNot_Available = notice;
+    ads->InitSucceded = GetParam().initialised;
+    RemoveAds(GetParam().removeAds);
+    const size_t callsBefore = world->trace().EventsNamed("ad").size();
+    Open();
+    EXPECT_FALSE(IsOpen());
+    EXPECT_TRUE(notice.activeSelf());
+    Seconds(6);
+    EXPECT_EQ(world->trace().EventsNamed("ad").size(), callsBefore) << "nothing loads or shows";
+    EXPECT_EQ(rewards, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, HandlerWithTheGateClosed,
+                         testing::Values(ClosedGateCase{"AdsRemoved", true, 1},
+                                         ClosedGateCase{"BeforeStartUp", false, 0},
+                                         ClosedGateCase{"Both", false, 1}),
+                         [](const auto& info) { return info.param.name; });
 
 struct NotLoadedCase {
     std::string name;
@@ -143,6 +173,7 @@ TEST_P(HandlerWithoutAnAd, KeepsThePanelClosedLoadsUnlessLoadingAndMayOfferAnInt
     const NotLoadedCase& c = GetParam();
     // Showing the held ad starts the next load: one that never ends, or one that fails.
     ads->_rewardInter->AdUnitID = {c.loadUnderWay ? "ri-slow" : "ri-fail"};
+    Sdk().SetUnitBehaviour("ri-fail", testing_support::Behaviour(engine::LoadOutcome::NoFill));
     if (c.loadUnderWay)
         Sdk().SetLoadDelay(600);
     ads->_rewardInter->ShowAd(nullptr);

@@ -83,7 +83,10 @@ TEST_P(RewardHandOver, TheActionRunsOnceInTheFirstUpdateAfterTheGrant) {
 }
 
 TEST_P(RewardHandOver, ClosingWithoutTheRewardRunsNothing) {
-    Sdk().SetViewerEarnsReward(false);
+    for (const char* unit : {"video-a", "ri-a"}) {
+        Sdk().SetUnitBehaviour(
+            unit, testing_support::Behaviour(engine::LoadOutcome::Fill, std::nullopt, false));
+    }
     AdsManagerWrapper& ads = LoadedAds();
     int runs = 0;
     GetParam().show(ads, Action(runs, "early"));

@@ -5,10 +5,10 @@
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    auto parsed =
-        app::ParseCommandLine({"--headless", "--scene", "MainScene", "--seconds", "2.5", "--trace",
-                               "t.jsonl", "--data-dir", "/tmp/d", "--set", "level=3", "--set-str",
-                               "playerName=Ana Lu", "--seed", "42", "--dev"});
+    auto parsed = app::ParseCommandLine({"--headless", "--scene", "MainScene", "--seconds", "2.5",
+                                         "--trace", "t.jsonl", "--data-dir", "/tmp/d", "--set",
+                                         "level=3", "--set-str", "playerName=Ana Lu", "--seed",
+                                         "42", "--dev", "--ads", "quiet-ads.json"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const app::Options& o = *parsed.options;
     EXPECT_TRUE(o.headless);
@@ -18,6 +18,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(o.traceFile, "t.jsonl");
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.adsFile, "quiet-ads.json");
     EXPECT_EQ(o.setInts, (std::vector<std::pair<std::string, int>>{{"level", 3}}));
     EXPECT_EQ(o.setStrings,
               (std::vector<std::pair<std::string, std::string>>{{"playerName", "Ana Lu"}}));
@@ -48,7 +49,9 @@ TEST(CommandLineTest, RefusesBadInputWithAReason) {
                                                {"--scene"},
                                                {"--set-str", "novalue"},
                                                {"--content-sheet"},
-                                               {"--content-sheet", ""}}) {
+                                               {"--content-sheet", ""},
+                                               {"--ads"},
+                                               {"--ads", ""}}) {
         auto parsed = app::ParseCommandLine(bad);
         EXPECT_FALSE(parsed.options) << bad[0];
         EXPECT_FALSE(parsed.error.empty());

@@ -16,7 +16,7 @@ bool ABotFinishes(int level, std::uint64_t seed) {
     config.traceInMemory = true;
     config.seed = seed;
     engine::World world(config);
-    app::MakeSdksImmediate(world);
+    app::PaceSdksByFrames(world);
     content::RegisterScenes(world);
     world.store().SetInt(game::keys::level, level);
     world.LoadScene("MainScene");

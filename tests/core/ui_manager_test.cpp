@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/ads_handler.h"
+#include "ads/ads_manager_wrapper.h"
 #include "core/main_menu.h"
 #include "core/store_keys.h"
 #include "core/ui_manager.h"
@@ -82,6 +83,7 @@ TEST_F(GameHarness, TheNameIsStoredTrimmedAndABlankOneIsRefused) {
 
 TEST_F(GameHarness, RewardedButtonsDoNothingWithoutAnAdManager) {
     StartMainScene({{game::keys::level, 2}});
+    Destroy(game::AdsManagerWrapper::Instance->gameObject());
     Frames(1);
     Ui().LvlSkip_by_AD();
     Ui().Double_Gold_by_AD();

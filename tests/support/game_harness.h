@@ -7,6 +7,7 @@
 #include "content/scenes.h"
 #include "core/game_manager.h"
 #include "platform/input/pointer_input.h"
+#include "platform/sdk/ad_overlay.h"
 #include "platform/ui/ui_system.h"
 #include "racers/player.h"
 #include "racers/player_bot.h"
@@ -18,7 +19,9 @@ namespace testing_support {
 class GameHarness : public WorldTest {
 protected:
     GameHarness() {
-        app::MakeSdksImmediate(*world);
+        app::PaceSdksByFrames(*world);
+        world->GetSubsystem<engine::AdOverlay>().SetClosing(
+            engine::AdOverlay::Closing::WhenClosable);
         settleSdks = true;
         content::RegisterScenes(*world);
     }

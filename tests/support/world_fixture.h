@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,18 @@ protected:
     }
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
     std::uint64_t Frame() const { return world->time().frameCount; }
+    // The frame of the first trace line with this event name and these fields.
+    std::optional<std::uint64_t> FrameOf(const std::string& event,
+                                         const engine::Json& fields) const {
+        for (const auto& line : world->trace().EventsNamed(event)) {
+            bool matches = true;
+            for (const auto& [key, value] : fields.items())
+                matches = matches && line.contains(key) && line[key] == value;
+            if (matches)
+                return line["f"].get<std::uint64_t>();
+        }
+        return std::nullopt;
+    }
 
     std::unique_ptr<engine::World> world;
     // As headless runs do: SDK answers that are due land before each frame.

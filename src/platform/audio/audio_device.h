@@ -10,7 +10,8 @@ namespace engine {
 class World;
 
 // The world's sound output, picked once when first asked for: headless worlds get the recording
-// null backend; windowed ones SDL2_mixer, or the silent recorder when no driver opens at all.
+// null backend; windowed ones SDL2_mixer (OpenAL in the browser), or the silent recorder when no
+// driver opens at all.
 class AudioDevice final : public Subsystem {
 public:
     explicit AudioDevice(World& world);

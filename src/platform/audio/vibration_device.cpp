@@ -49,8 +49,4 @@ SDL_GameController* VibrationDevice::Controller() {
     return controller_;
 }
 
-void Handheld::Vibrate() {
-    World::Current().GetSubsystem<VibrationDevice>().Vibrate();
-}
-
 }  // namespace engine

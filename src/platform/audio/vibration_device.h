@@ -8,9 +8,10 @@ namespace engine {
 
 class World;
 
-// The device's one standard short vibration. Phones are not a target yet, so a windowed world
-// rumbles the first game controller it finds and does nothing without one; a headless world never
-// touches SDL. Every request is traced as `vibrate`.
+// The device's one standard short vibration. On the desktop a windowed world rumbles the first
+// game controller it finds and does nothing without one; in the browser the phone vibrates for
+// kMilliseconds where the page may; a headless world never touches SDL. Every request is traced
+// as `vibrate`.
 class VibrationDevice final : public Subsystem {
 public:
     // Both motors, a little under full strength, for a quarter of a second.

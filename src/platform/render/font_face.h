@@ -1,47 +1,42 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <unordered_map>
-#include <vector>
 
+#include "platform/render/font_set.h"
 #include "platform/render/text_layout.h"
-
-typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
-// Coverage of one glyph cell: `height` is the font's full height with the baseline `Ascent()`
-// below the top; the cell's left edge is `xOffset` font pixels from the pen.
-struct GlyphBitmap {
-    int width = 0;
-    int height = 0;
-    int xOffset = 0;
-    std::vector<std::uint8_t> alpha;  // row 0 at the top
-};
-
-// One TrueType face at one point size (SDL_ttf).
+// The game's text at one size in one weight, drawn from a font set: DejaVu's metrics, and each
+// character from the first file that has it. Advances and kerning are whole pixels, rounded as
+// our text has always been laid out; a character no file has takes no room and draws nothing.
 class FontFace final : public GlyphMetrics {
 public:
-    // Throws std::runtime_error naming the file when it cannot be opened.
-    FontFace(const std::string& path, int pointSize);
-    ~FontFace() override;
-    FontFace(const FontFace&) = delete;
-    FontFace& operator=(const FontFace&) = delete;
+    // Throws std::runtime_error naming the DejaVu file when it cannot be read.
+    FontFace(FontSet& fonts, bool bold, int pixelsPerEm);
 
-    float Advance(char32_t c) const override;
+    float Advance(char32_t c) const override { return Find(c).advance; }
     float Kerning(char32_t left, char32_t right) const override;
     float LineHeight() const override { return lineHeight_; }
     float Ascent() const override { return ascent_; }
-    // Characters the face lacks draw as U+FFFD, or '?' when it lacks that too.
-    char32_t Resolve(char32_t c) const;
     GlyphBitmap Render(char32_t c) const;
 
 private:
-    TTF_Font* font_ = nullptr;
+    struct Glyph {
+        FontSet::Source source;
+        float scale = 0.0f;
+        float advance = 0.0f;
+    };
+    const Glyph& Find(char32_t c) const;
+
+    FontSet& fonts_;
+    bool bold_;
+    float pixelsPerEm_;
     float lineHeight_ = 0.0f;
     float ascent_ = 0.0f;
-    mutable std::unordered_map<char32_t, float> advances_;
+    mutable std::unordered_map<char32_t, Glyph> glyphs_;
+    mutable std::unordered_map<std::uint64_t, float> kerning_;
 };
 
 }  // namespace engine

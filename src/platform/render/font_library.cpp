@@ -26,7 +26,7 @@ GlyphAtlas& FontLibrary::Atlas(bool bold, float pixelLineHeight) {
     if (!slot) {
         try {
             slot = std::make_unique<GlyphAtlas>(
-                std::make_unique<FontFace>(bold ? kBoldFile : kRegularFile, key.second), pages_);
+                std::make_unique<FontFace>(fonts_, bold, key.second), pages_);
         } catch (...) {
             atlases_.erase(key);
             throw;

@@ -8,12 +8,11 @@
 
 namespace engine {
 
-// The game's two faces, DejaVu Sans and DejaVu Sans Bold, opened on first use at a few fixed sizes;
+// The game's two weights at a few fixed sizes, each made on first use from the world's font set;
 // text picks the smallest size at least as large as it shows on screen.
 class FontLibrary {
 public:
-    static constexpr const char* kRegularFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char* kBoldFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    explicit FontLibrary(FontSet& fonts) : fonts_(fonts) {}
 
     // The atlas for text whose lines are `pixelLineHeight` screen pixels apart. Throws
     // std::runtime_error when the font file is missing (fonts-dejavu-core not installed).
@@ -24,6 +23,7 @@ public:
     UiAtlas& pages() { return pages_; }
 
 private:
+    FontSet& fonts_;
     UiAtlas pages_;
     std::map<std::pair<bool, int>, std::unique_ptr<GlyphAtlas>> atlases_;
 };

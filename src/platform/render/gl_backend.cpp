@@ -85,18 +85,22 @@ int GlBackend::Render(const FramePlan& plan, const UiGeometry& worldUi, const Ui
 
 std::vector<std::uint8_t> GlBackend::ReadPixels(glm::ivec2& size) const {
     size = size_;
-    std::vector<std::uint8_t> rgb(static_cast<size_t>(size.x) * size.y * 3);
+    const size_t pixels = static_cast<size_t>(size.x) * size.y;
+    std::vector<std::uint8_t> rgb(pixels * 3);
     if (!framebuffer_)
         return rgb;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    std::vector<std::uint8_t> bottomUp(rgb.size());
-    glReadPixels(0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+    // RGBA is the one read format WebGL 2 promises for our target; the alpha is dropped here.
+    std::vector<std::uint8_t> bottomUp(pixels * 4);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    const size_t row = static_cast<size_t>(size.x) * 3;
+    const auto width = static_cast<size_t>(size.x);
     for (int y = 0; y < size.y; ++y) {
-        std::memcpy(&rgb[static_cast<size_t>(y) * row],
-                    &bottomUp[static_cast<size_t>(size.y - 1 - y) * row], row);
+        const std::uint8_t* from = &bottomUp[static_cast<size_t>(size.y - 1 - y) * width * 4];
+        std::uint8_t* to = &rgb[static_cast<size_t>(y) * width * 3];
+        for (size_t x = 0; x < width; ++x)
+            std::memcpy(to + x * 3, from + x * 4, 3);
     }
     return rgb;
 }

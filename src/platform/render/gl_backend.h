@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
+#include "platform/render/gl_api.h"
 
 #include "platform/render/frame_plan.h"
 #include "platform/render/gl_mesh_cache.h"

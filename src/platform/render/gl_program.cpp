@@ -4,6 +4,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/render/glsl_dialect.h"
+
 namespace engine {
 
 namespace {
@@ -25,7 +27,9 @@ std::string InfoLog(GLuint object, bool isProgram) {
 
 GLuint Compile(const std::string& name, GLenum stage, const char* source) {
     GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const std::string text = ForThisGl(source);
+    const char* lines = text.c_str();
+    glShaderSource(shader, 1, &lines, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

@@ -3,8 +3,8 @@
 #include <string>
 #include <unordered_map>
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
+#include "platform/render/gl_api.h"
 
 namespace engine {
 

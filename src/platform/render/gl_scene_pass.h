@@ -1,6 +1,6 @@
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/render/gl_api.h"
 
 #include "platform/render/frame_plan.h"
 #include "platform/render/gl_mesh_cache.h"

@@ -20,7 +20,8 @@ struct GlSurfaceOptions {
     bool vsync = true;
 };
 
-// An SDL window with an OpenGL 3.3 core context, current on this thread while the surface lives.
+// An SDL window with an OpenGL 3.3 core context, current on this thread while the surface lives;
+// in the browser, the page's canvas with its WebGL 2 context.
 class GlSurface {
 public:
     // Throws std::runtime_error with SDL's reason when no window or context can be made.

@@ -3,7 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include <epoxy/gl.h>
+#include "platform/render/gl_api.h"
 
 #include "platform/render/sprite.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
+#include "platform/render/gl_api.h"
 
 #include "platform/render/gl_program.h"
 #include "platform/render/gl_texture_cache.h"

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include <epoxy/gl.h>
+#include "platform/render/gl_api.h"
 
 namespace engine {
 

@@ -24,7 +24,7 @@ const AtlasGlyph& GlyphAtlas::Glyph(char32_t c) {
     }
     glyph.slot = pages_.AddCoverage(bitmap.width, bitmap.height, bitmap.alpha);
     glyph.size = {bitmap.width, bitmap.height};
-    glyph.xOffset = static_cast<float>(bitmap.xOffset);
+    glyph.offset = {static_cast<float>(bitmap.left), static_cast<float>(bitmap.top)};
     glyph.visible = true;
     return glyph;
 }

@@ -13,9 +13,9 @@ namespace engine {
 
 struct AtlasGlyph {
     UiAtlas::Slot slot;
-    glm::vec2 size{0.0f};  // font pixels
-    float xOffset = 0.0f;  // font pixels from the pen to the cell's left edge
-    bool visible = false;  // false for blank glyphs (spaces), which need no quad
+    glm::vec2 size{0.0f};    // font pixels
+    glm::vec2 offset{0.0f};  // font pixels from the pen on the baseline to the cell's top left
+    bool visible = false;    // false for blank glyphs (spaces), which need no quad
 };
 
 // The glyph cells of one face, rendered on first use into the shared UI atlas.

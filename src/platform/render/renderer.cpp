@@ -8,6 +8,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/font_library.h"
+#include "platform/render/font_set.h"
 #include "platform/render/gl_backend.h"
 #include "platform/render/gl_surface.h"
 #include "platform/runtime/world.h"
@@ -45,7 +46,7 @@ void Renderer::Attach(std::unique_ptr<GlSurface> surface) {
         surface_.reset();
         throw;
     }
-    fonts_ = std::make_unique<FontLibrary>();
+    fonts_ = std::make_unique<FontLibrary>(world_.GetSubsystem<FontSet>());
     glm::ivec2 size = surface_->drawableSize();
     Screen::SetSize(size.x, size.y);
 }

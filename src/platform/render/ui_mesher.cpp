@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/render/text_layout.h"
+#include "platform/ui/rect_transform.h"
 
 namespace engine {
 
@@ -11,6 +12,12 @@ namespace {
 // World-space text has no fixed size on screen; this size reads well for labels over racers.
 constexpr float kWorldTextPixels = 64.0f;
 constexpr float kUnbounded = std::numeric_limits<float>::max();
+// How far past its rect, in lines, text may still draw: room for a drop shadow and the caret.
+constexpr float kTextClipMargin = 0.1f;
+
+glm::vec4 Corners(const Rect& r) {
+    return {r.x, r.y, r.x + r.width, r.y + r.height};
+}
 
 bool IsBlank(char32_t c) {
     return c == ' ' || c == '\t' || c == '\r';
@@ -37,8 +44,7 @@ void UiMesher::AddItem(const UiDrawItem& item, bool worldSpace, UiGeometry& out)
     if (item.color.a <= 0.0f)
         return;
     const glm::vec4 clip = item.clipped
-                               ? glm::vec4(item.clip.x, item.clip.y, item.clip.x + item.clip.width,
-                                           item.clip.y + item.clip.height)
+                               ? Corners(item.clip)
                                : glm::vec4(-kUnbounded, -kUnbounded, kUnbounded, kUnbounded);
     if (item.kind == UiDrawItem::Kind::Text) {
         AddText(item, worldSpace, clip, out);
@@ -59,10 +65,19 @@ void UiMesher::AddItem(const UiDrawItem& item, bool worldSpace, UiGeometry& out)
     }
 }
 
-void UiMesher::AddText(const UiDrawItem& item, bool worldSpace, const glm::vec4& clip,
-                       UiGeometry& out) {
+void UiMesher::AddText(const UiDrawItem& item, bool worldSpace, glm::vec4 clip, UiGeometry& out) {
     if (item.text.empty() && item.caret < 0)
         return;
+    if (!worldSpace) {
+        // Text stays in its box, whatever is typed into it. (Labels over racers have no box.)
+        const float margin = item.fontSize * kTextClipMargin;
+        const Rect& r = item.rect;
+        const glm::vec4 box = Corners(BoundsUnder(
+            {r.x - margin, r.y - margin, r.width + 2.0f * margin, r.height + 2.0f * margin},
+            item.transform));
+        clip = {std::max(clip.x, box.x), std::max(clip.y, box.y), std::min(clip.z, box.z),
+                std::min(clip.w, box.w)};
+    }
     // How many target pixels one of the item's units covers, so the glyphs come from a size that
     // is sharp where they land.
     const float unitsToPixels = glm::length(glm::vec3(item.transform[1]));
@@ -71,7 +86,6 @@ void UiMesher::AddText(const UiDrawItem& item, bool worldSpace, const glm::vec4&
     FontFace& face = atlas.face();
     TextBlock block =
         LayoutText(item.text, face, item.fontSize, item.rect, item.align, item.wrap, item.caret);
-    const float ascent = face.Ascent() * block.scale;
     auto glyphs = [&](glm::vec2 shift, Color color) {
         for (const PlacedGlyph& placed : block.glyphs) {
             if (IsBlank(placed.codepoint))
@@ -80,8 +94,8 @@ void UiMesher::AddText(const UiDrawItem& item, bool worldSpace, const glm::vec4&
             if (!glyph.visible)
                 continue;
             glm::vec2 size = glyph.size * block.scale;
-            float left = placed.origin.x + glyph.xOffset * block.scale + shift.x;
-            float top = placed.origin.y + ascent + shift.y;
+            float left = placed.origin.x + glyph.offset.x * block.scale + shift.x;
+            float top = placed.origin.y + glyph.offset.y * block.scale + shift.y;
             Use(fonts_.pages().pages()[static_cast<size_t>(glyph.slot.page)], out);
             AddQuad(item.transform, {left, top - size.y, size.x, size.y}, glyph.slot.uvTopLeft,
                     glyph.slot.uvBottomRight, color, clip, out);

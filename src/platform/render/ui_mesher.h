@@ -33,9 +33,10 @@ struct UiGeometry {
 };
 
 // Turns the UI toolkit's draw list into triangles: quads with or without pictures, text through
-// the glyph atlases, carets, and clip rectangles carried per vertex. Canvases go in sort order
-// (ties in list order). Glyphs, small pictures and plain quads all come from the shared UI atlas,
-// so a new batch starts only when a large picture or another atlas page comes in.
+// the glyph atlases, carets, and clip rectangles carried per vertex (text on screen is clipped to
+// its own rect too). Canvases go in sort order (ties in list order). Glyphs, small pictures and
+// plain quads all come from the shared UI atlas, so a new batch starts only when a large picture
+// or another atlas page comes in.
 class UiMesher {
 public:
     explicit UiMesher(FontLibrary& fonts) : fonts_(fonts) {}
@@ -44,7 +45,7 @@ public:
 
 private:
     void AddItem(const UiDrawItem& item, bool worldSpace, UiGeometry& out);
-    void AddText(const UiDrawItem& item, bool worldSpace, const glm::vec4& clip, UiGeometry& out);
+    void AddText(const UiDrawItem& item, bool worldSpace, glm::vec4 clip, UiGeometry& out);
     // Makes `texture` current, starting a batch if it is not already.
     void Use(const SpriteRef& texture, UiGeometry& out);
     // Keeps the current batch when it is an atlas page (they all have a white block); returns

@@ -14,6 +14,8 @@ namespace engine {
 namespace {
 // What each impression is worth to the simulated network.
 constexpr std::int64_t kImpressionMicros = 1500;
+// Far below a frame, wide enough for sums of frame lengths.
+constexpr double kFrameClockTolerance = 1e-6;
 
 Json AdapterStates(const InitializationStatus& status) {
     Json adapters = Json::object();
@@ -30,6 +32,8 @@ std::string ErrorMessage(AdErrorCode code, const Ad& ad) {
     switch (code) {
         case AdErrorCode::NoFill:
             return "No ad to show for ad unit " + ad.unitId() + ".";
+        case AdErrorCode::NetworkError:
+            return "The network failed to serve ad unit " + ad.unitId() + ".";
         case AdErrorCode::NotReady:
             return "The ad of unit " + ad.unitId() + " has not loaded.";
         case AdErrorCode::AlreadyShown:
@@ -69,7 +73,7 @@ void AdsSdk::RequireGameThread(const char* call) const {
     }
 }
 
-std::chrono::duration<double> AdsSdk::CheckedDelay(const char* what, double seconds) {
+std::chrono::duration<double> AdsSdk::CheckedDelay(const std::string& what, double seconds) {
     if (!(seconds >= 0.0 && seconds <= kMaxDelaySeconds)) {
         throw std::invalid_argument(std::string("AdsSdk: the ") + what + " is from 0 to " +
                                     std::to_string(kMaxDelaySeconds) + " s, not " +
@@ -92,15 +96,15 @@ void AdsSdk::SetShowDuration(std::optional<double> seconds) {
         showDuration_ = CheckedDelay("show duration", *seconds);
 }
 
-void AdsSdk::SetUnitFills(const std::string& unitId, bool fills) {
-    unitFills_.insert_or_assign(unitId, fills);
+void AdsSdk::SetUnitBehaviour(const std::string& unitId, AdUnitBehaviour behaviour) {
+    if (behaviour.latency)
+        CheckedDelay("latency of unit " + unitId, *behaviour.latency);
+    units_.insert_or_assign(unitId, behaviour);
 }
 
-bool AdsSdk::Fills(const std::string& unitId) const {
-    auto found = unitFills_.find(unitId);
-    if (found != unitFills_.end())
-        return found->second;
-    return unitId.find("fail") == std::string::npos;
+AdUnitBehaviour AdsSdk::unitBehaviour(const std::string& unitId) const {
+    auto found = units_.find(unitId);
+    return found == units_.end() ? AdUnitBehaviour{} : found->second;
 }
 
 // ---- tracing ----
@@ -132,7 +136,23 @@ void AdsSdk::TraceEvent(const char* event, const Ad* ad, Json extra) const {
 void AdsSdk::Schedule(std::chrono::duration<double> delay, std::function<void()> job) {
     const std::uint64_t id = nextJob_++;
     jobs_.emplace(id, std::move(job));
+    if (frameClock_) {
+        dueByFrames_.emplace(world_.time().unscaledTime + delay.count(), id);
+        return;
+    }
     worker_->Schedule(id, delay);
+}
+
+void AdsSdk::OnFrameStart() {
+    // As with the queue, what a job schedules waits for a later frame, even with no delay.
+    const double now = world_.time().unscaledTime + kFrameClockTolerance;
+    std::vector<std::uint64_t> due;
+    for (auto it = dueByFrames_.begin(); it != dueByFrames_.end() && it->first <= now;) {
+        due.push_back(it->second);
+        it = dueByFrames_.erase(it);
+    }
+    for (std::uint64_t id : due)
+        RunJob(id);
 }
 
 void AdsSdk::RunJob(std::uint64_t id) {
@@ -230,20 +250,23 @@ void AdsSdk::Load(std::shared_ptr<Ad> ad, const AdRequest& request, LoadCompleti
         fields["extras"] = request.extras;
     TraceCall("load", ad.get(), std::move(fields));
     ad->state_ = Ad::State::Loading;
-    const bool fills = Fills(ad->unitId());
-    Schedule(loadDelay_, [this, ad, fills, completion = std::move(completion)] {
-        CompleteLoad(ad, fills, completion);
+    const AdUnitBehaviour unit = unitBehaviour(ad->unitId());
+    const auto delay = unit.latency ? std::chrono::duration<double>(*unit.latency) : loadDelay_;
+    Schedule(delay, [this, ad, outcome = unit.load, completion = std::move(completion)] {
+        CompleteLoad(ad, outcome, completion);
     });
 }
 
-void AdsSdk::CompleteLoad(const std::shared_ptr<Ad>& ad, bool fills,
+void AdsSdk::CompleteLoad(const std::shared_ptr<Ad>& ad, LoadOutcome outcome,
                           const LoadCompletion& completion) {
     // A destroyed ad reports nothing more.
     if (ad->state_ != Ad::State::Loading)
         return;
-    if (!fills) {
+    if (outcome != LoadOutcome::Fill) {
         ad->state_ = Ad::State::FailedToLoad;
-        const AdError error{AdErrorCode::NoFill, ErrorMessage(AdErrorCode::NoFill, *ad)};
+        const AdErrorCode code =
+            outcome == LoadOutcome::NoFill ? AdErrorCode::NoFill : AdErrorCode::NetworkError;
+        const AdError error{code, ErrorMessage(code, *ad)};
         TraceEvent("failed_to_load", ad.get(), {{"code", ToString(error.code)}});
         ad->OnAdFailedToLoad.Raise(error);
         if (completion)
@@ -296,7 +319,9 @@ void AdsSdk::Show(std::shared_ptr<FullScreenAd> ad) {
     // On screen from now, so a second show in the same frame finds the screen taken.
     ad->state_ = Ad::State::Showing;
     fullScreen_ = ad;
-    shown_.push_back({ad->format(), ad->unitId()});
+    OnScreen shown{ad->format(), ad->unitId()};
+    shown.show = shown_.size() + 1;
+    shown_.push_back(shown);
     Schedule(std::chrono::duration<double>::zero(), [this, ad] { Present(ad); });
 }
 
@@ -319,8 +344,10 @@ void AdsSdk::Present(const std::shared_ptr<FullScreenAd>& ad) {
     TraceEvent("impression", ad.get());
     ad->OnAdImpression.Raise();
     ad->OnAdPaid.Raise(AdValue{kImpressionMicros, "USD"});
-    if (showDuration_ && ad->state_ == Ad::State::Showing)
-        Schedule(*showDuration_, [this, ad] { Close(ad, viewerEarnsReward_); });
+    if (showDuration_ && ad->state_ == Ad::State::Showing) {
+        Schedule(*showDuration_,
+                 [this, ad] { Close(ad, unitBehaviour(ad->unitId()).grantsReward); });
+    }
 }
 
 void AdsSdk::CloseFullScreenAd(bool rewardEarned) {
@@ -330,6 +357,11 @@ void AdsSdk::CloseFullScreenAd(bool rewardEarned) {
     TraceCall("close", fullScreen_.get(), {{"reward_earned", rewardEarned}});
     Schedule(std::chrono::duration<double>::zero(),
              [this, ad = fullScreen_, rewardEarned] { Close(ad, rewardEarned); });
+}
+
+void AdsSdk::FinishFullScreenAd() {
+    if (fullScreen_)
+        CloseFullScreenAd(unitBehaviour(fullScreen_->unitId()).grantsReward);
 }
 
 void AdsSdk::Close(const std::shared_ptr<FullScreenAd>& ad, bool rewardEarned) {
@@ -362,7 +394,8 @@ void AdsSdk::Destroy(Ad& ad) {
 std::optional<AdsSdk::OnScreen> AdsSdk::fullScreenAd() const {
     if (!fullScreen_)
         return std::nullopt;
-    return OnScreen{fullScreen_->format(), fullScreen_->unitId()};
+    // Only one is up at a time, and it is always the latest shown.
+    return shown_.back();
 }
 
 std::vector<AdsSdk::OnScreen> AdsSdk::banners() const {

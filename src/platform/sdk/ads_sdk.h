@@ -30,13 +30,14 @@ class World;
 //
 // Every call belongs to the game thread. Whatever the network reports (initialisation, loaded,
 // failed, opened, closed, reward, paid, impression, app state) is timed on the network's worker
-// thread and handled on the game thread at the start of a later frame, through the
-// MainThreadQueue. Each call the game makes is traced as `ad` {call, format, unit}; each
-// notification as `ad_event` {event, format, unit}.
+// thread in wall-clock time, or by the World's real-time clock after KeepTimeByFrames, and
+// handled on the game thread at the start of a later frame. Each call the game makes is traced
+// as `ad` {call, format, unit}; each notification as `ad_event` {event, format, unit}.
 //
-// Nothing is drawn: a full-screen ad counts as on screen from its show until it closes, after
-// the show duration (or when CloseFullScreenAd is called), and a loaded banner counts as
-// displayed until destroyed. A presenter reads fullScreenAd() and banners() to draw them.
+// Nothing is drawn here: a full-screen ad counts as on screen from its show until it closes,
+// after the show duration (or when the viewer closes it), and a loaded banner counts as
+// displayed until destroyed. A presenter (AdOverlay) reads fullScreenAd() and banners() to draw
+// them.
 class AdsSdk : public Subsystem {
 public:
     using InitializationCallback = std::function<void(const InitializationStatus&)>;
@@ -47,6 +48,7 @@ public:
         std::string unitId;
         AdSize size = AdSize::SmartBanner;      // banners only
         AdPosition position = AdPosition::Top;  // banners only
+        std::uint64_t show = 0;                 // full-screen ads: 1 for the run's first show
     };
 
     static constexpr double kDefaultInitializationSeconds = 0.5;
@@ -87,12 +89,14 @@ public:
     void SetShowDuration(std::optional<double> seconds);
     // The adapters initialisation reports.
     void SetAdapters(InitializationStatus adapters) { adapters_ = std::move(adapters); }
-    // Whether loads of a unit fill; by default a unit fills unless its id contains "fail".
-    void SetUnitFills(const std::string& unitId, bool fills);
-    // Whether the viewer of a rewarded format watches long enough to earn the reward when the
-    // ad closes by itself.
-    void SetViewerEarnsReward(bool earns) { viewerEarnsReward_ = earns; }
+    // How one unit answers; a unit never set fills after the load delay and grants its reward.
+    void SetUnitBehaviour(const std::string& unitId, AdUnitBehaviour behaviour);
+    AdUnitBehaviour unitBehaviour(const std::string& unitId) const;
     void SetReward(AdReward reward) { reward_ = std::move(reward); }
+    // Headless runs: from now on every delay is counted on the World's real-time clock, which
+    // advances by exactly one frame's length a frame, so answers land on the same frame every
+    // run however fast the frames come. No worker thread is involved.
+    void KeepTimeByFrames() { frameClock_ = true; }
 
     // ---- the display seam ----
 
@@ -104,6 +108,9 @@ public:
     // The viewer closes the full-screen ad now (reported at the next frame start), with or
     // without having earned its reward. Does nothing when none is up.
     void CloseFullScreenAd(bool rewardEarned);
+    // The viewer closes it after staying to the end: a rewarded format's reward is earned as its
+    // unit grants it.
+    void FinishFullScreenAd();
 
     // ---- waiting for the network ----
 
@@ -113,6 +120,9 @@ public:
     void Settle();
     // Network jobs whose game-thread side has not run yet.
     int pendingJobs() const { return static_cast<int>(jobs_.size()); }
+
+    // Runs the jobs due on the frame clock.
+    void OnFrameStart() override;
 
 private:
     friend class Ad;
@@ -132,17 +142,17 @@ private:
     void Schedule(std::chrono::duration<double> delay, std::function<void()> job);
     void RunJob(std::uint64_t id);
     void CompleteInitialization();
-    void CompleteLoad(const std::shared_ptr<Ad>& ad, bool fills, const LoadCompletion& completion);
+    void CompleteLoad(const std::shared_ptr<Ad>& ad, LoadOutcome outcome,
+                      const LoadCompletion& completion);
     void FailShow(const std::shared_ptr<FullScreenAd>& ad, AdErrorCode code);
     void Present(const std::shared_ptr<FullScreenAd>& ad);
     void Close(const std::shared_ptr<FullScreenAd>& ad, bool rewardEarned);
     void ApplicationPaused(bool paused);
 
-    bool Fills(const std::string& unitId) const;
     void TraceCall(const char* call, const Ad* ad, Json extra = Json::object()) const;
     void TraceEvent(const char* event, const Ad* ad, Json extra = Json::object()) const;
     void RequireGameThread(const char* call) const;
-    static std::chrono::duration<double> CheckedDelay(const char* what, double seconds);
+    static std::chrono::duration<double> CheckedDelay(const std::string& what, double seconds);
 
     World& world_;
     MainThreadQueue& queue_;
@@ -159,8 +169,7 @@ private:
     std::chrono::duration<double> loadDelay_{kDefaultLoadSeconds};
     std::optional<std::chrono::duration<double>> showDuration_{
         std::chrono::duration<double>(kDefaultShowSeconds)};
-    std::map<std::string, bool> unitFills_;
-    bool viewerEarnsReward_ = true;
+    std::map<std::string, AdUnitBehaviour> units_;
     AdReward reward_;
 
     std::shared_ptr<FullScreenAd> fullScreen_;
@@ -170,6 +179,9 @@ private:
     // The game-thread side of each network job, by id; the worker only ever sees the ids.
     std::map<std::uint64_t, std::function<void()>> jobs_;
     std::uint64_t nextJob_ = 1;
+    bool frameClock_ = false;
+    // Frame-clock jobs by the real time they are due.
+    std::multimap<double, std::uint64_t> dueByFrames_;
     std::unique_ptr<AdsWorker> worker_;
 };
 

@@ -88,6 +88,8 @@ std::string_view ToString(AdErrorCode code) {
     switch (code) {
         case AdErrorCode::NoFill:
             return "NoFill";
+        case AdErrorCode::NetworkError:
+            return "NetworkError";
         case AdErrorCode::NotReady:
             return "NotReady";
         case AdErrorCode::AlreadyShown:

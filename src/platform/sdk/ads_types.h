@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +41,19 @@ struct RequestConfiguration {
     std::vector<std::string> testDeviceIds;
 };
 
-enum class AdErrorCode { NoFill, NotReady, AlreadyShown, AnotherAdShowing };
+enum class AdErrorCode { NoFill, NetworkError, NotReady, AlreadyShown, AnotherAdShowing };
+
+// How the network answers the loads of one ad unit: with an ad, with no ad to give, or with an
+// error of its own.
+enum class LoadOutcome { Fill, NoFill, Error };
+
+struct AdUnitBehaviour {
+    LoadOutcome load = LoadOutcome::Fill;
+    // Seconds from a load to its answer; none: the network's load delay.
+    std::optional<double> latency;
+    // Rewarded formats: whether a viewer who stays to the end earns the reward.
+    bool grantsReward = true;
+};
 
 struct AdError {
     AdErrorCode code = AdErrorCode::NoFill;

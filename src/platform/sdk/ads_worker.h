@@ -14,7 +14,8 @@ namespace engine {
 
 // The advertising network's own thread. It waits out each job's delay in real time, then posts
 // the job's id to the game thread, where the job itself runs. Only ids cross threads: nothing
-// of the game ever lives on or is touched by this thread.
+// of the game ever lives on or is touched by this thread. (In the browser, which gives us one
+// thread, browser timers post the ids between frames instead.)
 class AdsWorker {
 public:
     using Clock = std::chrono::steady_clock;
@@ -32,16 +33,18 @@ public:
     void Settle();
 
 private:
-    void Run(std::stop_token stop);
-
     const MainThreadQueue::Poster poster_;
     const RunJob run_;
+    std::multimap<Clock::time_point, std::uint64_t> jobs_;
+#ifndef __EMSCRIPTEN__
+    void Run(std::stop_token stop);
+
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::condition_variable_any posted_;
-    std::multimap<Clock::time_point, std::uint64_t> jobs_;
     // Last, so it stops and joins before the rest goes.
     std::jthread thread_;
+#endif
 };
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "platform/sdk/analytics_sdk.h"
 
-#include <condition_variable>
-#include <mutex>
 #include <stdexcept>
 
 #include "platform/runtime/world.h"
@@ -63,29 +61,17 @@ void AnalyticsSdk::CheckAndFixDependenciesAsync(CheckCallback callback) {
     const std::uint64_t id = nextCheck_++;
     PendingCheck& check = checks_[id];
     check.callback = std::move(callback);
-    check.due = std::chrono::steady_clock::now() +
-                std::chrono::duration_cast<std::chrono::steady_clock::duration>(checkDelay_);
-    // The worker owns nothing of the game: it waits, then posts the answer and the id.
-    check.worker = std::jthread([poster = queue_.poster(), sdk = this, id, status = outcome_,
-                                 delay = checkDelay_](std::stop_token stop) {
-        std::mutex mutex;
-        std::condition_variable_any shutdown;
-        std::unique_lock lock(mutex);
-        shutdown.wait_for(lock, stop, delay, [] { return false; });
-        if (stop.stop_requested())
-            return;
-        poster.Post([sdk, id, status] { sdk->CompleteCheck(id, status); });
-    });
+    // The task owns nothing of the game: when its time comes it posts the answer and the id.
+    check.worker =
+        DelayedTask(checkDelay_, [poster = queue_.poster(), sdk = this, id, status = outcome_] {
+            poster.Post([sdk, id, status] { sdk->CompleteCheck(id, status); });
+        });
 }
 
 void AnalyticsSdk::Settle() {
     RequireGameThread("Settle");
-    const auto now = std::chrono::steady_clock::now();
-    for (auto& [id, check] : checks_) {
-        // A worker past its delay is only posting; joining it waits for that post.
-        if (check.due <= now && check.worker.joinable())
-            check.worker.join();
-    }
+    for (auto& [id, check] : checks_)
+        check.worker.Settle();
 }
 
 void AnalyticsSdk::CompleteCheck(std::uint64_t id, DependencyStatus status) {
@@ -93,7 +79,6 @@ void AnalyticsSdk::CompleteCheck(std::uint64_t id, DependencyStatus status) {
     if (found == checks_.end())
         return;
     CheckCallback callback = std::move(found->second.callback);
-    // Its worker has posted and is returning, so the join here is brief.
     checks_.erase(found);
     world_.trace().Emit("analytics_check", {{"status", std::string(ToString(status))}});
     callback(status);

@@ -14,6 +14,7 @@
 #include "platform/runtime/subsystem.h"
 #include "platform/sdk/analytics_dependency_status.h"
 #include "platform/sdk/analytics_event.h"
+#include "platform/sdk/delayed_task.h"
 #include "platform/system/recent_list.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ class World;
 // The analytics SDK: a dependency check that answers asynchronously, user properties, the
 // collection switch and named events with at most one integer parameter.
 //
-// Every call belongs to the game thread. The dependency check runs on a worker thread and its
+// Every call belongs to the game thread. The dependency check completes off the frame and its
 // answer comes back through the MainThreadQueue, so the callback runs on the game thread at the
 // start of a frame.
 //
@@ -96,8 +97,7 @@ public:
 private:
     struct PendingCheck {
         CheckCallback callback;
-        std::chrono::steady_clock::time_point due;
-        std::jthread worker;
+        DelayedTask worker;
     };
 
     void Keep(std::string name, std::optional<AnalyticsParameter> parameter);

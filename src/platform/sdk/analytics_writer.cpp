@@ -1,7 +1,5 @@
 #include "platform/sdk/analytics_writer.h"
 
-#include <cstdio>
-
 #include "platform/sdk/analytics_event_file.h"
 
 namespace engine {
@@ -28,14 +26,7 @@ void AnalyticsWriter::Append(AnalyticsEvent event) {
 
 void AnalyticsWriter::Run() {
     AnalyticsEventFile file(path_, AnalyticsEventFile::Mode::ReadWrite);
-    if (file.movedAside()) {
-        std::fprintf(stderr,
-                     "swivel: analytics store %s was unreadable; kept it as %s and started a "
-                     "fresh one\n",
-                     path_.c_str(), file.movedAside()->c_str());
-    }
-    if (!file.ok())
-        Fail(file.problem());
+    Opened(file);
     std::vector<AnalyticsEvent> batch;
     for (;;) {
         {
@@ -49,13 +40,6 @@ void AnalyticsWriter::Run() {
             Fail(file.problem());
         batch.clear();
     }
-}
-
-void AnalyticsWriter::Fail(const std::string& problem) {
-    if (!persisting_.exchange(false))
-        return;
-    std::fprintf(stderr, "swivel: %s; analytics events of this run will not be saved\n",
-                 problem.c_str());
 }
 
 }  // namespace engine

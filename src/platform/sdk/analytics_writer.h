@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class AnalyticsEventFile;
+
 // Appends analytics events to their file from a thread of its own, so the game never waits on
 // the disk. Events queued while a batch is being written go together in the next one.
 class AnalyticsWriter {
@@ -31,6 +33,8 @@ public:
 
 private:
     void Run();
+    // Reports a file moved aside on opening, or one that cannot be used.
+    void Opened(const AnalyticsEventFile& file);
     void Fail(const std::string& problem);
 
     const std::filesystem::path path_;

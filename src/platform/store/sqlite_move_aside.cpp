@@ -34,10 +34,18 @@ Moved RenameNoReplace(const std::filesystem::path& from, const std::filesystem::
         return Moved::Failed;
 #endif
     // Filesystems without the flag: a hard link refuses an existing name just the same.
-    if (link(from.c_str(), to.c_str()) != 0)
-        return errno == EEXIST ? Moved::Taken : Moved::Failed;
-    unlink(from.c_str());
-    return Moved::Yes;
+    if (link(from.c_str(), to.c_str()) == 0) {
+        unlink(from.c_str());
+        return Moved::Yes;
+    }
+    if (errno == EEXIST)
+        return Moved::Taken;
+    // Nor hard links (the browser's files): a look first, then a plain rename.
+    std::error_code error;
+    if (std::filesystem::exists(to, error) || error)
+        return error ? Moved::Failed : Moved::Taken;
+    std::filesystem::rename(from, to, error);
+    return error ? Moved::Failed : Moved::Yes;
 }
 }  // namespace
 

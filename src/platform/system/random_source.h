@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -10,7 +11,13 @@ namespace engine {
 // A 128-bit random key, as used for shuffles.
 struct Guid {
     std::array<std::uint64_t, 2> bits{};
-    friend auto operator<=>(const Guid&, const Guid&) = default;
+    // Spelled out: the browser build's libc++ has no three-way comparison for std::array.
+    friend std::strong_ordering operator<=>(const Guid& a, const Guid& b) {
+        if (auto first = a.bits[0] <=> b.bits[0]; first != 0)
+            return first;
+        return a.bits[1] <=> b.bits[1];
+    }
+    friend bool operator==(const Guid&, const Guid&) = default;
     std::string ToString() const;
 };
 

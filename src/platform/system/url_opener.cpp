@@ -1,17 +1,10 @@
 #include "platform/system/url_opener.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cctype>
-#include <thread>
-#include <vector>
 
 #include "platform/system/debug_log.h"
 #include "platform/system/trace.h"
-
-extern char** environ;
 
 namespace engine {
 
@@ -37,16 +30,6 @@ bool UrlOpener::IsAllowed(std::string_view url) {
         auto u = static_cast<unsigned char>(c);
         return u <= 0x20 || u == 0x7f;
     });
-}
-
-bool UrlOpener::LaunchSystemOpener(const std::string& url) {
-    std::vector<char*> argv{const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0)
-        return false;
-    // Reap the opener off the game thread so it never lingers as a zombie.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-    return true;
 }
 
 bool UrlOpener::Open(const std::string& url) {

@@ -18,7 +18,7 @@ public:
     UrlOpener(Trace& trace, DebugLog& log) : trace_(trace), log_(log) {}
 
     static bool IsAllowed(std::string_view url);
-    // Starts `xdg-open URL` as a child process.
+    // Starts `xdg-open URL` as a child process; in the browser, opens the address in a new tab.
     static bool LaunchSystemOpener(const std::string& url);
 
     // Headless runs and tests replace the launcher so nothing outside starts.

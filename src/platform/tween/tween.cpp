@@ -1,6 +1,7 @@
 #include "platform/tween/tween.h"
 
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/runtime/world.h"
 #include "platform/tween/tween_system.h"
@@ -8,12 +9,15 @@
 namespace engine {
 
 double detail::SecondsOf(float seconds) {
-    // The shortest decimal that reads back as this float is the one that was meant.
+    // The shortest decimal that reads back as this float is the one that was meant. (Searched
+    // for with printf: the browser build's libc++ has no floating-point to_chars.)
     char text[32];
-    auto written = std::to_chars(text, text + sizeof text, seconds);
-    double widened = seconds;
-    std::from_chars(text, written.ptr, widened);
-    return widened;
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(seconds));
+        if (std::strtof(text, nullptr) == seconds)
+            return std::strtod(text, nullptr);
+    }
+    return seconds;
 }
 
 Tween& Tween::SetEase(Ease ease) {

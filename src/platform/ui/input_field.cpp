@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/input/pointer_input.h"
+#include "platform/render/font_set.h"
 #include "platform/runtime/world.h"
 #include "platform/system/utf8.h"
 #include "platform/ui/text.h"
@@ -17,6 +18,20 @@ TextInput& Keyboard() {
 int Characters(std::string_view text) {
     return static_cast<int>(utf8::Length(text));
 }
+// What typed or pasted text leaves in the field: whole printable characters that some font
+// draws, so that the field never shows a box.
+std::string Keepable(std::string_view typed) {
+    FontSet& fonts = World::Current().GetSubsystem<FontSet>();
+    const std::string clean = utf8::CleanTyped(typed);
+    std::string kept;
+    kept.reserve(clean.size());
+    for (const utf8::DecodedChar& c : utf8::Decode(clean)) {
+        if (fonts.CanDraw(c.codepoint))
+            kept.append(clean, static_cast<size_t>(c.byteOffset),
+                        static_cast<size_t>(c.byteLength));
+    }
+    return kept;
+}
 }  // namespace
 
 void InputField::SetText(std::string_view value) {
@@ -27,7 +42,7 @@ void InputField::SetText(std::string_view value) {
 }
 
 void InputField::SetTextWithoutNotify(std::string_view value) {
-    std::string clean = utf8::CleanTyped(value);
+    std::string clean = Keepable(value);
     if (characterLimit > 0)
         clean = std::string(utf8::Prefix(clean, characterLimit));
     text_ = std::move(clean);
@@ -116,7 +131,7 @@ void InputField::Update() {
 }
 
 void InputField::Insert(std::string_view typed) {
-    std::string clean = utf8::CleanTyped(typed);
+    std::string clean = Keepable(typed);
     if (characterLimit > 0) {
         int room = characterLimit - Characters(text_);
         if (room <= 0)

@@ -17,7 +17,8 @@ class Text;
 // edit and fires onEndEdit; Escape first puts back the text the edit started with.
 //
 // characterLimit counts characters, not bytes; typed or pasted text is cut to what still fits
-// without splitting a character, and control characters and broken UTF-8 are dropped.
+// without splitting a character, and control characters, broken UTF-8 and characters that no
+// font of the world's FontSet can draw are dropped.
 // SetText from code notifies onValueChanged like typing does, when the text changes.
 class InputField final : public Selectable {
 public:

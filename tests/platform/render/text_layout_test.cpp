@@ -130,10 +130,126 @@ INSTANTIATE_TEST_SUITE_P(
                     // "é" is two bytes: a caret after it is after one glyph.
                     CaretCase{"\xc3\xa9x", 2, 10, 60},
                     // The space swallowed by a wrap keeps its caret at the first line's end.
-                    CaretCase{"abcdefgh ijk", 8, 80, 60}, CaretCase{"abcdefgh ijk", 9, 0, 40}),
+                    CaretCase{"abcdefgh ijk", 8, 80, 60}, CaretCase{"abcdefgh ijk", 9, 0, 40},
+                    // Hebrew reads from the right: a caret before a letter is at its right edge.
+                    CaretCase{"\xd7\x90\xd7\x91\xd7\x92", 0, 30, 60},
+                    CaretCase{"\xd7\x90\xd7\x91\xd7\x92", 2, 20, 60},
+                    CaretCase{"\xd7\x90\xd7\x91\xd7\x92", 6, 0, 60}),
     [](const testing::TestParamInfo<CaretCase>& info) {
         return "Case" + std::to_string(info.index) + "Byte" + std::to_string(info.param.caretByte);
     });
+
+std::string Utf8(std::u32string_view text) {
+    std::string out;
+    for (char32_t c : text) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::u32string Drawn(const TextBlock& block) {
+    std::u32string drawn;
+    for (const PlacedGlyph& g : block.glyphs)
+        drawn += g.codepoint;
+    return drawn;
+}
+
+struct OrderCase {
+    const char* name;
+    std::u32string text;
+    std::u32string drawn;    // left to right
+    std::vector<int> bytes;  // where each drawn glyph's character starts
+};
+
+class ReadingOrder : public testing::TestWithParam<OrderCase> {};
+
+TEST_P(ReadingOrder, ShowsRightToLeftRunsFromTheRightWithArabicJoined) {
+    const OrderCase& c = GetParam();
+    Monospace m;
+    TextBlock block = LayoutText(Utf8(c.text), m, 20, kBox, TextAlign::UpperLeft, true);
+    EXPECT_EQ(Drawn(block), c.drawn);
+    std::vector<int> bytes;
+    for (size_t i = 0; i < block.glyphs.size(); ++i) {
+        bytes.push_back(block.glyphs[i].byteOffset);
+        EXPECT_FLOAT_EQ(block.glyphs[i].origin.x, 100.0f + 10.0f * static_cast<float>(i)) << i;
+    }
+    EXPECT_EQ(bytes, c.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ReadingOrder,
+    testing::Values(OrderCase{"Latin", U"abc", U"abc", {0, 1, 2}},
+                    OrderCase{"Hebrew", U"אבג", U"גבא", {4, 2, 0}},
+                    OrderCase{
+                        "HebrewInsideLatin", U"ab אב cd", U"ab בא cd", {0, 1, 2, 5, 3, 7, 8, 9}},
+                    // Digits read left to right inside a right-to-left paragraph.
+                    OrderCase{"NumberInsideHebrew", U"אב 12", U"12 בא", {5, 6, 4, 2, 0}},
+                    // Brackets turn round so that they still enclose.
+                    OrderCase{"MirroredBrackets", U"(א)", U"(א)", {3, 1, 0}},
+                    // Seen, lam, alef, meem: the seen takes its initial form, lam and alef become
+                    // one glyph, the meem stands alone.
+                    OrderCase{"ArabicJoined", U"سلام", U"ﻡﻼﺳ", {6, 4, 0}}),
+    [](const testing::TestParamInfo<OrderCase>& info) { return info.param.name; });
+
+TEST(TextLayout, WrapsRightToLeftTextIntoLinesThatEachReadFromTheRight) {
+    Monospace m;
+    // Two four-letter Hebrew words in a box six glyphs wide.
+    const std::u32string text = U"אבגד הוזח";
+    TextBlock block = LayoutText(Utf8(text), m, 20, {0, 0, 60, 60}, TextAlign::UpperRight, true);
+    ASSERT_EQ(block.lineCount, 2);
+    EXPECT_EQ(Drawn(block), U"דגבאחזוה");
+    EXPECT_FLOAT_EQ(block.glyphs[0].origin.x, 20.0f);  // the space the wrap took is not shown
+    EXPECT_FLOAT_EQ(block.glyphs[4].origin.x, 20.0f);
+}
+
+struct OverflowCase {
+    const char* name;
+    std::u32string text;
+    TextAlign align;
+    int caretByte;
+    float leftmostX;  // of the first glyph from the left; the box spans x 100..200
+    float caretX;     // centre, when there is a caret
+};
+
+class Overflow : public testing::TestWithParam<OverflowCase> {};
+
+TEST_P(Overflow, ALineTooWideStartsAtItsReadingEdgeAndFollowsTheCaret) {
+    const OverflowCase& c = GetParam();
+    Monospace m;
+    TextBlock block = LayoutText(Utf8(c.text), m, 20, kBox, c.align, false, c.caretByte);
+    ASSERT_FALSE(block.glyphs.empty());
+    EXPECT_FLOAT_EQ(block.glyphs[0].origin.x, c.leftmostX);
+    if (c.caretByte >= 0) {
+        ASSERT_TRUE(block.hasCaret);
+        EXPECT_FLOAT_EQ(block.caret.x + block.caret.width * 0.5f, c.caretX);
+    }
+}
+
+const std::u32string kFifteen = U"abcdefghijklmno";  // 150 wide in a 100 wide box
+const std::u32string kFifteenHebrew = U"אבגדהוזחטיךכלםמ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, Overflow,
+    testing::Values(
+        OverflowCase{"FitsCentred", U"abc", TextAlign::MiddleCenter, 3, 135, 165},
+        OverflowCase{"LatinShowsItsStart", kFifteen, TextAlign::MiddleCenter, -1, 100, 0},
+        OverflowCase{"CaretAtTheStart", kFifteen, TextAlign::MiddleRight, 0, 100, 100},
+        OverflowCase{"CaretAtTheEndSlidesTheLine", kFifteen, TextAlign::MiddleLeft, 15, 50, 200},
+        OverflowCase{"HebrewShowsItsStartOnTheRight", kFifteenHebrew, TextAlign::MiddleCenter, -1,
+                     50, 0},
+        OverflowCase{"HebrewCaretAtTheEnd", kFifteenHebrew, TextAlign::MiddleCenter, 30, 100, 100},
+        // Spaces typed after the text push the caret out: the text makes way.
+        OverflowCase{"TrailingSpaces", U"abcdefgh   ", TextAlign::MiddleLeft, 11, 90, 200}),
+    [](const testing::TestParamInfo<OverflowCase>& info) { return info.param.name; });
 
 TEST(TextLayout, NothingIsLaidOutAtSizeZero) {
     Monospace m;

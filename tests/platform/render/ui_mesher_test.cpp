@@ -8,7 +8,7 @@
 namespace {
 using namespace engine;
 
-// Real DejaVu glyphs through SDL_ttf; no GL is needed to mesh them.
+// Real DejaVu glyphs; no GL is needed to mesh them.
 class UiMesherTest : public testing::Test {
 protected:
     static UiDrawItem Quad(Rect rect, Color color, SpriteRef sprite = nullptr) {
@@ -28,7 +28,8 @@ protected:
     }
     void Build(const UiDrawList& list) { UiMesher(fonts).Build(list, screen, world); }
 
-    FontLibrary fonts;
+    FontSet set{FontSet::SystemFiles()};
+    FontLibrary fonts{set};
     UiGeometry screen, world;
 };
 
@@ -168,6 +169,35 @@ TEST_F(UiMesherTest, ClipRectanglesTravelWithTheVertices) {
     EXPECT_LT(screen.vertices[6].clip.x, -1e30f);
 }
 
+TEST_F(UiMesherTest, TextOnScreenIsClippedToItsOwnRect) {
+    std::string sixteen;
+    for (int i = 0; i < 16; ++i)
+        sixteen += "\xF0\x9F\x98\x80";  // far wider than the field
+    UiDrawItem field = Text({100, 200, 300, 60}, sixteen, 38);
+    field.wrap = false;
+    field.clipped = true;  // a mask that also cuts off the field's right end
+    field.clip = {0, 0, 250, 1000};
+    UiDrawItem label = Text({-1, 0, 2, 0.5f}, "Bot", 0.5f);
+    UiDrawList list;
+    list.canvases.push_back({false, 0, {field}});
+    list.canvases.push_back({true, 0, {label}});
+    Build(list);
+    ASSERT_FALSE(screen.vertices.empty());
+    const float margin = 38 * 0.1f;  // room for a drop shadow and the caret
+    for (const UiVertex& v : screen.vertices) {
+        EXPECT_NEAR(v.clip.x, 100 - margin, 1e-3f);
+        EXPECT_NEAR(v.clip.y, 200 - margin, 1e-3f);
+        EXPECT_NEAR(v.clip.z, 250, 1e-3f);
+        EXPECT_NEAR(v.clip.w, 260 + margin, 1e-3f);
+    }
+    // The line starts at its start: the first glyph inside the rect, not cut off on the left.
+    EXPECT_GE(screen.vertices[0].position.x, 100.0f);
+    EXPECT_LT(screen.vertices[0].position.x, 110.0f);
+    // Labels over racers have no box on screen.
+    ASSERT_FALSE(world.vertices.empty());
+    EXPECT_LT(world.vertices[0].clip.x, -1e30f);
+}
+
 TEST_F(UiMesherTest, CanvasesGoInSortOrderAndWorldOnesApart) {
     UiDrawList list;
     list.canvases.push_back({false, 5, {Quad({0, 0, 1, 1}, Hex(0x0000ff))}});
@@ -203,8 +233,6 @@ TEST_F(UiMesherTest, BoldAndSizesPickTheirOwnAtlases) {
     EXPECT_NE(&regular, &bold);
     EXPECT_EQ(&regular, &fonts.Atlas(false, 39));
     EXPECT_GT(bold.face().Advance(U'W'), 0.0f);
-    // A glyph the face lacks still advances, as the replacement mark.
-    EXPECT_GT(regular.face().Advance(0x10FFFD), 0.0f);
     EXPECT_TRUE(regular.Glyph(U'A').visible);
     EXPECT_FALSE(regular.Glyph(U' ').visible);
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,6 +14,17 @@
 #include "support/world_fixture.h"
 
 namespace testing_support {
+
+// How a unit answers on the simulated network, for AdsSdk::SetUnitBehaviour.
+inline engine::AdUnitBehaviour Behaviour(engine::LoadOutcome load,
+                                         std::optional<double> latency = std::nullopt,
+                                         bool grantsReward = true) {
+    engine::AdUnitBehaviour behaviour;
+    behaviour.load = load;
+    behaviour.latency = latency;
+    behaviour.grantsReward = grantsReward;
+    return behaviour;
+}
 
 // A WorldTest whose advertising network answers at once: zero delays, full-screen ads that
 // close at once, and frames that first let the network post what it has finished. So with

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -44,6 +45,7 @@ TEST_P(FullScreenShow, OpensNextFrameThenClosesWithTheRewardFirstForRewardedForm
     Show(*t);
     ASSERT_TRUE(Sdk().fullScreenAd());
     EXPECT_EQ(Sdk().fullScreenAd()->format, format);
+    EXPECT_EQ(Sdk().fullScreenAd()->show, 1u) << "the run's first show";
     EXPECT_FALSE(t->ad->IsLoaded()) << "a showing ad is used up";
     Frames(1);
     EXPECT_EQ(t->heard, (Strings{"opened", "impression", "paid USD"}));
@@ -57,8 +59,9 @@ TEST_P(FullScreenShow, OpensNextFrameThenClosesWithTheRewardFirstForRewardedForm
     EXPECT_EQ(t->heard.size(), 3 + closing.size()) << "nothing more after closing";
 }
 
-TEST_P(FullScreenShow, AViewerWhoLeavesEarlyGetsNoReward) {
-    Sdk().SetViewerEarnsReward(false);
+TEST_P(FullScreenShow, AUnitThatGrantsNoRewardClosesWithoutOne) {
+    Sdk().SetUnitBehaviour(
+        "unit", testing_support::Behaviour(engine::LoadOutcome::Fill, std::nullopt, false));
     auto t = Load(GetParam(), "unit");
     Frames(1);
     t->heard.clear();
@@ -101,7 +104,9 @@ TEST_F(AdsSdkTest, ShowingAnAdThatHasNotLoadedFails) {
 }
 
 struct CloseCase {
-    bool rewardEarned;
+    std::string name;
+    bool unitGrants;
+    std::function<void(engine::AdsSdk&)> close;
     Strings closing;
 };
 
@@ -110,13 +115,15 @@ class ViewerClose : public testing_support::AdsWorldTest,
 
 TEST_P(ViewerClose, WithNoShowDurationTheAdStaysUpUntilTheViewerClosesIt) {
     Sdk().SetShowDuration(std::nullopt);
+    Sdk().SetUnitBehaviour("unit", testing_support::Behaviour(engine::LoadOutcome::Fill,
+                                                              std::nullopt, GetParam().unitGrants));
     auto t = Load(AdFormat::Rewarded, "unit");
     Frames(1);
     Show(*t);
     Frames(120);
     ASSERT_TRUE(Sdk().fullScreenAd());
     t->heard.clear();
-    Sdk().CloseFullScreenAd(GetParam().rewardEarned);
+    GetParam().close(Sdk());
     EXPECT_TRUE(t->heard.empty()) << "reported inside the call";
     Frames(1);
     EXPECT_EQ(t->heard, GetParam().closing);
@@ -126,12 +133,20 @@ TEST_P(ViewerClose, WithNoShowDurationTheAdStaysUpUntilTheViewerClosesIt) {
     EXPECT_EQ(t->heard, GetParam().closing);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rewards, ViewerClose,
-                         testing::Values(CloseCase{true, {"reward Reward", "closed"}},
-                                         CloseCase{false, {"closed"}}),
-                         [](const auto& info) {
-                             return info.param.rewardEarned ? "Earned" : "NotEarned";
-                         });
+const Strings kRewardThenClosed{"reward Reward", "closed"};
+const Strings kClosedOnly{"closed"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rewards, ViewerClose,
+    testing::Values(CloseCase{"EarnedWhateverTheUnit", false,
+                              [](auto& sdk) { sdk.CloseFullScreenAd(true); }, kRewardThenClosed},
+                    CloseCase{"LeftEarly", true, [](auto& sdk) { sdk.CloseFullScreenAd(false); },
+                              kClosedOnly},
+                    CloseCase{"FinishedOnAGrantingUnit", true,
+                              [](auto& sdk) { sdk.FinishFullScreenAd(); }, kRewardThenClosed},
+                    CloseCase{"FinishedOnAUnitThatGrantsNothing", false,
+                              [](auto& sdk) { sdk.FinishFullScreenAd(); }, kClosedOnly}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(AdsSdkTest, AShowDurationIsWaitedInRealTime) {
     Sdk().SetShowDuration(0.03);
@@ -166,6 +181,7 @@ TEST_F(AdsSdkTest, ABannerIsDisplayedOnceLoadedUntilDestroyed) {
 }
 
 TEST_F(AdsSdkTest, ABannerThatFailsOrIsDestroyedWhileLoadingNeverShows) {
+    Sdk().SetUnitBehaviour("strip-fail", testing_support::Behaviour(engine::LoadOutcome::NoFill));
     auto failing = engine::BannerView::Create("strip-fail", AdSize::Banner, AdPosition::Top);
     auto hidden = engine::BannerView::Create("strip", AdSize::MediumRectangle, AdPosition::Center);
     int loaded = 0;

@@ -22,6 +22,7 @@ using engine::AdPosition;
 using engine::AdRequest;
 using engine::AdSize;
 using engine::AppState;
+using engine::LoadOutcome;
 using testing_support::Load;
 using testing_support::Rewards;
 using testing_support::Show;
@@ -96,6 +97,9 @@ TEST_F(AdsSdkTest, MisuseIsRefusedWithAMessage) {
     EXPECT_THROW(engine::InterstitialAd::Create(""), std::invalid_argument);
     EXPECT_THROW(Sdk().SetLoadDelay(-1), std::invalid_argument);
     EXPECT_THROW(Sdk().SetShowDuration(1e9), std::invalid_argument);
+    EXPECT_THROW(
+        Sdk().SetUnitBehaviour("unit", testing_support::Behaviour(LoadOutcome::Fill, -0.5)),
+        std::invalid_argument);
     EXPECT_THROW(Sdk().Initialize(nullptr), std::invalid_argument);
 
     auto ad = engine::InterstitialAd::Create("unit");
@@ -117,59 +121,83 @@ TEST_F(AdsSdkTest, MisuseIsRefusedWithAMessage) {
 
 struct LoadCase {
     AdFormat format;
-    std::string unit;
-    std::optional<bool> setFills;  // none: the default rule
-    bool fills;
+    std::optional<LoadOutcome> outcome;  // none: the unit is never set
+    std::string answer;
 };
 
 class AdLoad : public testing_support::AdsWorldTest,
                public testing::WithParamInterface<LoadCase> {};
 
-TEST_P(AdLoad, AnswersAtTheNextFrameStartAsTheUnitIsSetToFill) {
+TEST_P(AdLoad, AnswersAtTheNextFrameStartAsTheUnitIsSet) {
     const LoadCase& c = GetParam();
-    if (c.setFills)
-        Sdk().SetUnitFills(c.unit, *c.setFills);
-    auto tracked = Load(c.format, c.unit);
+    if (c.outcome)
+        Sdk().SetUnitBehaviour("unit", testing_support::Behaviour(*c.outcome));
+    auto tracked = Load(c.format, "unit");
     Sdk().Settle();
     EXPECT_TRUE(tracked->heard.empty()) << "answered inside the call";
     Frames(1);
-    EXPECT_EQ(tracked->heard, Strings{c.fills ? "loaded" : "failed_to_load NoFill"});
-    EXPECT_EQ(Calls(), Strings{"load " + std::string(engine::ToString(c.format)) + " " + c.unit});
-    EXPECT_EQ(Notifications(), Strings{std::string(c.fills ? "loaded " : "failed_to_load ") +
-                                       std::string(engine::ToString(c.format)) + " " + c.unit});
+    EXPECT_EQ(tracked->heard, Strings{c.answer});
+    const std::string format(engine::ToString(c.format));
+    const bool fills = c.answer == "loaded";
+    EXPECT_EQ(Calls(), Strings{"load " + format + " unit"});
+    EXPECT_EQ(Notifications(), Strings{(fills ? "loaded " : "failed_to_load ") + format + " unit"});
     if (c.format == AdFormat::Interstitial || c.format == AdFormat::Rewarded) {
-        EXPECT_EQ(tracked->ad->IsLoaded(), c.fills);
+        EXPECT_EQ(tracked->ad->IsLoaded(), fills);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    FormatsAndUnits, AdLoad,
-    testing::Values(LoadCase{AdFormat::Interstitial, "inter-1", std::nullopt, true},
-                    LoadCase{AdFormat::Interstitial, "inter-fail", std::nullopt, false},
-                    LoadCase{AdFormat::Rewarded, "video-1", std::nullopt, true},
-                    LoadCase{AdFormat::Rewarded, "video-fail-2", std::nullopt, false},
-                    LoadCase{AdFormat::RewardedInterstitial, "ri-1", std::nullopt, true},
-                    LoadCase{AdFormat::RewardedInterstitial, "ri-fail", std::nullopt, false},
-                    LoadCase{AdFormat::AppOpen, "open-1", std::nullopt, true},
-                    LoadCase{AdFormat::AppOpen, "open-fail", std::nullopt, false},
-                    LoadCase{AdFormat::Interstitial, "inter-fail", true, true},
-                    LoadCase{AdFormat::AppOpen, "open-1", false, false}));
+    FormatsAndOutcomes, AdLoad,
+    testing::Values(
+        LoadCase{AdFormat::Interstitial, std::nullopt, "loaded"},
+        LoadCase{AdFormat::Interstitial, LoadOutcome::NoFill, "failed_to_load NoFill"},
+        LoadCase{AdFormat::Rewarded, LoadOutcome::Fill, "loaded"},
+        LoadCase{AdFormat::Rewarded, LoadOutcome::Error, "failed_to_load NetworkError"},
+        LoadCase{AdFormat::RewardedInterstitial, std::nullopt, "loaded"},
+        LoadCase{AdFormat::RewardedInterstitial, LoadOutcome::NoFill, "failed_to_load NoFill"},
+        LoadCase{AdFormat::AppOpen, LoadOutcome::Fill, "loaded"},
+        LoadCase{AdFormat::AppOpen, LoadOutcome::Error, "failed_to_load NetworkError"}));
 
-TEST_F(AdsSdkTest, LoadsTakeTheLoadDelayInRealTime) {
+TEST_F(AdsSdkTest, LoadsTakeTheUnitsLatencyOrElseTheLoadDelayInRealTime) {
     Sdk().SetLoadDelay(600);
     auto slow = Load(AdFormat::Interstitial, "slow");
     Frames(30);
     EXPECT_TRUE(slow->heard.empty());
     EXPECT_EQ(Sdk().pendingJobs(), 1);
 
-    Sdk().SetLoadDelay(0.02);
+    Sdk().SetUnitBehaviour("quick", testing_support::Behaviour(LoadOutcome::Fill, 0.02));
     auto quick = Load(AdFormat::Interstitial, "quick");
     ASSERT_TRUE(FramesUntil([&] { return !quick->heard.empty(); }));
     EXPECT_EQ(quick->heard, Strings{"loaded"});
     EXPECT_TRUE(slow->heard.empty());
 }
 
+struct FrameClockCase {
+    double latency;
+    int frames;  // from the load to the frame that answers it
+};
+
+class FrameClock : public testing_support::AdsWorldTest,
+                   public testing::WithParamInterface<FrameClockCase> {};
+
+TEST_P(FrameClock, CountsEachDelayInFramesOfTheWorldsRealTime) {
+    Sdk().KeepTimeByFrames();
+    Sdk().SetUnitBehaviour("unit",
+                           testing_support::Behaviour(LoadOutcome::Fill, GetParam().latency));
+    world->time().timeScale = 0;  // game time stands; the network's clock does not
+    auto tracked = Load(AdFormat::Interstitial, "unit");
+    const std::uint64_t loadFrame = Frame();
+    while (tracked->heard.empty() && Frame() < loadFrame + 600)
+        Frames(1);
+    EXPECT_EQ(Frame() - loadFrame, static_cast<std::uint64_t>(GetParam().frames));
+}
+
+INSTANTIATE_TEST_SUITE_P(Latencies, FrameClock,
+                         testing::Values(FrameClockCase{0, 1}, FrameClockCase{0.25, 15},
+                                         FrameClockCase{0.5, 30}, FrameClockCase{2, 120}));
+
 TEST_F(AdsSdkTest, LoadsStartedTogetherAnswerInOrder) {
+    Sdk().SetUnitBehaviour("b-fail", testing_support::Behaviour(LoadOutcome::NoFill));
     auto a = Load(AdFormat::Rewarded, "a");
     auto b = Load(AdFormat::Interstitial, "b-fail");
     auto c = Load(AdFormat::AppOpen, "c");
@@ -227,6 +255,7 @@ TEST_F(AdsSdkTest, AppStateChangesArriveAtTheNextFrameStartUntilUnsubscribed) {
 // ---- notifications ----
 
 TEST_F(AdsSdkTest, AHandlerDetachedWhileANotificationIsRaisedIsNotCalled) {
+    Sdk().SetUnitBehaviour("unit-fail", testing_support::Behaviour(LoadOutcome::NoFill));
     auto ad = engine::InterstitialAd::Create("unit-fail");
     Strings heard;
     engine::AdEvent<const AdError&>::Id second = 0;

@@ -57,13 +57,13 @@ TEST_F(InputFieldTest, EditingKeysMoveTheCaretByCharacters) {
     Keys({Key::Home, Key::Right, Key::Right, Key::Backspace});
     EXPECT_EQ(field.text(), "hllo");
     EXPECT_EQ(field.caretPosition(), 1);
-    Type("\xE6\x97\xA5");
+    Type("\xE2\x82\xAC");  // the euro sign, three bytes
     Keys({Key::Delete, Key::End, Key::Left});
-    EXPECT_EQ(field.text(), "h\xE6\x97\xA5lo");
+    EXPECT_EQ(field.text(), "h\xE2\x82\xAClo");
     EXPECT_EQ(field.caretPosition(), 3);
     EXPECT_EQ(shown().caretByte(), 5);
     Keys({Key::Home, Key::Backspace, Key::End, Key::Delete});  // nothing to either side
-    EXPECT_EQ(field.text(), "h\xE6\x97\xA5lo");
+    EXPECT_EQ(field.text(), "h\xE2\x82\xAClo");
 }
 
 struct LimitCase {
@@ -88,16 +88,24 @@ TEST_P(CharacterLimit, CutsPastesAtWholeCharacters) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pastes, CharacterLimit,
-    testing::Values(LimitCase{"Ascii", 5, "", "Player1", "Playe"},
-                    LimitCase{"AccentsCountOnce", 5, "", "h\xC3\xA9llo world", "h\xC3\xA9llo"},
-                    LimitCase{"ThreeByteCharacters", 4, "ab",
-                              "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", "ab\xE6\x97\xA5\xE6\x9C\xAC"},
-                    LimitCase{"Emoji", 2, "", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80",
-                              "\xF0\x9F\x98\x80\xF0\x9F\x98\x80"},
-                    LimitCase{"AlreadyFull", 3, "abc", "d", "abc"},
-                    LimitCase{"NoLimit", 0, "", "a long name of many letters",
-                              "a long name of many letters"},
-                    LimitCase{"LineBreaksDropped", 0, "", "two\nlines", "twolines"}),
+    testing::Values(
+        LimitCase{"Ascii", 5, "", "Player1", "Playe"},
+        LimitCase{"AccentsCountOnce", 5, "", "h\xC3\xA9llo world", "h\xC3\xA9llo"},
+        LimitCase{"ThreeByteCharacters", 4, "ab", "\xE2\x82\xAC\xE2\x88\x9A\xE2\x88\x9E",
+                  "ab\xE2\x82\xAC\xE2\x88\x9A"},
+        LimitCase{"Emoji", 2, "", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80",
+                  "\xF0\x9F\x98\x80\xF0\x9F\x98\x80"},
+        LimitCase{"AlreadyFull", 3, "abc", "d", "abc"},
+        LimitCase{"NoLimit", 0, "", "a long name of many letters", "a long name of many letters"},
+        LimitCase{"LineBreaksDropped", 0, "", "two\nlines", "twolines"},
+        // No installed font draws U+F0000 or U+1F970: they go before the limit counts,
+        // so the field never shows a box.
+        LimitCase{"UndrawableDropped", 3, "",
+                  "a\xF3\xB0\x80\x80"
+                  "b\xF0\x9F\xA5\xB0"
+                  "cd",
+                  "abc"},
+        LimitCase{"EmojiFromTheFallbackFont", 0, "a", "\xF0\x9F\xA4\xA3", "a\xF0\x9F\xA4\xA3"}),
     [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
 
 TEST_F(InputFieldTest, ReturnAPressElsewhereOrDisablingEndTheEdit) {
@@ -138,8 +146,8 @@ TEST_F(InputFieldTest, TheCompositionShowsAtTheCaretWithoutEnteringTheText) {
     EXPECT_EQ(shown().caretByte(), 3);
     EXPECT_FALSE(field.placeholder->enabled());
     keyboard.SetComposition("");
-    Type("\xE5\x8A\xA0");  // 加, committed
-    EXPECT_EQ(field.text(), "\xE5\x8A\xA0");
+    Type("\xE2\x88\x91");  // committed
+    EXPECT_EQ(field.text(), "\xE2\x88\x91");
     EXPECT_FALSE(field.placeholder->enabled());
 }
 
@@ -152,6 +160,8 @@ TEST_F(InputFieldTest, TextSetFromCodeNotifiesOnChangeAndKeepsTheLimit) {
     EXPECT_EQ(changes, std::vector<std::string>{"Play"});
     EXPECT_EQ(shown().text(), "Quie");
     EXPECT_FALSE(field.placeholder->enabled());
+    field.SetText("\xF3\xB0\x80\x80Zo\xF3\xB0\x80\x80\xC3\xAB");  // a name saved elsewhere
+    EXPECT_EQ(field.text(), "Zo\xC3\xAB");
 }
 
 TEST_F(InputFieldTest, ANonInteractableFieldDoesNotFocus) {

@@ -1,0 +1,55 @@
+# The browser build (emcmake, or the `web` preset): one swivel.js + swivel.wasm + swivel.data
+# in build/web, over Bullet, SQLite and FriBidi compiled once by scripts/web-deps.
+
+set(SWIVEL_WEB_PREFIX "${CMAKE_SOURCE_DIR}/build/web-deps/prefix" CACHE PATH
+    "Where scripts/web-deps put the WebAssembly libraries")
+if(NOT EXISTS "${SWIVEL_WEB_PREFIX}/lib/libsqlite3.a")
+  message(FATAL_ERROR "No WebAssembly libraries in ${SWIVEL_WEB_PREFIX}: run scripts/web-deps")
+endif()
+
+add_library(swivel_web_deps INTERFACE)
+target_include_directories(swivel_web_deps SYSTEM INTERFACE
+  "${CMAKE_SOURCE_DIR}/src/platform/compat" "${SWIVEL_WEB_PREFIX}/include" "${SWIVEL_WEB_PREFIX}/include/bullet" "${SWIVEL_WEB_PREFIX}/include/stb"
+  "${SWIVEL_WEB_PREFIX}/include/fribidi")
+target_link_libraries(swivel_web_deps INTERFACE
+  "${SWIVEL_WEB_PREFIX}/lib/libBulletDynamics.a" "${SWIVEL_WEB_PREFIX}/lib/libBulletCollision.a"
+  "${SWIVEL_WEB_PREFIX}/lib/libLinearMath.a" "${SWIVEL_WEB_PREFIX}/lib/libsqlite3.a"
+  "${SWIVEL_WEB_PREFIX}/lib/libfribidi.a")
+target_compile_definitions(swivel_web_deps INTERFACE GLM_ENABLE_EXPERIMENTAL)
+
+include(${CMAKE_CURRENT_LIST_DIR}/backends.cmake)
+file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/src/platform/*.cpp ${CMAKE_SOURCE_DIR}/src/core/*.cpp
+  ${CMAKE_SOURCE_DIR}/src/racers/*.cpp ${CMAKE_SOURCE_DIR}/src/economy/*.cpp
+  ${CMAKE_SOURCE_DIR}/src/frontend/*.cpp ${CMAKE_SOURCE_DIR}/src/ads/*.cpp
+  ${CMAKE_SOURCE_DIR}/src/content/*.cpp)
+foreach(desktop IN LISTS SWIVEL_DESKTOP_BACKENDS)
+  list(REMOVE_ITEM WEB_SOURCES ${CMAKE_SOURCE_DIR}/${desktop})
+endforeach()
+# The app's start-up pieces the page needs; its window and command-line tools stay behind.
+list(APPEND WEB_SOURCES
+  ${CMAKE_SOURCE_DIR}/src/app/main_browser.cpp ${CMAKE_SOURCE_DIR}/src/app/world_setup.cpp
+  ${CMAKE_SOURCE_DIR}/src/app/start_scene.cpp ${CMAKE_SOURCE_DIR}/src/app/headless_step.cpp)
+
+add_executable(swivel_web ${WEB_SOURCES})
+set_target_properties(swivel_web PROPERTIES OUTPUT_NAME swivel SUFFIX ".js")
+target_include_directories(swivel_web PRIVATE ${CMAKE_SOURCE_DIR}/src)
+# The page loads the assets and the fonts at the paths the desktop build reads them from.
+target_compile_definitions(swivel_web PRIVATE SWIVEL_ASSET_DIR="/assets")
+# The game reports bad content and failed GL set-ups with exceptions.
+target_compile_options(swivel_web PRIVATE -fexceptions -Wno-deprecated-experimental-coroutine)
+target_link_libraries(swivel_web PRIVATE swivel_web_deps -lidbfs.js -lopenal)
+set(SWIVEL_FONT_DIR /usr/share/fonts/truetype/dejavu)
+target_link_options(swivel_web PRIVATE
+  -O2 -fexceptions
+  -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
+  -sENVIRONMENT=web
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  -sEXPORTED_RUNTIME_METHODS=ccall,FS
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+  "SHELL:--preload-file ${SWIVEL_FONT_DIR}/DejaVuSans.ttf@${SWIVEL_FONT_DIR}/DejaVuSans.ttf"
+  "SHELL:--preload-file ${SWIVEL_FONT_DIR}/DejaVuSans-Bold.ttf@${SWIVEL_FONT_DIR}/DejaVuSans-Bold.ttf")
+
+# Our page, copied next to what it loads.
+configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)

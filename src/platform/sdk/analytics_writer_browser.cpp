@@ -1,0 +1,34 @@
+#include <map>
+#include <memory>
+
+#include "platform/sdk/analytics_event_file.h"
+#include "platform/sdk/analytics_writer.h"
+
+namespace engine {
+
+// The page has one thread and its files live in memory until the store is saved to IndexedDB,
+// so events are written as they come, on the game thread, without waiting on any disk.
+namespace {
+std::map<const AnalyticsWriter*, std::unique_ptr<AnalyticsEventFile>>& Files() {
+    static std::map<const AnalyticsWriter*, std::unique_ptr<AnalyticsEventFile>> files;
+    return files;
+}
+}  // namespace
+
+AnalyticsWriter::AnalyticsWriter(std::filesystem::path file) : path_(std::move(file)) {
+    auto& opened = Files()[this];
+    opened = std::make_unique<AnalyticsEventFile>(path_, AnalyticsEventFile::Mode::ReadWrite);
+    Opened(*opened);
+}
+
+AnalyticsWriter::~AnalyticsWriter() {
+    Files().erase(this);
+}
+
+void AnalyticsWriter::Append(AnalyticsEvent event) {
+    AnalyticsEventFile& file = *Files().at(this);
+    if (persisting_ && !file.Append({&event, 1}))
+        Fail(file.problem());
+}
+
+}  // namespace engine

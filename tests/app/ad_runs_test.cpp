@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/headless_runner.h"
+
+// Whole headless runs of the game with the ads as they ship, or overridden with --ads, played by
+// the scripts in docs/scripts and read back from their trace files.
+
+namespace {
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+const fs::path kScripts = fs::path(SWIVEL_ASSET_DIR) / ".." / "docs" / "scripts";
+
+class AdRuns : public testing::Test {
+protected:
+    void TearDown() override { fs::remove_all(folder); }
+
+    // Runs the headless game and returns its exit code; the trace is read into `trace`.
+    int Run(const std::string& script, std::optional<fs::path> ads = std::nullopt) {
+        app::Options options;
+        options.headless = true;
+        options.seed = 7;
+        options.dataDir = folder / "saves";
+        options.traceFile = folder / "trace.jsonl";
+        if (!script.empty())
+            options.scriptFile = kScripts / script;
+        else
+            options.seconds = 1.2;
+        options.adsFile = std::move(ads);
+        const int code = app::RunHeadless(options);
+        std::ifstream in(*options.traceFile);
+        for (std::string line; std::getline(in, line);)
+            trace.push_back(Json::parse(line));
+        return code;
+    }
+    std::vector<Json> Named(const std::string& ev) const {
+        std::vector<Json> found;
+        for (const Json& line : trace) {
+            if (line["ev"] == ev)
+                found.push_back(line);
+        }
+        return found;
+    }
+    // Index of the first trace line with these fields, or the trace's length.
+    size_t IndexOf(const Json& fields) const {
+        for (size_t i = 0; i < trace.size(); ++i) {
+            bool matches = true;
+            for (const auto& [key, value] : fields.items())
+                matches = matches && trace[i].contains(key) && trace[i][key] == value;
+            if (matches)
+                return i;
+        }
+        return trace.size();
+    }
+    std::vector<int> GoldWrites() const {
+        std::vector<int> gold;
+        for (const Json& line : Named("store.int")) {
+            if (line["key"] == "gold")
+                gold.push_back(line["value"]);
+        }
+        return gold;
+    }
+
+    fs::path folder = fs::temp_directory_path() / ("swivel-ad-runs-" + std::to_string(::getpid()));
+    std::vector<Json> trace;
+};
+
+TEST_F(AdRuns, TheDoubleGoldVideoPaysTwoHundredOnTopOfTheLevelsHundred) {
+    ASSERT_EQ(Run("double-gold.script"), 0);
+    const size_t shown = IndexOf({{"ev", "ad"}, {"call", "show"}, {"format", "rewarded"}});
+    const size_t reward = IndexOf({{"ev", "ad_event"}, {"event", "reward"}});
+    const size_t paid = IndexOf({{"ev", "store.int"}, {"key", "gold"}, {"value", 300}});
+    ASSERT_LT(paid, trace.size());
+    EXPECT_LT(shown, reward);
+    EXPECT_LT(reward, paid);
+    EXPECT_EQ(trace[paid]["f"], trace[reward]["f"]) << "paid from the Update after the grant";
+    const std::vector<int> gold = GoldWrites();
+    EXPECT_EQ(gold.back(), 300);
+    EXPECT_EQ(std::count(gold.begin(), gold.end(), 300), 1) << "paid once";
+    EXPECT_LT(IndexOf({{"ev", "log"}, {"text", "VeltroRewarded Show Called"}}), shown);
+}
+
+TEST_F(AdRuns, WithTheVideosSetToNoFillTheSameTapShowsTheNoticeAndPaysNothing) {
+    ASSERT_EQ(Run("double-gold-nofill.script", kScripts / "rewarded-nofill.ads.json"), 0);
+    EXPECT_EQ(IndexOf({{"ev", "ad"}, {"call", "show"}}), trace.size()) << "no ad was shown";
+    EXPECT_EQ(IndexOf({{"ev", "ad_event"}, {"event", "reward"}}), trace.size());
+    EXPECT_LT(IndexOf({{"ev", "active"}, {"name", "AdNotAvailable"}, {"on", true}}), trace.size());
+    EXPECT_EQ(GoldWrites().back(), 100);
+    EXPECT_LT(
+        IndexOf(
+            {{"ev", "ad_event"}, {"event", "failed_to_load"}, {"unit", "swivel/rewarded-backup"}}),
+        trace.size())
+        << "the first unit's no-fill fell through to the backup";
+}
+
+TEST_F(AdRuns, StartUpWritesTheAdManagersLinesToTheTraceAsTheyAre) {
+    ASSERT_EQ(Run(""), 0);
+    std::vector<std::string> lines;
+    for (const Json& line : Named("log")) {
+        const std::string text = line["text"];
+        if (text.rfind("Veltro", 0) == 0)
+            lines.push_back(text);
+    }
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "VeltroInit Called", "VeltroInit Success", "VeltroInter Loading with ID Number0",
+                  "VeltroBanner Loading with ID Number0", "VeltroRewarded Loading with ID Number0",
+                  "VeltroBanner Loaded with ID Number0", "VeltroOpen Ad Loading ID Number0",
+                  "VeltroInter Loaded with ID Number0", "VeltroRewarded Loaded with ID Number0",
+                  "VeltroOpen Ad Loaded ID Number0"}));
+}
+
+struct BadOverride {
+    std::string name;
+    std::string text;
+    std::vector<std::string> named;  // what the message must name besides the file
+};
+
+class BadAdsOverride : public AdRuns, public testing::WithParamInterface<BadOverride> {};
+
+TEST_P(BadAdsOverride, StopsStartUpWithAMessageNamingTheFileAndTheField) {
+    fs::create_directories(folder);
+    const fs::path file = folder / "ads-override.json";
+    std::ofstream(file) << GetParam().text;
+    testing::internal::CaptureStderr();
+    const int code = Run("", file);
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+    for (const std::string& part : GetParam().named)
+        EXPECT_NE(message.find(part), std::string::npos) << message;
+    EXPECT_TRUE(Named("scene").empty()) << "no scene was loaded";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mistakes, BadAdsOverride,
+    testing::Values(BadOverride{"NotJson", "{\"units\": ", {"not valid JSON"}},
+                    BadOverride{"UnknownTopKey", R"({"unit": {}})", {"\"unit\"", "units"}},
+                    BadOverride{"UnknownUnit",
+                                R"({"units": {"swivel/nope": {"load": "fill"}}})",
+                                {"swivel/nope"}},
+                    BadOverride{"UnknownUnitKey",
+                                R"({"units": {"swivel/rewarded-main": {"lod": "nofill"}}})",
+                                {"swivel/rewarded-main", "\"lod\""}},
+                    BadOverride{"BadOutcome",
+                                R"({"units": {"swivel/banner-main": {"load": "maybe"}}})",
+                                {"swivel/banner-main", "\"load\"", "fill, nofill, error"}},
+                    BadOverride{"NegativeLatency",
+                                R"({"units": {"swivel/interstitial-main": {"latency": -1}}})",
+                                {"swivel/interstitial-main", "\"latency\""}},
+                    BadOverride{"RewardOnAnInterstitial",
+                                R"({"units": {"swivel/interstitial-main": {"reward": false}}})",
+                                {"swivel/interstitial-main", "\"reward\""}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(AdRuns, AMissingAdsFileStopsStartUpNamingIt) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run("", folder / "absent.json"), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("absent.json"), std::string::npos);
+}
+
+}  // namespace
