@@ -11,6 +11,7 @@
 
 #include "app/run_limits.h"
 #include "app/script.h"
+#include "content/ads_file.h"
 #include "content/catalogue_file.h"
 #include "content/level_file.h"
 #include "core/store_keys.h"
@@ -44,13 +45,26 @@ bool Within(double value, double min, double max) {
 
 // Content errors must name the file they are about.
 template <class Load>
-void LoadContent(Load load) {
+void LoadContent(Load load, std::string_view file = "fuzz.json") {
     try {
         load();
     } catch (const content::ContentError& error) {
-        Require(std::string_view(error.what()).starts_with("fuzz.json"),
-                "a content error names the file");
+        Require(std::string_view(error.what()).starts_with(file), "a content error names the file");
     }
+}
+
+// A folder of this process's own for the targets that read files, emptied for each input.
+std::filesystem::path FreshFolder() {
+    static const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("swivel-fuzz-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
+    std::ofstream(file, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 template <class Entry>
@@ -114,7 +128,8 @@ void SavedRecords(std::string_view bytes) {
     catalogue.RemovePlayerSkin(*catalogue.currentSkin);
     for (int bot = 0; bot <= 3; ++bot) {
         Require(EntryOf(data->ListCommonSkin, &catalogue.GetRandomSkin(bot)), "bots wear entries");
-        Require(EntryOf(data->ListCommonChair, &catalogue.GetRandomChairs()), "bots sit on entries");
+        Require(EntryOf(data->ListCommonChair, &catalogue.GetRandomChairs()),
+                "bots sit on entries");
     }
     catalogue.Save();
     Require(engine::FromJsonText<game::SkinDataSave>(world.store().GetString(game::keys::skin))
@@ -123,13 +138,9 @@ void SavedRecords(std::string_view bytes) {
 }
 
 void SettingsFile(std::string_view bytes) {
-    static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("swivel-fuzz-" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = FreshFolder();
     const std::filesystem::path file = folder / "settings.sqlite";
-    std::ofstream(file, std::ios::binary).write(bytes.data(),
-                                                static_cast<std::streamsize>(bytes.size()));
+    WriteFile(file, bytes);
     {
         engine::SettingsStore store(file, nullptr);
         for (const char* key : {"level", "gold", "skin", "chair", "mute"}) {
@@ -141,6 +152,12 @@ void SettingsFile(std::string_view bytes) {
                 "a saved write reads back");
     }
     std::filesystem::remove_all(folder);
+}
+
+void AdsFile(std::string_view bytes) {
+    const std::filesystem::path file = FreshFolder() / "ads.json";
+    WriteFile(file, bytes);
+    LoadContent([&] { content::AdsFile::Load(file); }, file.string());
 }
 
 }  // namespace fuzz

@@ -15,5 +15,7 @@ void CatalogueFile(std::string_view bytes);
 void SavedRecords(std::string_view bytes);
 // The bytes are the settings file found at start-up.
 void SettingsFile(std::string_view bytes);
+// The bytes are assets/ads.json.
+void AdsFile(std::string_view bytes);
 
 }  // namespace fuzz

@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Fuzzers, CorpusReplay,
                                          Target{"level_file", fuzz::LevelFile},
                                          Target{"catalogue_file", fuzz::CatalogueFile},
                                          Target{"saved_records", fuzz::SavedRecords},
-                                         Target{"settings_file", fuzz::SettingsFile}),
+                                         Target{"settings_file", fuzz::SettingsFile},
+                                         Target{"ads_file", fuzz::AdsFile}),
                          [](const testing::TestParamInfo<Target>& info) {
                              return std::string(info.param.folder);
                          });
