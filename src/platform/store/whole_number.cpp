@@ -1,8 +1,12 @@
 #include "platform/store/whole_number.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace engine {
 
@@ -33,11 +37,18 @@ std::optional<WholeNumber> ReadWholeNumber(std::string_view text) {
     if (auto [ptr, ec] = std::from_chars(begin, end, integer); ec == std::errc() && ptr == end)
         return SaturatedWholeNumber(integer);
     // Longer digit strings and decimal forms: a double holds their magnitude well enough to
-    // saturate, and every whole number within 32 bits exactly.
-    double real = 0;
-    if (auto [ptr, ec] = std::from_chars(begin, end, real); ec == std::errc() && ptr == end)
-        return WholeNumberOf(real);
-    return std::nullopt;
+    // saturate, and every whole number within 32 bits exactly. (strtod, as the browser's library
+    // has no from_chars for doubles; it would skip leading spaces, which are not a number.)
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front())))
+        return std::nullopt;
+    const std::string terminated(text);
+    char* stop = nullptr;
+    errno = 0;
+    const double real = std::strtod(terminated.c_str(), &stop);
+    // Out of range either way: too large to hold, or a fraction too small to hold.
+    if (stop != terminated.c_str() + terminated.size() || errno == ERANGE)
+        return std::nullopt;
+    return WholeNumberOf(real);
 }
 
 }  // namespace engine

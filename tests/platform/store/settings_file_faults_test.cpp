@@ -285,6 +285,8 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredGold{"1e300", INT_MAX, "beyond the 32-bit range"},
                     StoredGold{"150.5", -1, "not a whole number"},
                     StoredGold{"'lots'", -1, "not a whole number"},
+                    StoredGold{"' 150'", -1, "not a whole number"},
+                    StoredGold{"'1e-400'", -1, "not a whole number"},
                     StoredGold{"x'00ff'", -1, "not a whole number"}));
 
 }  // namespace
