@@ -6,6 +6,7 @@
 
 #include "content/effects.h"
 #include "content/layers.h"
+#include "content/pit_art.h"
 #include "content/trap_motion.h"
 #include "core/dead_zone.h"
 #include "core/start_position.h"
@@ -237,16 +238,22 @@ void FinishLine(Transform& parent) {
     GameObject& band = CreateGameObject("FinishBand", &finish.transform());
     band.transform().SetLocalPosition({0, 0, track::kFinishFromZ - middleZ});
     Draw(band, MeshBuilder::Merge(checks), true);
+    // High enough that the banner never comes between the camera and the winner while the camera
+    // follows it in, and swings down to it.
+    constexpr float kBeamY = 7.3f;
     GameObject& arch = CreateGameObject("FinishArch", &finish.transform());
     arch.transform().SetLocalPosition({0, 0, track::kFinishFromZ - middleZ});
     const Color post = Hex(0xff5252), beam = Hex(0xffd54f);
-    Draw(arch,
-         MeshBuilder::Merge({{MeshBuilder::Cylinder(0.25f, 4.2f, 12), Pose({-6.3f, 2.1f, 0}), post},
-                             {MeshBuilder::Cylinder(0.25f, 4.2f, 12), Pose({6.3f, 2.1f, 0}), post},
-                             {MeshBuilder::Box({13.2f, 0.9f, 0.4f}), Pose({0, 4.3f, 0}), beam}}),
-         true);
+    const float postHeight = kBeamY + 0.3f;
+    Draw(
+        arch,
+        MeshBuilder::Merge(
+            {{MeshBuilder::Cylinder(0.25f, postHeight, 12), Pose({-6.3f, postHeight / 2, 0}), post},
+             {MeshBuilder::Cylinder(0.25f, postHeight, 12), Pose({6.3f, postHeight / 2, 0}), post},
+             {MeshBuilder::Box({13.2f, 0.9f, 0.4f}), Pose({0, kBeamY, 0}), beam}}),
+        true);
     Canvas& banner = CreateWorldCanvas("FinishBanner", &arch.transform(), {12, 0.9f});
-    banner.transform().SetLocalPosition({0, 4.3f, -0.22f});
+    banner.transform().SetLocalPosition({0, kBeamY, -0.22f});
     Text& word = CreateText("FinishWord", RequireRect(banner), "FINISH", 0.72f);
     RequireRect(word).StretchToParent();
     word.color = Hex(0x3e2723);
@@ -271,6 +278,7 @@ GameObject& BuildLevel(const LevelLayout& layout, int number) {
                 break;
         }
     }
+    BuildPits(layout, t);
     KillVolume(t);
     StartGrid(t);
     FinishLine(t);

@@ -94,6 +94,12 @@ std::pair<glm::vec2, glm::vec2> Footprint(const LevelPiece& p) {
     }
 }
 
+ContentError PieceError(const LevelLayout& level, size_t i, const std::string& problem) {
+    return ContentError(level.source + ": pieces[" + std::to_string(i) + "] (" +
+                        std::string(kKinds[static_cast<size_t>(level.pieces[i].kind)].name) + ") " +
+                        problem);
+}
+
 void RequireClear(const LevelLayout& level, glm::vec2 point, float margin,
                   const std::string& what) {
     for (size_t i = 0; i < level.pieces.size(); ++i) {
@@ -103,9 +109,33 @@ void RequireClear(const LevelLayout& level, glm::vec2 point, float margin,
         auto [x, z] = Footprint(p);
         if (point.x > x[0] - margin && point.x < x[1] + margin && point.y > z[0] - margin &&
             point.y < z[1] + margin) {
-            throw ContentError(level.source + ": pieces[" + std::to_string(i) + "] (" +
-                               std::string(kKinds[static_cast<size_t>(p.kind)].name) +
-                               ") stands on " + what);
+            throw PieceError(level, i, "stands on " + what);
+        }
+    }
+}
+
+// Within 20 units of the finish's centre bots launch at no more than 12 units/s, too slowly to
+// get over a barrier; a racer's width more keeps them clear of one.
+constexpr float kBarrierFreeReach = 21.0f;
+
+// Every racer must be able to reach the line: traps in or behind the finish hold racers short of
+// it (bots steer and crawl around them), and bots near it cannot climb barriers.
+void RequireAWayIntoTheFinish(const LevelLayout& level) {
+    const float finishCentreZ = (track::kFinishFromZ + track::kFinishToZ) * 0.5f;
+    for (size_t i = 0; i < level.pieces.size(); ++i) {
+        const LevelPiece& p = level.pieces[i];
+        if (p.kind == Kind::Floor || p.kind == Kind::Wall)
+            continue;
+        auto [x, z] = Footprint(p);
+        if (z[1] > track::kFinishFromZ)
+            throw PieceError(level, i,
+                             "stands in the finish or behind it, where only floor and "
+                             "walls may stand");
+        if (p.kind == Kind::Barrier && z[0] > finishCentreZ - kBarrierFreeReach) {
+            throw PieceError(level, i,
+                             "starts within " + std::to_string(int(kBarrierFreeReach)) +
+                                 " units of the finish, where bots are too slow to get "
+                                 "over it");
         }
     }
 }
@@ -126,6 +156,7 @@ void Validate(const LevelLayout& level) {
         }
         RequireClear(level, spot.at, 1.0f, spot.what);
     }
+    RequireAWayIntoTheFinish(level);
 }
 }  // namespace
 

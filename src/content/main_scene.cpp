@@ -9,6 +9,7 @@
 #include "content/follow_player.h"
 #include "content/layers.h"
 #include "content/main_screens.h"
+#include "content/player_name.h"
 #include "content/racer_templates.h"
 #include "content/run_content.h"
 #include "content/scenery.h"
@@ -17,6 +18,7 @@
 #include "core/fog_color.h"
 #include "core/game_manager.h"
 #include "core/main_menu.h"
+#include "core/store_keys.h"
 #include "core/ui_manager.h"
 #include "economy/show_gold.h"
 #include "economy/skin_mn.h"
@@ -38,6 +40,7 @@
 #include "racers/direction_mn.h"
 #include "racers/game_play_counter.h"
 #include "racers/input_control.h"
+#include "racers/player.h"
 #include "racers/tutorial.h"
 
 namespace content {
@@ -83,10 +86,12 @@ GameObject& BuildPlayCamera() {
     cameraObject.transform().SetPosition({0.1f, 7.8f, -74.6f});
     cameraObject.transform().SetEulerAngles({36, 0, 0});
     auto& camera = cameraObject.AddComponent<Camera>();
-    // Wide enough that racers on both sides of the grid stay in a portrait view.
-    camera.fieldOfView = 68;
+    // Wide and far enough back that the whole start grid with the bots' labels stays in a
+    // portrait view, and so does the player's racer with its label and emoji against a side wall
+    // (the follow keeps the camera within 2.5 units of the centre line).
+    camera.fieldOfView = 72;
     cameraObject.AddComponent<SkyMatchesFog>();
-    cameraObject.AddComponent<game::CameraScript>().offset = {0, 7.3f, -6.6f};
+    cameraObject.AddComponent<game::CameraScript>().offset = {0, 9.2f, -8.6f};
 
     // A thin trigger just in front of the lens: a press anywhere on the track starts an aim.
     GameObject& surface = CreateGameObject("AimSurface", &cameraObject.transform());
@@ -135,12 +140,17 @@ void WireScreens(const MainScreens& s, GameObject& managers) {
     menu.txtLevel = s.levelLabel;
     Ref<game::MainMenu> menuRef = menu;
     Ref<InputField> field = s.nameField;
+    // A saved name is shown in the field and above the player's racer.
+    s.nameField->SetTextWithoutNotify(Store::GetString(game::keys::playerName, ""));
     s.nameField->onEndEdit.AddListener([menuRef, field](const std::string&) {
-        if (menuRef && field)
-            menuRef->OnChangeName(*field);
+        if (!menuRef || !field)
+            return;
+        menuRef->OnChangeName(*field);
+        auto& manager = game::GameManager::Instance;
+        if (manager && manager->player)
+            WriteName(*manager->player->txtName, ShownPlayerName());
     });
 
-    s.gameRestartButton->onClick.AddListener(ui, &game::UIManager::Restart);
     s.restartButton->onClick.AddListener(ui, &game::UIManager::Restart);
     s.skipLevelButton->onClick.AddListener(ui, &game::UIManager::LvlSkip_by_AD);
     s.doubleGoldButton->onClick.AddListener(ui, &game::UIManager::Double_Gold_by_AD);

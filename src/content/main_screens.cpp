@@ -3,7 +3,10 @@
 #include <array>
 #include <string>
 
+#include "content/in_game_restart.h"
+#include "content/lose_message.h"
 #include "content/notice_popup.h"
+#include "content/race_position.h"
 #include "content/ui_art.h"
 #include "content/ui_kit.h"
 #include "core/emoji_type.h"
@@ -91,6 +94,45 @@ void BuildMenu(MainScreens& s, RectTransform& root) {
     s.settingsButton = settings;
 }
 
+// Who leads and how far the finish is: the player's place, the distance left, and a strip
+// from the start to the finish with a dot a racer, the player's in gold.
+void BuildRaceReadout(RectTransform& panel) {
+    constexpr float kStrip = 380;
+    engine::Image& card =
+        ui::Card("RaceCard", panel, {440, 118}, Hex(0x23324f, 0.85f), Hex(0x141d33, 0.85f), 30);
+    ui::Place(Rect(card), kTop, {0, -182}, {440, 118});
+    card.raycastTarget = false;
+    RectTransform& c = Rect(card);
+    auto& readout = panel.gameObject().AddComponent<RacePosition>();
+    readout.card = card.gameObject();
+    engine::Text& place = ui::Label("RacePlace", c, "1st of 3", 40, pal::gold, {200, 56}, true);
+    ui::Place(Rect(place), {0, 1}, {120, -38}, {200, 56});
+    place.alignment = engine::TextAlign::MiddleLeft;
+    readout.place = place;
+    engine::Text& distance = ui::Label("RaceDistance", c, "", 32, pal::white, {200, 56}, true);
+    ui::Place(Rect(distance), {1, 1}, {-120, -38}, {200, 56});
+    distance.alignment = engine::TextAlign::MiddleRight;
+    readout.distance = distance;
+    engine::Image& strip = ui::Card("RaceStrip", c, {kStrip, 10}, Hex(0x8193b8), Hex(0x5d6f96), 5);
+    ui::Place(Rect(strip), kBottom, {0, 30}, {kStrip, 10});
+    strip.raycastTarget = false;
+    ui::Place(Rect(ui::Picture("RaceFlag", Rect(strip), art::FinishFlag(), {30, 30})), {1, 0.5f},
+              {6, 14}, {30, 30});
+    readout.stripLength = kStrip;
+    // Bots' dots first, so the player's is drawn over them.
+    std::vector<engine::Ref<RectTransform>> dots(3);
+    for (int i : {2, 1, 0}) {
+        const bool player = i == 0;
+        engine::Image& dot = ui::Card("RaceDot" + std::to_string(i), Rect(strip),
+                                      vec2(player ? 26 : 20), player ? pal::gold : pal::white,
+                                      player ? Hex(0xf29100) : Hex(0xb0bec5), player ? 13 : 10);
+        ui::Place(Rect(dot), {0, 0.5f}, {0, 0}, vec2(player ? 26 : 20));
+        dot.raycastTarget = false;
+        dots[static_cast<size_t>(i)] = Rect(dot);
+    }
+    readout.dots = dots;
+}
+
 void BuildGamePanel(MainScreens& s, RectTransform& root) {
     RectTransform& panel = ui::Group("GamePanel", root);
     s.gamePanel = panel.gameObject();
@@ -100,6 +142,10 @@ void BuildGamePanel(MainScreens& s, RectTransform& root) {
     ui::Place(Rect(ui::Picture("GameRestartIcon", Rect(restart), art::RestartIcon(), {62, 62})),
               kCentre, {0, 4}, {62, 62});
     s.gameRestartButton = restart;
+    auto& live = panel.gameObject().AddComponent<InGameRestart>();
+    live.button = restart.gameObject();
+    restart.onClick.AddListener(live, &InGameRestart::Restart);
+    BuildRaceReadout(panel);
 }
 
 void BuildWinPanel(MainScreens& s, RectTransform& root) {
@@ -161,10 +207,9 @@ void BuildLosePanel(MainScreens& s, RectTransform& root) {
     ui::Place(Rect(ribbon), kTop, {0, 0}, {520, 120});
     ui::Place(Rect(ui::Label("LoseTitle", Rect(ribbon), "OOPS!", 66, pal::white, {520, 110}, true)),
               kCentre, {0, 4}, {520, 110});
-    ui::Place(
-        Rect(ui::Label("LoseMessage", c, "A racer beat you to the finish.\nGive it another spin!",
-                       36, pal::ink, {520, 120})),
-        kTop, {0, -190}, {520, 120});
+    engine::Text& message = ui::Label("LoseMessage", c, "", 36, pal::ink, {520, 120});
+    ui::Place(Rect(message), kTop, {0, -190}, {520, 120});
+    panel.gameObject().AddComponent<LoseMessage>().label = message;
     engine::Button& restart = ui::StyledButton("RestartButton", c, "TRY AGAIN", {460, 110},
                                                pal::greenTop, pal::greenBottom, 48);
     ui::Place(Rect(restart), kBottom, {0, 200}, {460, 110});
@@ -181,7 +226,7 @@ public:
     void Start() override {
         RectTransform& rect = engine::RequireRect(*this);
         glm::vec2 from = rect.anchoredPosition();
-        engine::Tweens::AnchorPos(rect, from - glm::vec2(0, 240), 1.1f)
+        engine::Tweens::AnchorPos(rect, from - glm::vec2(0, 130), 1.1f)
             .SetEase(engine::Ease::InOutSine)
             .SetLoops(-1, engine::LoopType::Restart);
     }
@@ -190,12 +235,14 @@ public:
 void BuildTutorial(MainScreens& s, RectTransform& root) {
     RectTransform& panel = ui::Group("TutorialPanel", root);
     s.tutorialPanel = panel.gameObject();
+    // Apart from the menu's TAP TO PLAY, the name field and the racer: the text below the button,
+    // between the shop and settings buttons, and the hand's pull on the track beside the racer.
     engine::Text& text =
-        ui::Label("TutorialText", panel, "Drag The Chair", 52, pal::white, {680, 140}, true);
-    ui::Place(Rect(text), kCentre, {0, -90}, {680, 140});
+        ui::Label("TutorialText", panel, "Drag The Chair", 44, pal::white, {420, 120}, true);
+    ui::Place(Rect(text), kBottom, {0, 186}, {420, 120});
     s.tutorialText = text;
-    engine::Image& hand = ui::Picture("TutorialHand", panel, art::Hand(), {170, 170});
-    ui::Place(Rect(hand), kBottom, {170, 520}, {170, 170});
+    engine::Image& hand = ui::Picture("TutorialHand", panel, art::Hand(), {150, 150});
+    ui::Place(Rect(hand), kBottom, {210, 590}, {150, 150});
     hand.gameObject().AddComponent<PullHint>();
     s.tutorialHand = hand.gameObject();
     static const std::array<const char*, 6> kCheers{"Nice!",    "Great Shot!",  "Awesome!",

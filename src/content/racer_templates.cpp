@@ -1,6 +1,7 @@
 #include "content/racer_templates.h"
 
 #include "content/layers.h"
+#include "content/player_name.h"
 #include "content/ui_art.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
@@ -42,11 +43,13 @@ Racer& BuildRacer(const char* name, const char* tag, const std::string& label) {
     racer.rgBody = body;
     racer.layerMask = layers::Mask({layers::kWall, layers::kBarrier});
 
-    Canvas& nameCanvas = CreateWorldCanvas("NameCanvas", &root.transform(), {3.0f, 0.6f});
+    Canvas& nameCanvas =
+        CreateWorldCanvas("NameCanvas", &root.transform(), {kNameLabelWidth, 0.6f});
     nameCanvas.transform().SetLocalPosition({0, 2.7f, 0});
     nameCanvas.gameObject().AddComponent<game::LookAtCamera>();
-    Text& nameLabel = CreateText("NameLabel", RequireRect(nameCanvas), label, 0.42f);
+    Text& nameLabel = CreateText("NameLabel", RequireRect(nameCanvas), "", 0.5f);
     RequireRect(nameLabel).StretchToParent();
+    WriteName(nameLabel, label);
     nameLabel.color = Hex(0xffffff);
     nameLabel.shadowColor = Hex(0x000000, 0.5f);
     racer.txtName = nameLabel;
@@ -73,7 +76,7 @@ Racer& BuildRacer(const char* name, const char* tag, const std::string& label) {
 
 Template<game::Player> PlayerTemplate() {
     return ObjectTemplate("Player", []() -> GameObject& {
-        return BuildRacer<game::Player>("Player", "Player", "YOU").gameObject();
+        return BuildRacer<game::Player>("Player", "Player", ShownPlayerName()).gameObject();
     });
 }
 

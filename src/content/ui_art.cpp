@@ -169,6 +169,20 @@ engine::SpriteRef RestartIcon(int size) {
     });
 }
 
+engine::SpriteRef FinishFlag(int size) {
+    return Cached("flag", size, [&](SpritePainter& p, float s) {
+        p.Line({s * 0.18f, s * 0.08f}, {s * 0.18f, s * 0.94f}, s * 0.08f, kWhite);
+        const float cell = s * 0.17f;
+        for (int col = 0; col < 4; ++col) {
+            for (int row = 0; row < 3; ++row) {
+                vec2 at{s * 0.24f + cell * static_cast<float>(col),
+                        s * 0.10f + cell * static_cast<float>(row)};
+                p.RoundedRect(at, at + vec2(cell), 0, (col + row) % 2 ? Hex(0x222222) : kWhite);
+            }
+        }
+    });
+}
+
 engine::SpriteRef ReadyRing(int size) {
     return Cached("ready", size, [&](SpritePainter& p, float s) {
         p.Ring({s * 0.5f, s * 0.5f}, s * 0.40f, s * 0.09f, Color(1, 1, 1, 0.85f));

@@ -12,6 +12,8 @@ engine::SpriteRef Emoji(game::EmojiType type, int size = 128);
 engine::SpriteRef GearIcon(int size = 96);
 engine::SpriteRef CartIcon(int size = 96);
 engine::SpriteRef RestartIcon(int size = 96);
+// A small checkered flag on a pole, for the finish end of the race strip.
+engine::SpriteRef FinishFlag(int size = 64);
 // A soft white ring lying on the ground under a racer that may be launched.
 engine::SpriteRef ReadyRing(int size = 128);
 

@@ -9,6 +9,7 @@
 #include "core/fog_color.h"
 #include "core/start_position.h"
 #include "core/store_keys.h"
+#include "core/target_mn.h"
 #include "core/ui_manager.h"
 #include "frontend/sound_mn.h"
 #include "racers/player.h"
@@ -119,6 +120,12 @@ void GameManager::ChangeCanvasParent(Transform& parent) {
 
 bool GameManager::IsPlayerMoving() {
     return player->IsMoving();
+}
+
+bool GameManager::IsRacing() const {
+    // A win is decided at the finish line; EndGame(true) only comes after the celebration.
+    bool playerArrived = TargetMN::Instance && TargetMN::Instance->isWin;
+    return state == GameState::PLAYING && !playerArrived;
 }
 
 void GameManager::EndGame(bool isWin) {

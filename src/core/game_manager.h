@@ -39,6 +39,9 @@ public:
     void ResetPlayerDirection();
     void ChangeCanvasParent(Transform& parent);
     bool IsPlayerMoving();
+    // True from tap to play until the race is decided: the player's racer in the finish, or any
+    // ending. Only then may the player aim and launch.
+    bool IsRacing() const;
     void EndGame(bool isWin);
     void RemoveBOT(PlayerBOT& playerBOT);
     void DeactivateEnvironment();

@@ -18,10 +18,17 @@ constexpr float kArrivedDistance = 0.5f;
 float Fraction(float elapsed, float time) {
     return std::clamp(elapsed / time, 0.0f, 1.0f);
 }
+
+void TraceArrival(const GameObject& racer) {
+    if (const Player* arriving = racer.GetComponent<Player>())
+        TraceLog::Emit("finish", {{"racer", arriving->traceName}});
+}
 }  // namespace
 
 void TargetMN::OnTriggerEnter(Collider& other) {
     GameObject& arriving = other.gameObject();
+    if (arriving.CompareTag("Player") || arriving.CompareTag("Bot"))
+        TraceArrival(arriving);
     if (arriving.CompareTag("Player")) {
         player = arriving.GetComponent<Player>();
         UIManager::Instance->ShowEmoji(Random::Range(0, 2) == 1 ? EmojiType::Love

@@ -37,11 +37,12 @@ vec3 DirectionMN::GetWorldPos() const {
 }
 
 void DirectionMN::OnDown() {
-    // Between levels there is no racer to brake or aim.
-    Ref<Player>& player = GameManager::Instance->player;
-    if (!player || player->IsMoving())
+    // Before tap to play and once the race is decided a press neither brakes nor aims.
+    GameManager& manager = *GameManager::Instance;
+    if (!manager.IsRacing() || !manager.player || manager.player->IsMoving())
         return;
     isBeginDrag = true;
+    aimFrame = Time::frameCount();
     InitLine(transform().position());
     startTouchPos = GetWorldPos();
 }
@@ -52,6 +53,10 @@ void DirectionMN::OnDrag() {
     Ref<Player>& player = GameManager::Instance->player;
     if (!player)
         return;
+    if (!GameManager::Instance->IsRacing()) {
+        CancelAim();
+        return;
+    }
     isDrag = true;
     vec3 c = GetWorldPos();
     if (Store::GetInt(keys::level, 0) == 0 && Tutorial::isFirstTurn) {
@@ -96,6 +101,11 @@ void DirectionMN::StraightPull(vec3 currPosition) {
 void DirectionMN::OnUp() {
     if (!isDrag)
         return;
+    // The race was decided while the pointer was held: that pull launches nothing.
+    if (!GameManager::Instance->IsRacing()) {
+        CancelAim();
+        return;
+    }
     vec3 delta = linePos - lastPos;
     isBeginDrag = false;
     isDrag = false;
@@ -118,6 +128,19 @@ void DirectionMN::OnPlayerCollide() {
         GameManager::Instance->ResetPlayerDirection();
     }
     InitLine(transform().position());
+}
+
+void DirectionMN::CancelAim() {
+    isBeginDrag = false;
+    isDrag = false;
+    InitLine(transform().position());
+    // A racer torn down with the level has no lean left to undo.
+    if (GameManager::Instance->player)
+        GameManager::Instance->ResetPlayerDirection();
+}
+
+bool DirectionMN::AimBeganBefore(std::uint64_t frame) const {
+    return isBeginDrag && aimFrame < frame;
 }
 
 void DirectionMN::ResetCanvasParent() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/engine_access.h"
 #include "core/singleton.h"
 #include "platform/render/line_renderer.h"
@@ -20,6 +22,8 @@ public:
     vec3 startPos{0};
     vec3 lastPos{0};
     vec3 startTouchPos{0};
+    // The frame in which the aim in progress was pressed.
+    std::uint64_t aimFrame = 0;
 
     void Awake() override;
 
@@ -32,8 +36,11 @@ public:
     void ResetCanvasParent();
     void ResetCanvasPosition();
     vec3 GetWorldPos() const;
+    // Whether an aim is in progress that began in an earlier frame than `frame`.
+    bool AimBeganBefore(std::uint64_t frame) const;
 
 private:
+    void CancelAim();
     // Steps 2 to 6 of the aim for a pull; returns the pull length after clamping.
     float ApplyPull(vec3 pull);
     void StraightPull(vec3 currPosition);

@@ -85,6 +85,7 @@ void Player::OnStop() {
 }
 
 void Player::Dead() {
+    fell = true;
     GameManager::Instance->EndGame(false);
 }
 
@@ -102,6 +103,12 @@ void Player::FixedUpdate() {
     TiltProbe();
 }
 
+void Player::LateUpdate() {
+    // The ring promises a launch: it hides before tap to play and once the race is decided too.
+    if (auto& manager = GameManager::Instance)
+        ShowCanMoveAnim(!isMoving && manager->IsRacing());
+}
+
 void Player::TiltProbe() {
     const Transform& t = transform();
     const vec3 origin = t.position();
@@ -116,8 +123,17 @@ void Player::TiltProbe() {
     isTilt = true;
 }
 
+void Player::NoteContactStart(const GameObject& other) {
+    contactSince[other.InstanceId()] = Time::frameCount();
+}
+
 void Player::OnCollisionEnter(const Collision& collision) {
     GameObject& other = *collision.gameObject;
+    NoteContactStart(other);
+    if (!settled && other.layer() == kFloorLayer) {
+        settled = true;
+        return;
+    }
     SoundMN::Collide();
     if (VibrateMN::Instance->Virate == 1)
         Handheld::Vibrate();
@@ -148,11 +164,19 @@ void Player::ShowCollisionEmoji(const Collision& collision) {
 }
 
 void Player::OnCollisionStay(const Collision& collision) {
-    if (collision.gameObject->layer() == kTrapLayer)
+    const GameObject& other = *collision.gameObject;
+    if (other.layer() != kTrapLayer)
+        return;
+    // A lasting contact cancels only an aim that was already under way when it began: resting
+    // against an obstacle must not keep the player from aiming again.
+    auto since = contactSince.try_emplace(other.InstanceId(), Time::frameCount()).first->second;
+    if (DirectionMN::Instance->AimBeganBefore(since))
         DirectionMN::Instance->OnPlayerCollide();
 }
 
-void Player::OnCollisionExit(const Collision&) {
+void Player::OnCollisionExit(const Collision& collision) {
+    if (collision.gameObject)
+        contactSince.erase(collision.gameObject->InstanceId());
     isCollide = false;
     onceCollide = false;
     SetCollideAnim(false);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/engine_access.h"
@@ -42,6 +44,8 @@ public:
     std::string traceName = "player";
     // The catalogue name of the skin it wears, for the trace.
     std::string skinName;
+    // Set when the racer fell into a dead zone, so the lose panel can say so.
+    bool fell = false;
 
     void Awake() override;
 
@@ -58,6 +62,7 @@ public:
     void Move(vec3 direction, float powerRate);
 
     void FixedUpdate() override;
+    void LateUpdate() override;
     void OnCollisionEnter(const Collision& collision) override;
     void OnCollisionStay(const Collision& collision) override;
     void OnCollisionExit(const Collision& collision) override;
@@ -65,6 +70,14 @@ public:
 protected:
     void TiltProbe();
     void ShowCollisionEmoji(const Collision& collision);
+    // Keeps the frame in which a contact with `other` began, for its later stays.
+    void NoteContactStart(const GameObject& other);
+
+private:
+    // Frame of the start of each lasting contact, by the other object's instance id.
+    std::unordered_map<std::uint64_t, std::uint64_t> contactSince;
+    // The first touch of the floor is the racer settling at its start, not a bump.
+    bool settled = false;
 };
 
 }  // namespace game

@@ -55,7 +55,10 @@ void PlayerBOT::OnDestroy() {
     botID = botID - 1;
 }
 
-void PlayerBOT::OnCollisionEnter(const Collision&) {}
+// No sound, vibration, emoji or animation for a bot's own contacts.
+void PlayerBOT::OnCollisionEnter(const Collision& collision) {
+    NoteContactStart(*collision.gameObject);
+}
 
 void PlayerBOT::FixedUpdate() {
     if (!TargetMN::Instance)

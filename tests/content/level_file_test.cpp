@@ -91,7 +91,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "level.json: nests lists and objects more than 64 deep"},
         BrokenCase{"DeepButWithinTheLimit",
                    R"({"name": )" + std::string(60, '[') + std::string(60, ']') + "}",
-                   "level.json: \"name\" must be text, but is [[[[[...]]]]] (array)"}),
+                   "level.json: \"name\" must be text, but is [[[[[...]]]]] (array)"},
+        BrokenCase{"BlockAsTheBackWall",
+                   Level(std::string(kFloor) +
+                         R"(, {"type": "block", "x": [-6.6, 6.6], "z": [0, 0.6], "height": 1.6})"),
+                   "level.json: pieces[1] (block) stands in the finish or behind it, where only "
+                   "floor and walls may stand"},
+        BrokenCase{
+            "BarrierBeforeTheFinishLine",
+            Level(std::string(kFloor) +
+                  R"(, {"type": "barrier", "x": [-6, 6], "z": [-22, -21.4], "height": 0.35})"),
+            "level.json: pieces[1] (barrier) starts within 21 units of the finish, where "
+            "bots are too slow to get over it"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 #include "app/headless_step.h"
 #include "content/scenes.h"
 #include "core/game_manager.h"
@@ -7,11 +10,31 @@
 #include "platform/runtime/world.h"
 #include "platform/ui/ui_system.h"
 #include "racers/game_play_counter.h"
+#include "racers/player_bot.h"
 
 namespace {
 
-// Whether a bot reaches the finish of the layout while the player stands still, in one run.
-bool ABotFinishes(int level, std::uint64_t seed) {
+struct RaceResult {
+    std::string firstIn;  // the racer that entered the finish first, or empty
+    bool ended = false;
+    bool won = false;
+    double seconds = 0;
+    std::string botsAtTheEnd;  // where the bots were when the race ended or time ran out
+};
+
+std::string BotPlaces(game::GameManager& manager) {
+    std::ostringstream out;
+    for (auto& bot : manager.ListBOT) {
+        if (!bot)
+            continue;
+        engine::vec3 p = bot->transform().position();
+        out << " " << bot->traceName << " at (" << p.x << ", " << p.y << ", " << p.z << ")";
+    }
+    return out.str();
+}
+
+// One race of the layout with the player standing still after tap to play.
+RaceResult RaceWithAnIdlePlayer(int level, std::uint64_t seed) {
     engine::WorldConfig config;
     config.traceInMemory = true;
     config.seed = seed;
@@ -20,27 +43,48 @@ bool ABotFinishes(int level, std::uint64_t seed) {
     content::RegisterScenes(world);
     world.store().SetInt(game::keys::level, level);
     world.LoadScene("MainScene");
-    for (int frame = 0; frame < 120 * 60; ++frame) {
+    RaceResult result;
+    constexpr int kFrames = 90 * 60;
+    for (int frame = 0; frame < kFrames; ++frame) {
         app::StepHeadlessFrame(world);
         auto& manager = *game::GameManager::Instance.get();
         if (manager.state == game::GameState::START && world.Find("TapToPlayButton")) {
             world.Find("MenuPanel")->GetComponent<game::GamePlayCounter>()->TapToPlay();
         }
         auto ends = world.trace().EventsNamed("end");
-        if (!ends.empty())
-            return ends[0]["win"] == false;
+        if (ends.empty()) {
+            result.botsAtTheEnd = BotPlaces(manager);
+            continue;
+        }
+        result.ended = true;
+        result.won = ends[0]["win"] == true;
+        result.seconds = frame / 60.0;
+        auto arrivals = world.trace().EventsNamed("finish");
+        if (!arrivals.empty())
+            result.firstIn = arrivals[0]["racer"];
+        return result;
     }
-    return false;
+    result.seconds = kFrames / 60.0;
+    return result;
 }
 
-// Every layout can be finished: bots fall into its pits at times, but not in every race.
+// No layout holds a place a bot cannot get past: with the player idle, every race ends with a
+// bot in the finish. A lost race alone is not enough: the player may have been knocked into a
+// pit.
 class LevelRaces : public ::testing::TestWithParam<int> {};
 
-TEST_P(LevelRaces, BotsCanFinishTheTrack) {
-    bool finished = false;
-    for (std::uint64_t seed = 1; seed <= 4 && !finished; ++seed)
-        finished = ABotFinishes(GetParam(), seed);
-    EXPECT_TRUE(finished) << "in four races no bot reached the finish of level " << GetParam();
+TEST_P(LevelRaces, EveryIdleRaceEndsWithABotInTheFinish) {
+    const int level = GetParam();
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        RaceResult race = RaceWithAnIdlePlayer(level, seed);
+        EXPECT_TRUE(race.ended && !race.won && race.firstIn.rfind("bot", 0) == 0)
+            << "level " << level << ", seed " << seed << ": "
+            << (race.ended
+                    ? "ended after " + std::to_string(race.seconds) + " s with " +
+                          (race.firstIn.empty() ? "nobody" : race.firstIn) + " first in the finish"
+                    : "no end in " + std::to_string(race.seconds) + " s")
+            << ";" << race.botsAtTheEnd;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLayout, LevelRaces, ::testing::Range(1, 13));

@@ -68,9 +68,10 @@ TEST_F(FinishTest, TheCameraFollowsThePlayerWithinTwoAndAHalfUnitsOfTheCentreLin
         Racer().rgBody->SetVelocity(vec3(0));
         Frames(1);
         vec3 racer = Racer().transform().position();
+        vec3 offset = game::CameraScript::Instance->offset;
         EXPECT_FLOAT_EQ(CameraTransform().position().x, std::clamp(racer.x, -2.5f, 2.5f));
-        EXPECT_FLOAT_EQ(CameraTransform().position().y, racer.y + 7.3f);
-        EXPECT_FLOAT_EQ(CameraTransform().position().z, racer.z - 6.6f);
+        EXPECT_FLOAT_EQ(CameraTransform().position().y, racer.y + offset.y);
+        EXPECT_FLOAT_EQ(CameraTransform().position().z, racer.z + offset.z);
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/store_keys.h"
+#include "core/target_mn.h"
 #include "racers/direction_mn.h"
 #include "racers/tutorial.h"
 #include "support/game_harness.h"
@@ -118,6 +119,92 @@ TEST_F(AimTest, ThePullFromThePointerUsesItsWorldPointAtDepthFive) {
     vec3 v = LastLaunch();
     EXPECT_GT(v.z, 1);
     EXPECT_NEAR(v.x, 0, 0.05);
+}
+
+size_t PlayerLaunches(const std::vector<Json>& launches) {
+    return static_cast<size_t>(std::count_if(launches.begin(), launches.end(),
+                                             [](const Json& e) { return e["racer"] == "player"; }));
+}
+
+// Puts the racer just inside the finish; the next physics step reports it.
+void IntoFinish(game::Player& racer) {
+    racer.transform().SetPosition({0, 0.5f, -5.5f});
+}
+
+enum class RaceMoment { BeforeTapToPlay, RacerInTheFinish, WinDecided };
+
+struct MomentCase {
+    const char* name;
+    RaceMoment moment;
+};
+
+// Outside the race proper a press must neither brake nor aim, and nothing is launched.
+class AimOutsideTheRace : public testing_support::GameHarness,
+                          public ::testing::WithParamInterface<MomentCase> {
+protected:
+    void SetUp() override {
+        StartMainScene({{game::keys::level, 3}});
+        ASSERT_TRUE(RunUntil([&] { return IsActive("TapToPlayButton"); }));
+        game::Tutorial::isFirstTurn = false;
+        if (GetParam().moment == RaceMoment::BeforeTapToPlay)
+            return;
+        Tap("PlayButton");
+        IntoFinish(Racer());
+        ASSERT_TRUE(RunUntil([&] { return game::TargetMN::Instance->isWin; }, 1));
+        if (GetParam().moment == RaceMoment::WinDecided) {
+            ASSERT_TRUE(RunUntil([&] { return !Events("end").empty(); }, 8));
+        }
+    }
+};
+
+TEST_P(AimOutsideTheRace, APressDoesNothing) {
+    auto& aim = *game::DirectionMN::Instance.get();
+    Racer().rgBody->SetVelocity({0, 0, 3});
+    Pointer().Press({360, 980});
+    Frames(1);
+    EXPECT_FALSE(aim.isBeginDrag);
+    if (GetParam().moment == RaceMoment::BeforeTapToPlay) {
+        EXPECT_GT(Racer().rgBody->velocity().z, 1);  // not braked
+    }
+    Pointer().Release({360, 980});
+    Frames(1);
+    Drag({360, 980}, {360, 10}, 20);  // a full pull down the screen
+    EXPECT_EQ(PlayerLaunches(Events("launch")), 0u);
+    EXPECT_FALSE(Racer().canMoveImage->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, AimOutsideTheRace,
+    ::testing::Values(MomentCase{"BeforeTapToPlay", RaceMoment::BeforeTapToPlay},
+                      MomentCase{"RacerInTheFinish", RaceMoment::RacerInTheFinish},
+                      MomentCase{"WinDecided", RaceMoment::WinDecided}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AimTest, APullHeldWhileTheRaceIsDecidedLaunchesNothing) {
+    Pointer().Press({360, 980});
+    Frames(1);
+    Pointer().Move({360, 500});
+    Frames(1);
+    ASSERT_TRUE(Aim().isDrag);
+    IntoFinish(Racer());
+    Frames(1);
+    Pointer().Release({360, 10});
+    Frames(1);
+    EXPECT_EQ(PlayerLaunches(Events("launch")), 0u);
+    EXPECT_EQ(Aim().powerLine->GetPosition(0), Aim().powerLine->GetPosition(1));
+}
+
+TEST_F(AimTest, TheReadyRingShowsExactlyWhileAPressWouldAim) {
+    Frames(1);
+    const Ref<GameObject>& ring = Racer().canMoveImage;
+    EXPECT_TRUE(ring->activeSelf());
+    Racer().Move({0, 0, 1}, 0.2f);  // until the next frame a press is refused
+    EXPECT_FALSE(ring->activeSelf());
+    Frames(1);
+    EXPECT_TRUE(ring->activeSelf());
+    IntoFinish(Racer());
+    Frames(1);
+    EXPECT_FALSE(ring->activeSelf());
 }
 
 class FirstLevelAim : public testing_support::GameHarness {

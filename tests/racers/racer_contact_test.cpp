@@ -7,11 +7,17 @@
 #include "platform/physics/box_collider.h"
 #include "platform/ui/image.h"
 #include "racers/direction_mn.h"
+#include "racers/tutorial.h"
 #include "support/game_harness.h"
 
 namespace {
 using namespace engine;
 using game::EmojiType;
+
+size_t Count(const std::vector<Json>& events, const char* field, const char* value) {
+    return static_cast<size_t>(std::count_if(events.begin(), events.end(),
+                                             [&](const Json& e) { return e[field] == value; }));
+}
 
 class RacerTest : public testing_support::GameHarness {
 protected:
@@ -129,5 +135,101 @@ INSTANTIATE_TEST_SUITE_P(
                       ProbeCase{"WallToTheLeft", content::layers::kWall, {-1.0f, 0, 0}, false},
                       ProbeCase{"WallOutOfReach", content::layers::kWall, {0, 0, 1.5f}, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct LastingCase {
+    const char* name;
+    bool byBot;
+    bool beforeThePress;  // the contact began before the aim did
+    bool launches;
+};
+
+class LastingContacts : public RacerTest, public ::testing::WithParamInterface<LastingCase> {};
+
+// A contact cancels the aim once, when it begins: lasting on, it never keeps the player from
+// aiming again.
+TEST_P(LastingContacts, CancelOnlyAnAimBegunBeforeThem) {
+    const LastingCase& c = GetParam();
+    Tap("PlayButton");
+    game::Player& toucher = c.byBot ? static_cast<game::Player&>(*Manager().ListBOT[0]) : Racer();
+    Collision contact;
+    contact.gameObject = &Thing(content::layers::kTrap, {0, -20, 0});
+    auto& aim = *game::DirectionMN::Instance.get();
+    if (c.beforeThePress) {
+        toucher.OnCollisionEnter(contact);
+        Frames(1);
+    }
+    aim.OnDown();
+    aim.isDrag = true;
+    aim.UpdatePowerLine(aim.startTouchPos - vec3(0, 2, 0));
+    Frames(1);
+    if (!c.beforeThePress)
+        toucher.OnCollisionEnter(contact);
+    for (int step = 0; step < 5; ++step) {
+        toucher.OnCollisionStay(contact);
+        Frames(1);
+    }
+    aim.OnUp();
+    EXPECT_EQ(Count(Events("launch"), "racer", "player"), c.launches ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contacts, LastingContacts,
+    ::testing::Values(LastingCase{"PlayerRestingBeforeThePress", false, true, true},
+                      LastingCase{"BotRestingBeforeThePress", true, true, true},
+                      LastingCase{"BotBumpingDuringThePull", true, false, false},
+                      LastingCase{"PlayerBumpingDuringThePull", false, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The bot keeps pushing into the block, so the contact lasts: only a pull begun before it began
+// is cancelled.
+TEST_F(RacerTest, ABotWedgedAgainstABlockLeavesThePlayersControlsAlone) {
+    Tap("PlayButton");
+    game::PlayerBOT& bot = *Manager().ListBOT[0];
+    GameObject& block =
+        Thing(content::layers::kTrap, bot.transform().position() + vec3(1.1f, 0, 0));
+    auto push = [&] { bot.rgBody->SetVelocity({0.5f, 0, 0}); };
+    for (int frame = 0; frame < 30; ++frame) {
+        push();
+        Frames(1);
+    }
+    // The ball's side against the box's.
+    ASSERT_NEAR(bot.transform().position().x, block.transform().position().x - 1.0f, 0.02f);
+    for (int pull = 0; pull < 3; ++pull) {
+        Pointer().Press({360, 980});
+        for (int frame = 0; frame < 12; ++frame) {
+            push();
+            Pointer().Move({360, 980 - 20.0f * static_cast<float>(frame)});
+            Frames(1);
+        }
+        Pointer().Release({360, 740});
+        Frames(2);
+    }
+    EXPECT_EQ(Count(Events("launch"), "racer", "player"), 3u);
+}
+
+struct StartCase {
+    const char* name;
+    std::map<std::string, int> stored;
+};
+
+class QuietStart : public testing_support::GameHarness,
+                   public ::testing::WithParamInterface<StartCase> {};
+
+// Settling on the floor at the start is no bump; the first real one sounds and buzzes.
+TEST_P(QuietStart, ALevelStartsSilentAndStill) {
+    StartMainScene(GetParam().stored);
+    Seconds(1.6);
+    EXPECT_EQ(Count(Events("sound"), "clip", "collide"), 0u);
+    EXPECT_TRUE(Events("vibrate").empty());
+    Racer().Move({1, 0, 0}, 1);  // into the side wall
+    Seconds(0.5);
+    EXPECT_GE(Count(Events("sound"), "clip", "collide"), 1u);
+    EXPECT_FALSE(Events("vibrate").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, QuietStart,
+                         ::testing::Values(StartCase{"FirstLevel", {}},
+                                           StartCase{"WithBots", {{game::keys::level, 3}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
