@@ -5,9 +5,12 @@
 #include <tuple>
 
 #include "content/sprite_painter.h"
+#include "content/traced_names.h"
+#include "frontend/animate_content.h"
 #include "platform/object/game_object.h"
 #include "platform/runtime/process_static.h"
 #include "platform/runtime/world.h"
+#include "platform/sdk/ad_overlay_view.h"
 #include "platform/ui/ui_factory.h"
 
 namespace content::ui {
@@ -50,6 +53,10 @@ engine::SpriteRef CardSprite(vec2 size, Color top, Color bottom, float radius) {
 }
 }  // namespace
 
+float AboveTheBanner() {
+    return engine::AdOverlayView::BannerSize(engine::AdSize::SmartBanner).y + 20;
+}
+
 RectTransform& Place(RectTransform& rect, vec2 anchor, vec2 offset, vec2 size) {
     rect.SetAnchors(anchor, anchor);
     rect.sizeDelta = size;
@@ -64,6 +71,15 @@ RectTransform& Fill(RectTransform& rect) {
 
 RectTransform& Group(const std::string& name, RectTransform& parent) {
     return Fill(engine::CreateUiObject(name, parent));
+}
+
+RectTransform& ScreenOnDemand(const std::string& name, Color color) {
+    RectTransform& root = engine::CreateUiObject(name);
+    root.StretchToParent();
+    root.gameObject().AddComponent<engine::Image>().color = color;
+    root.gameObject().AddComponent<TracedLife>();
+    root.gameObject().AddComponent<game::AnimateContent>();
+    return root;
 }
 
 engine::Image& Card(const std::string& name, RectTransform& parent, vec2 size, Color top,

@@ -33,6 +33,20 @@ inline constexpr engine::Color shadow = engine::Hex(0x000000, 0.35f);
 inline constexpr engine::Color dim = engine::Hex(0x0b1430, 0.6f);
 }  // namespace palette
 
+// Points of a parent to anchor at.
+inline constexpr glm::vec2 kTop{0.5f, 1.0f};
+inline constexpr glm::vec2 kCentre{0.5f, 0.5f};
+inline constexpr glm::vec2 kBottom{0.5f, 0.0f};
+
+// Where a screen's bottom row may start: clear of the run's bottom banner, whose taps go to the
+// ad.
+float AboveTheBanner();
+
+// The rect of a UI component's object.
+inline engine::RectTransform& Rect(const engine::Component& c) {
+    return engine::RequireRect(c);
+}
+
 // Anchors a rect at a point of its parent (0..1 each way) with its centre `offset` away.
 engine::RectTransform& Place(engine::RectTransform& rect, glm::vec2 anchor, glm::vec2 offset,
                              glm::vec2 size);
@@ -40,6 +54,10 @@ engine::RectTransform& Fill(engine::RectTransform& rect);
 
 // An empty holder of other elements, stretched over its parent; never blocks the pointer.
 engine::RectTransform& Group(const std::string& name, engine::RectTransform& parent);
+// The root of a screen made from a template over the whole canvas: a flat colour that blocks
+// the pointer, growing in each time it shows, its making and going reported like the scene's
+// own screens.
+engine::RectTransform& ScreenOnDemand(const std::string& name, engine::Color color);
 // A rounded gradient card.
 engine::Image& Card(const std::string& name, engine::RectTransform& parent, glm::vec2 size,
                     engine::Color top, engine::Color bottom, float radius = 28);

@@ -60,6 +60,7 @@ public:
         Racer().Dead();
         Frames(1);
         ASSERT_TRUE(IsActive("LosePanel"));
+        Seconds(0.5);  // the card grows in before its buttons sit still
     }
     void PlayUntilTheEndPanel(bool win, int storedLevel) {
         if (win) {

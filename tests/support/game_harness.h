@@ -6,6 +6,7 @@
 
 #include "content/scenes.h"
 #include "core/game_manager.h"
+#include "frontend/button_animation.h"
 #include "platform/input/pointer_input.h"
 #include "platform/sdk/ad_overlay.h"
 #include "platform/ui/ui_system.h"
@@ -52,13 +53,19 @@ protected:
 
     bool IsActive(const std::string& name) const { return world->Find(name) != nullptr; }
 
+    // Presses and releases on the element; on an animated button it also waits out the press,
+    // so the button's action has run when it returns.
     void Tap(const std::string& name) {
         auto rect = engine::UI::ScreenRectOf(name);
         ASSERT_TRUE(rect) << "no active element " << name;
+        engine::Ref<game::ButtonAnimation> animated(
+            world->Find(name) ? world->Find(name)->GetComponent<game::ButtonAnimation>() : nullptr);
         Pointer().Press(rect->center());
         Frames(1);
         Pointer().Release(rect->center());
         Frames(1);
+        if (animated)
+            RunUntil([&] { return !animated || animated->btn->interactable; }, 1);
     }
 
     // A pull on the aim surface in screen pixels (origin bottom left), one step a frame.

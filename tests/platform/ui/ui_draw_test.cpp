@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_fixture.h"
@@ -137,6 +138,23 @@ TEST_F(UiDrawTest, PicturesKeepTheirAspectWhenAsked) {
     picture.sprite = Sprite::Solid("wide", 40, 20, colors::white);
     picture.preserveAspect = true;
     ExpectRectNear(Shown(Draw().canvases[0].items[0]), {260, 590, 200, 100});
+}
+
+TEST_F(UiDrawTest, ARawImageDrawsItsCamerasTextureTinted) {
+    RectTransform& rect = CreateUiObject("Preview", root);
+    Place(rect, {360, 640}, {200, 100});
+    auto& raw = rect.gameObject().AddComponent<RawImage>();
+    raw.color = Hex(0xffffff, 0.5f);
+    auto items = Items();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].renderTexture, nullptr) << "a plain colour until it has a texture";
+    raw.texture = MakeRenderTexture("Stage", 64, 32);
+    items = Items();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].renderTexture, raw.texture);
+    EXPECT_EQ(items[0].sprite, nullptr);
+    EXPECT_FLOAT_EQ(items[0].color.a, 0.5f);
+    ExpectRectNear(Shown(items[0]), {260, 590, 200, 100});
 }
 
 TEST_F(UiDrawTest, ControlsTintTheirGraphicByState) {
