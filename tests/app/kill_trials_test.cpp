@@ -75,6 +75,30 @@ void CheckTheReward(const Saved& killed, const Saved& restarted) {
     EXPECT_LE(IntOr(restarted, "rewardOwed", 0), 0);
 }
 
+// Opens the shop with 1000 gold and buys the second skin (200 gold) with one tap.
+constexpr const char* kBuyTheSecondSkin = R"(wait 0.5
+tap ShopButton
+wait 0.8
+tap SkinTile1
+wait 30
+)";
+
+bool SecondSkinUnlocked(const Saved& saved) {
+    const auto skin = saved.find("skin");
+    if (skin == saved.end())
+        return false;
+    return !Json::parse(skin->second)["ListCommonSkin"][1]["isLock"].get<bool>();
+}
+
+// The purchase is all or nothing: either the gold is charged and the skin unlocked, or neither.
+void CheckThePurchase(const Saved& killed, const Saved& restarted) {
+    for (const Saved* saved : {&killed, &restarted}) {
+        const int charged = SecondSkinUnlocked(*saved) ? 200 : 0;
+        EXPECT_EQ(IntOr(*saved, "gold", 0) + charged, 1000);
+    }
+    EXPECT_EQ(SecondSkinUnlocked(killed), SecondSkinUnlocked(restarted));
+}
+
 const KillCase kCases[] = {
     {"RewardPayout",
      {},
@@ -85,6 +109,15 @@ const KillCase kCases[] = {
      CheckTheReward,
      {"level", "gold", "rewardOwed"},
      [](const Saved& killed) { return IntOr(killed, "rewardOwed", 0) > 0; }},
+    {"ShopPurchase",
+     {"--scene", "MainScene", "--set", "gold=1000"},
+     kBuyTheSecondSkin,
+     [](const Json& line) { return line["ev"] == "active" && line["name"] == "ShopPanel"; },
+     // From the shop opening to a little past the tap that buys.
+     48 + 12,
+     CheckThePurchase,
+     {"gold"},
+     {}},
 };
 
 // Follows a trace file while the game writes it, one whole line at a time.
