@@ -23,8 +23,9 @@ void Trace::Emit(std::string_view event, Json fields) {
     line["ev"] = event;
     for (auto& [key, value] : fields.items())
         line[key] = std::move(value);
+    // Each line reaches the file at once, so a killed run leaves a whole trace behind.
     if (file_.is_open())
-        file_ << line.dump() << '\n';
+        file_ << line.dump() << '\n' << std::flush;
     if (keepInMemory_)
         events_.push_back(std::move(line));
 }

@@ -251,7 +251,8 @@ RectTransform& CreateUiObject(std::string name, RectTransform& parent) {
 RectTransform* RectOf(const GameObject& object) {
     // RectTransform is final, so comparing the exact type is enough, and much cheaper than a cast.
     for (const auto& component : object.components()) {
-        if (typeid(*component) == typeid(RectTransform))
+        const Component& each = *component;
+        if (typeid(each) == typeid(RectTransform))
             return static_cast<RectTransform*>(component.get());
     }
     return nullptr;
