@@ -7,6 +7,7 @@
 #include "ads/ads_manager_wrapper.h"
 #include "ads/analytics_logger.h"
 #include "content/scenes.h"
+#include "platform/ui/text.h"
 #include "support/game_harness.h"
 
 // The start-up scenes as built: what the consent scene leaves to the rest of the run, its links,
@@ -94,6 +95,27 @@ INSTANTIATE_TEST_SUITE_P(Scenes, DirectStarts,
                                          DirectStart{"ConsentScene", false},
                                          DirectStart{"UiDemo", false}),
                          [](const auto& info) { return std::string(info.param.scene); });
+
+class TitledScenes : public StartScenes, public testing::WithParamInterface<const char*> {};
+
+// The title is placed while its scene is built, before its canvas is up; its bob must still
+// swing about the place its anchors give it, 250 below the top of the screen.
+TEST_P(TitledScenes, TheTitleBobsWhereItsAnchorsPutIt) {
+    content::PrepareStartAt(GetParam());
+    world->LoadScene(GetParam());
+    for (int frame = 0; frame < 90; ++frame) {
+        Frames(1);
+        engine::GameObject* title = world->Find("Title");
+        ASSERT_TRUE(title);
+        const float y =
+            engine::RequireRect(*title->GetComponent<engine::Text>()).anchoredPosition().y;
+        EXPECT_GE(y, -250.0f - 1e-3f) << "frame " << frame;
+        EXPECT_LE(y, -240.0f + 1e-3f) << "frame " << frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, TitledScenes,
+                         testing::Values("ConsentScene", "LoadScene", "MainScene"));
 
 // "file:///a%20b/c.html" back to "/a b/c.html".
 std::string PathOf(const std::string& address) {
