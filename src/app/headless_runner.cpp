@@ -7,6 +7,7 @@
 #include "app/run_report.h"
 #include "app/script_runner.h"
 #include "app/start_scene.h"
+#include "app/stop_signals.h"
 #include "app/window_runner.h"
 #include "app/world_setup.h"
 #include "platform/render/renderer.h"
@@ -33,6 +34,7 @@ ScriptRunner::Screenshot ScreenshotTaker(engine::World& world, bool rendering) {
 }  // namespace
 
 int RunHeadless(const Options& options) {
+    StopSignals stopSignals;
     Options effective = options;
     if (effective.demo)
         effective.developmentRun = true;
@@ -69,8 +71,11 @@ int RunHeadless(const Options& options) {
     // A script may end before the asked-for length; play on to it.
     double seconds = effective.seconds.value_or(script.script ? 0.0 : kDefaultSeconds);
     auto target = static_cast<std::uint64_t>(seconds * 60.0 + 0.5);
-    while (world->time().frameCount < target)
+    while (world->time().frameCount < target && !StopRequested())
         StepHeadlessFrame(*world);
+    // The world goes on the way out, flushing what it keeps.
+    if (StopRequested())
+        return StopExitCode();
     if (effective.demo)
         PrintRunReport(*world, stdout);
     std::printf("ran %llu frames (%.2f s of game time) in %s\n",

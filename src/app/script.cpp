@@ -1,9 +1,14 @@
 #include "app/script.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
+#include <iomanip>
 #include <map>
 #include <sstream>
+
+#include "app/run_limits.h"
+#include "platform/system/printable.h"
 
 namespace app {
 
@@ -39,6 +44,12 @@ std::string Trim(const std::string& s) {
     return s.substr(start, end - start + 1);
 }
 
+std::string Plain(double v) {
+    std::ostringstream text;
+    text << std::setprecision(15) << v;
+    return text.str();
+}
+
 bool ToNumber(const std::string& word, double& out) {
     auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
     return ec == std::errc() && ptr == word.data() + word.size();
@@ -54,7 +65,7 @@ std::pair<std::string, std::string> FirstWord(const std::string& text) {
 
 class LineParser {
 public:
-    LineParser(int number, std::string words) : number_(number), rest_(std::move(words)) {}
+    explicit LineParser(std::string words) : rest_(std::move(words)) {}
 
     std::optional<std::string> Error() const { return error_; }
 
@@ -79,11 +90,19 @@ public:
             Fail(std::string(what) + " must be a number: " + word);
         return value;
     }
-    double NotNegative(const char* what) {
+    // A finite number within [min, max]; nan fails every comparison, so it lands here too.
+    double Within(const char* what, double min, double max) {
         double value = Number(what);
-        if (!error_ && value < 0)
-            Fail(std::string(what) + " must not be negative");
+        if (!error_ && !(value >= min && value <= max)) {
+            Fail(std::string(what) +
+                 (min == 0 && value < 0 ? " must not be negative"
+                                        : " must lie within " + Plain(min) + " to " + Plain(max)));
+        }
         return value;
+    }
+    double Seconds(const char* what) { return Within(what, 0, kMaxRunSeconds); }
+    float Coordinate(const char* what) {
+        return static_cast<float>(Within(what, -kMaxCoordinate, kMaxCoordinate));
     }
     void End() {
         if (!error_ && !rest_.empty())
@@ -95,7 +114,6 @@ private:
         if (!error_)
             error_ = why;
     }
-    int number_;
     std::string rest_;
     std::optional<std::string> error_;
 };
@@ -117,23 +135,26 @@ ScriptParse ParseScript(const std::string& text) {
         auto [verb, rest] = FirstWord(line);
         auto found = Verbs().find(verb);
         if (found == Verbs().end()) {
-            return {std::nullopt,
-                    "line " + std::to_string(number) + ": unknown action '" + verb + "'"};
+            // The line may be any bytes at all: keep control characters off the terminal.
+            return {std::nullopt, "line " + std::to_string(number) + ": unknown action '" +
+                                      engine::Printable(verb) + "'"};
         }
         ScriptAction a;
         a.kind = found->second;
         a.line = number;
-        LineParser p(number, rest);
+        LineParser p(rest);
         switch (a.kind) {
             case Kind::Wait:
-                a.seconds = p.NotNegative("seconds");
+                a.seconds = p.Seconds("seconds");
                 break;
             case Kind::Frames: {
-                double count = p.NotNegative("a frame count");
-                a.frames = static_cast<int>(count);
-                if (!p.Error() && a.frames != count)
+                double count = p.Within("a frame count", 0, kMaxFrames);
+                // Converted only once it is known to fit.
+                if (!p.Error() && count != std::trunc(count))
                     return {std::nullopt,
                             "line " + std::to_string(number) + ": frames needs a whole number"};
+                if (!p.Error())
+                    a.frames = static_cast<int>(count);
                 break;
             }
             case Kind::Tap:
@@ -144,15 +165,15 @@ ScriptParse ParseScript(const std::string& text) {
                 break;
             case Kind::Press:
             case Kind::Move:
-                a.x1 = static_cast<float>(p.Number("x"));
-                a.y1 = static_cast<float>(p.Number("y"));
+                a.x1 = p.Coordinate("x");
+                a.y1 = p.Coordinate("y");
                 break;
             case Kind::Drag:
-                a.x1 = static_cast<float>(p.Number("x1"));
-                a.y1 = static_cast<float>(p.Number("y1"));
-                a.x2 = static_cast<float>(p.Number("x2"));
-                a.y2 = static_cast<float>(p.Number("y2"));
-                a.seconds = p.NotNegative("seconds");
+                a.x1 = p.Coordinate("x1");
+                a.y1 = p.Coordinate("y1");
+                a.x2 = p.Coordinate("x2");
+                a.y2 = p.Coordinate("y2");
+                a.seconds = p.Seconds("seconds");
                 break;
             case Kind::Type:
             case Kind::ExpectText:
@@ -167,7 +188,7 @@ ScriptParse ParseScript(const std::string& text) {
                 a.text = p.Rest("the expected value");
                 break;
             case Kind::TimeScale:
-                a.scale = static_cast<float>(p.NotNegative("a time scale"));
+                a.scale = static_cast<float>(p.Within("a time scale", 0, kMaxTimeScale));
                 break;
             case Kind::Release:
             case Kind::Background:
@@ -176,7 +197,8 @@ ScriptParse ParseScript(const std::string& text) {
         }
         p.End();
         if (auto error = p.Error()) {
-            return {std::nullopt, "line " + std::to_string(number) + ": " + verb + " " + *error};
+            return {std::nullopt, "line " + std::to_string(number) + ": " + verb + " " +
+                                      engine::Printable(*error)};
         }
         script.actions.push_back(std::move(a));
     }
@@ -184,12 +206,25 @@ ScriptParse ParseScript(const std::string& text) {
 }
 
 ScriptParse LoadScript(const std::filesystem::path& file) {
-    std::ifstream in(file);
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (!std::filesystem::exists(status))
+        return {std::nullopt, "cannot read the script " + file.string() + " (" +
+                                  (error ? error.message() : "it does not exist") + ")"};
+    // A folder or a device (/dev/zero never ends) is not a script.
+    if (!std::filesystem::is_regular_file(status))
+        return {std::nullopt, "the script " + file.string() + " is not a file"};
+    std::ifstream in(file, std::ios::binary);
     if (!in)
         return {std::nullopt, "cannot read the script " + file.string()};
-    std::stringstream all;
-    all << in.rdbuf();
-    ScriptParse parsed = ParseScript(all.str());
+    std::string text(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        return {std::nullopt, "the script " + file.string() + " is larger than " +
+                                  std::to_string(kMaxScriptBytes / 1024) + " KiB"};
+    }
+    ScriptParse parsed = ParseScript(text);
     if (!parsed.script)
         parsed.error = file.string() + ", " + parsed.error;
     return parsed;

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "app/headless_step.h"
+#include "app/stop_signals.h"
 #include "platform/input/pointer_input.h"
+#include "platform/system/printable.h"
 #include "platform/system/screen.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
@@ -19,8 +21,9 @@ int FramesFor(double seconds) {
     return static_cast<int>(std::lround(seconds * 60.0));
 }
 
+// Names and texts come from the script and the screen: keep control bytes off the terminal.
 std::string At(const ScriptAction& a, const std::string& what) {
-    return "line " + std::to_string(a.line) + ": " + what;
+    return "line " + std::to_string(a.line) + ": " + engine::Printable(what, 1000);
 }
 
 engine::GameObject* ActiveNamed(engine::World& world, const std::string& name) {
@@ -30,6 +33,8 @@ engine::GameObject* ActiveNamed(engine::World& world, const std::string& name) {
 
 std::string ScriptRunner::Run(const Script& script) {
     for (const ScriptAction& action : script.actions) {
+        if (StopRequested())
+            return "";
         std::string failure = Do(action);
         if (!failure.empty())
             return failure;
@@ -38,7 +43,7 @@ std::string ScriptRunner::Run(const Script& script) {
 }
 
 void ScriptRunner::Frames(int count) {
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !StopRequested(); ++i) {
         if (step_) {
             step_();
         } else {
@@ -158,14 +163,22 @@ std::string ScriptRunner::Check(const ScriptAction& a) {
             break;
         }
         case Kind::ExpectStore: {
-            auto value = world_.store().Find(a.name);
-            std::string shown = !value ? "(nothing)"
-                                : std::holds_alternative<int>(*value)
-                                    ? std::to_string(std::get<int>(*value))
-                                    : std::get<std::string>(*value);
-            if (!value || shown != a.text) {
+            // What a restart would find: the file after a flush, not just memory.
+            auto shown = [](const std::optional<engine::SettingsStore::Value>& value) {
+                if (!value)
+                    return std::string("(nothing)");
+                if (const int* number = std::get_if<int>(&*value))
+                    return std::to_string(*number);
+                return std::get<std::string>(*value);
+            };
+            const auto saved = world_.store().FindSaved(a.name);
+            if (!saved || shown(saved) != a.text) {
+                const auto inMemory = world_.store().Find(a.name);
+                std::string holds = shown(saved);
+                if (shown(inMemory) != holds)
+                    holds += " (the game has " + shown(inMemory) + " but could not save it)";
                 return At(a, "expected the store to hold " + a.text + " under " + a.name +
-                                 ", but it holds " + shown);
+                                 ", but it holds " + holds);
             }
             break;
         }

@@ -7,6 +7,7 @@
 #include "app/frame_pacer.h"
 #include "app/script_runner.h"
 #include "app/start_scene.h"
+#include "app/stop_signals.h"
 #include "app/world_setup.h"
 #include "platform/render/gl_surface.h"
 #include "platform/render/renderer.h"
@@ -63,13 +64,15 @@ int Run(const Options& options) {
             return true;
         };
         std::string failure = ScriptRunner(*world, shot, step).Run(*script.script);
+        if (StopRequested())
+            return StopExitCode();
         if (!failure.empty()) {
             std::fprintf(stderr, "swivel: the script failed at %s\n", failure.c_str());
             return 3;
         }
         return SaveRequestedScreenshot(*world, effective) ? 0 : 1;
     }
-    while (events.Pump(*world)) {
+    while (!StopRequested() && events.Pump(*world)) {
         Clock::time_point now = Clock::now();
         world->Frame(std::chrono::duration<double>(now - last).count());
         last = now;
@@ -77,11 +80,14 @@ int Run(const Options& options) {
             break;
         std::this_thread::sleep_until(pacer.Next(Clock::now()));
     }
+    if (StopRequested())
+        return StopExitCode();
     return SaveRequestedScreenshot(*world, effective) ? 0 : 1;
 }
 }  // namespace
 
 int RunWindowed(const Options& options) {
+    StopSignals stopSignals;
     try {
         return Run(options);
     } catch (const std::exception& error) {

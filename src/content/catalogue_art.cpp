@@ -26,6 +26,7 @@ const EntryArt& Find(const std::vector<Entry>& entries, const std::vector<EntryA
 
 CatalogueArt::CatalogueArt(CatalogueFile file, TilePictures& pictures)
     : file_(std::move(file)), method_(pictures.method()) {
+    pictures.PaintAhead(file_);
     for (const SkinFileEntry& skin : file_.skins) {
         EntryArt& art = skins_.emplace_back();
         art.model = MakeRaceCharacter(skin.name, skin.look);

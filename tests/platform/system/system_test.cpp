@@ -12,6 +12,7 @@
 
 #include "platform/system/data_folder.h"
 #include "platform/system/random_source.h"
+#include "platform/system/trace.h"
 #include "platform/system/url_opener.h"
 #include "support/world_fixture.h"
 
@@ -136,6 +137,43 @@ TEST(DataFolderTest, OverrideThenXdgThenHome) {
     EXPECT_EQ(ResolveDataFolder(std::nullopt), base / "home" / ".local" / "share" / "swivel");
     ::setenv("HOME", savedHome.c_str(), 1);
     fs::remove_all(base);
+}
+
+TEST(DataFolderTest, AFolderThatCannotBeUsedIsRefusedWithAReason) {
+    namespace fs = std::filesystem;
+    fs::path base = fs::temp_directory_path() / ("swivel-data-bad-" + std::to_string(::getpid()));
+    fs::remove_all(base);
+    fs::create_directories(base / "locked");
+    std::ofstream(base / "file") << "x";
+    EXPECT_EQ(FindDataFolder(base / "file").problem,
+              "the data folder " + (base / "file").string() + " is not a folder");
+    EXPECT_FALSE(FindDataFolder(base / "file" / "below").folder);
+    fs::permissions(base / "locked", fs::perms::none);
+    if (::geteuid() != 0) {  // permissions do not hold root back
+        DataFolder locked = FindDataFolder(base / "locked");
+        EXPECT_FALSE(locked.folder);
+        EXPECT_NE(locked.problem.find("Permission denied"), std::string::npos) << locked.problem;
+    }
+    fs::permissions(base / "locked", fs::perms::owner_all);
+    fs::remove_all(base);
+}
+
+// A run killed by a signal never reaches the trace's destructor: each line must already be on
+// the file when Emit returns.
+TEST(TraceTest, EachLineIsInTheFileAtOnce) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("swivel-trace-" + std::to_string(::getpid()) + ".jsonl");
+    Trace trace;
+    ASSERT_TRUE(trace.OpenFile(file.string()));
+    trace.Emit("scene", {{"name", "MainScene"}});
+    trace.Emit("end", {{"win", true}});
+    std::ifstream in(file);
+    std::vector<Json> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(Json::parse(line));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1]["ev"], "end");
+    std::filesystem::remove(file);
 }
 
 }  // namespace

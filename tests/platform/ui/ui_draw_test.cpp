@@ -167,6 +167,10 @@ TEST_F(UiDrawTest, ControlsTintTheirGraphicByState) {
     Release({360, 640});
     button.interactable = false;
     EXPECT_EQ(tint(), idle * button.disabledColor);
+    button.interactable = true;
+    EXPECT_EQ(tint(), idle);
+    root.gameObject().AddComponent<CanvasGroup>().interactable = false;
+    EXPECT_EQ(tint(), idle * button.disabledColor);
 }
 
 TEST_F(UiDrawTest, WorldCanvasesComeFirstThenScreenCanvasesBySortOrder) {
