@@ -31,6 +31,8 @@ bool ScriptedRace::Start() {
     if (Pointer().held())
         Pointer().Release(Pointer().position());
     world_->store().SetInt("level", 3);
+    // With the ad manager and the logger a run started there has, made once.
+    content::PrepareStartAt("MainScene");
     world_->LoadScene("MainScene");
     // The scene is built at the start of the next frame; until then the old one shows.
     app::StepHeadlessFrame(*world_);

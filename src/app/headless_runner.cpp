@@ -38,11 +38,6 @@ int RunHeadless(const Options& options) {
     Options effective = options;
     if (effective.demo)
         effective.developmentRun = true;
-    StartScript script = LoadStartScript(effective);
-    if (!script.error.empty()) {
-        std::fprintf(stderr, "swivel: %s\n", script.error.c_str());
-        return 2;
-    }
     std::unique_ptr<engine::World> world;
     try {
         world = CreateWorld(effective);
@@ -59,7 +54,12 @@ int RunHeadless(const Options& options) {
         std::fprintf(stderr, "swivel: no scene named %s\n", effective.scene.value_or("").c_str());
         return 2;
     }
-    world->LoadScene(scene);
+    StartScript script = LoadStartScript(effective, *world, scene);
+    if (!script.error.empty()) {
+        std::fprintf(stderr, "swivel: %s\n", script.error.c_str());
+        return 2;
+    }
+    LoadStartScene(*world, scene);
     if (script.script) {
         std::string failure =
             ScriptRunner(*world, ScreenshotTaker(*world, effective.render)).Run(*script.script);

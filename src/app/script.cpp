@@ -31,7 +31,8 @@ const std::map<std::string, Kind>& Verbs() {
                                                    {"expect-active", Kind::ExpectActive},
                                                    {"expect-inactive", Kind::ExpectInactive},
                                                    {"expect-text", Kind::ExpectText},
-                                                   {"expect-store", Kind::ExpectStore}};
+                                                   {"expect-store", Kind::ExpectStore},
+                                                   {"expect-scene", Kind::ExpectScene}};
     return verbs;
 }
 
@@ -178,6 +179,9 @@ ScriptParse ParseScript(const std::string& text) {
             case Kind::ExpectText:
                 a.name = p.Word("an object name");
                 a.text = a.kind == Kind::Type ? p.Rest("text") : Trim(p.Rest("the expected text"));
+                break;
+            case Kind::ExpectScene:
+                a.name = p.Word("a scene name");
                 break;
             case Kind::ExpectStore:
                 a.name = p.Word("a key");

@@ -26,11 +26,12 @@ struct ScriptAction {
         ExpectActive,
         ExpectInactive,
         ExpectText,
-        ExpectStore
+        ExpectStore,
+        ExpectScene
     };
     Kind kind = Kind::Wait;
     int line = 0;
-    std::string name;  // element, file, store key
+    std::string name;  // element, file, store key, scene
     std::string text;  // typed or expected text, expected store value
     double seconds = 0;
     int frames = 0;

@@ -134,6 +134,7 @@ std::string ScriptRunner::Do(const ScriptAction& a) {
         case Kind::ExpectInactive:
         case Kind::ExpectText:
         case Kind::ExpectStore:
+        case Kind::ExpectScene:
             return Check(a);
     }
     return "";
@@ -181,6 +182,12 @@ std::string ScriptRunner::Check(const ScriptAction& a) {
             }
             break;
         }
+        case Kind::ExpectScene:
+            if (world_.activeSceneName() != a.name) {
+                return At(a, "expected the scene " + a.name + ", but " + world_.activeSceneName() +
+                                 " is the active one");
+            }
+            break;
         default:
             break;
     }

@@ -12,12 +12,18 @@ namespace app {
 // An unknown name gives an empty string.
 std::string StartScene(const engine::World& world, const Options& options);
 
-// The script a run plays: --script, or the built-in demo that wins the first level with --demo,
-// or none. A script file that cannot be read or parsed gives its error.
+// Loads the run's first scene; a run that starts past the consent scene first gets what that
+// scene would have left behind (content::PrepareStartAt).
+void LoadStartScene(engine::World& world, const std::string& scene);
+
+// The script a run that starts in `scene` plays: --script, or with --demo the built-in one that
+// wins the first level (from launch it first answers the terms, or on a returning player's save
+// waits out the longer start), or none. A script file that cannot be read or parsed gives its
+// error.
 struct StartScript {
     std::optional<Script> script;
     std::string error;
 };
-StartScript LoadStartScript(const Options& options);
+StartScript LoadStartScript(const Options& options, engine::World& world, const std::string& scene);
 
 }  // namespace app

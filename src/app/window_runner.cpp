@@ -24,26 +24,26 @@ int Run(const Options& options) {
     if (effective.demo)
         effective.developmentRun = true;
 
-    StartScript script = LoadStartScript(effective);
+    // The world first: its content may photograph the catalogue in a GL context of its own, and
+    // the window's context must be the current one once that is done.
+    std::unique_ptr<engine::World> world = CreateWorld(effective);
+    std::string scene = StartScene(*world, effective);
+    if (scene.empty()) {
+        std::fprintf(stderr, "swivel: no scene named %s\n", effective.scene.value_or("").c_str());
+        return 2;
+    }
+    StartScript script = LoadStartScript(effective, *world, scene);
     if (!script.error.empty()) {
         std::fprintf(stderr, "swivel: %s\n", script.error.c_str());
         return 2;
     }
-    // The world first: its content may photograph the catalogue in a GL context of its own, and
-    // the window's context must be the current one once that is done.
-    std::unique_ptr<engine::World> world = CreateWorld(effective);
     engine::GlSurfaceOptions surfaceOptions;
     surfaceOptions.vsync = effective.fps != 0;
     std::unique_ptr<engine::GlSurface> surface = engine::GlSurface::Open(surfaceOptions);
     engine::GlSurface& window = *surface;
     engine::Renderer& renderer = world->GetSubsystem<engine::Renderer>();
     renderer.Attach(std::move(surface));
-    std::string scene = StartScene(*world, effective);
-    if (scene.empty()) {
-        std::fprintf(stderr, "swivel: no scene named %s\n", effective.scene.value_or("").c_str());
-        return 2;
-    }
-    world->LoadScene(scene);
+    LoadStartScene(*world, scene);
 
     engine::WindowEvents events(window);
     Clock::time_point last = Clock::now();

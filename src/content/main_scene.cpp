@@ -3,8 +3,6 @@
 #include <memory>
 
 #include "ads/ads_handler.h"
-#include "ads/ads_manager_wrapper.h"
-#include "content/ads_object.h"
 #include "content/animated_button.h"
 #include "content/catalogue_art.h"
 #include "content/follow_player.h"
@@ -205,10 +203,6 @@ void BuildMainScene() {
     SetUpLayers();
     BuildLight();
     BuildScenery();
-    // Until the consent scene exists, the first main scene of a run makes the ad manager and the
-    // analytics logger, and starts the ads as the consent screen would.
-    if (game::AdsManagerWrapper* ads = BuildRunServices())
-        ads->initialize(false);
     GameObject& managers = BuildManagers(content);
     GameObject& environment = CreateGameObject("Environment");
     auto& gameManager = managers.AddComponent<game::GameManager>();

@@ -12,7 +12,6 @@
 #include "core/emoji_type.h"
 #include "economy/coin_collect_eff.h"
 #include "frontend/animate_content.h"
-#include "frontend/do_animation.h"
 #include "frontend/easy_ui_animate.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/canvas.h"
@@ -46,12 +45,6 @@ void BuildGoldCounter(MainScreens& s, RectTransform& root) {
     s.goldLabel = label;
 }
 
-// Keeps the menu's title bobbing from the moment it first shows.
-class BobbingTitle : public engine::Component {
-public:
-    void Start() override { game::DoAnimation::AnimateTitle(transform()); }
-};
-
 // The reward on the win panel, swelling and settling over and over.
 void Pop(engine::Component& reward) {
     auto& pop = reward.gameObject().AddComponent<game::EasyUIAnimate>();
@@ -66,12 +59,7 @@ void Pop(engine::Component& reward) {
 void BuildMenu(MainScreens& s, RectTransform& root) {
     RectTransform& panel = ui::Group("MenuPanel", root);
     s.menuPanel = panel.gameObject();
-    engine::Text& title = ui::Label("Title", panel, "SWIVEL", 130, pal::white, {680, 170}, true);
-    ui::Place(Rect(title), kTop, {0, -250}, {680, 170});
-    title.gameObject().AddComponent<BobbingTitle>();
-    engine::Text& tagline = ui::Label("Tagline", panel, "pull back. let go. slide to win!", 34,
-                                      Hex(0xfff4c2), {680, 60}, true);
-    ui::Place(Rect(tagline), kTop, {0, -345}, {680, 60});
+    ui::GameTitle(panel);
 
     engine::Image& levelPill =
         ui::Card("LevelBadge", panel, {300, 84}, pal::purpleTop, pal::purpleBottom, 40);

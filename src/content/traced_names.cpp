@@ -18,7 +18,9 @@ const std::vector<std::string>& TracedNames() {
         "AdNotAvailable",    "GoldLabel",        "SettingsPopup",  "SoundToggle",
         "VibrateToggle",     "CloseButton",      "ShopPanel",      "SkinsTab",
         "ChairsTab",         "SkinsView",        "ChairsView",     "HomeButton",
-        "ShopAdButton",      "ShopGoldLabel",    "PreviewImage"};
+        "ShopAdButton",      "ShopGoldLabel",    "PreviewImage",   "Background",
+        "TermsPanel",        "YesButton",        "NoButton",       "bar",
+        "LoadingBar"};
     return names;
 }
 

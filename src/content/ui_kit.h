@@ -9,6 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 
@@ -77,6 +78,13 @@ engine::InputField& TextField(const std::string& name, engine::RectTransform& pa
 // A big tick box with its caption, in the game's look.
 engine::Toggle& Switch(const std::string& name, engine::RectTransform& parent,
                        const std::string& caption, glm::vec2 size);
+// The game's name, bobbing from the moment it first shows, over its tagline, at the top of
+// the parent.
+void GameTitle(engine::RectTransform& parent);
+// A progress bar that only shows its value: a dark rounded track, a gold face revealed from the
+// left up to the value, and a coin riding at its end. Parts, after the bar's name: "<name>Track",
+// "<name>Fill" (with its face "<name>Face") and "<name>Coin".
+engine::Slider& ProgressBar(const std::string& name, engine::RectTransform& parent, glm::vec2 size);
 // A picture at its own aspect ratio.
 engine::Image& Picture(const std::string& name, engine::RectTransform& parent,
                        engine::SpriteRef sprite, glm::vec2 size);

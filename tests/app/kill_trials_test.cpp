@@ -101,7 +101,7 @@ void CheckThePurchase(const Saved& killed, const Saved& restarted) {
 
 const KillCase kCases[] = {
     {"RewardPayout",
-     {},
+     {"--scene", "MainScene"},
      kWinTheFirstLevel,
      [](const Json& line) { return SavesKey(line, "level"); },
      // From the level advance to the last coin: 0.8 s, nine gaps of 0.1 s, 25 frames of flight.

@@ -34,7 +34,8 @@ TEST_F(ScriptRunnerTest, TapsDragsTypesAndExpects) {
                    "type DemoInput Ana Lu\n"
                    "expect-text DemoStatus Hello, Ana Lu\n"
                    "expect-active DemoList\n"
-                   "expect-inactive NoSuchThing\n"),
+                   "expect-inactive NoSuchThing\n"
+                   "expect-scene UiDemo\n"),
               "");
 }
 
@@ -51,6 +52,8 @@ TEST_F(ScriptRunnerTest, TheFirstUnmetLineStopsTheScriptAndIsNamed) {
           Case{"expect-inactive DemoButton", "line 1: expected DemoButton to be inactive"},
           Case{"expect-store level 3",
                "line 1: expected the store to hold 3 under level, but it holds (nothing)"},
+          Case{"frames 1\nexpect-scene MainScene",
+               "line 2: expected the scene MainScene, but UiDemo is the active one"},
           Case{"type DemoButton x",
                "line 1: type DemoButton: no active input field has that name"}}) {
         EXPECT_EQ(Play(c.script), c.failure);

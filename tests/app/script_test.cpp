@@ -19,10 +19,11 @@ TEST(ScriptParseTest, ReadsEveryActionAndSkipsComments) {
         "screenshot shots/menu.png\n"
         "expect-active MenuPanel\nexpect-inactive WinPanel\n"
         "expect-text LevelLabel Level 1\n"
-        "expect-store level 2\n");
+        "expect-store level 2\n"
+        "expect-scene MainScene\n");
     ASSERT_TRUE(parsed.script) << parsed.error;
     const auto& a = parsed.script->actions;
-    ASSERT_EQ(a.size(), 16u);
+    ASSERT_EQ(a.size(), 17u);
     EXPECT_EQ(a[0].kind, Kind::Wait);
     EXPECT_DOUBLE_EQ(a[0].seconds, 0.5);
     EXPECT_EQ(a[0].line, 2);
@@ -38,6 +39,8 @@ TEST(ScriptParseTest, ReadsEveryActionAndSkipsComments) {
     EXPECT_EQ(a[11].name, "shots/menu.png");
     EXPECT_EQ(a[14].text, "Level 1");
     EXPECT_EQ(a[15].text, "2");
+    EXPECT_EQ(a[16].kind, Kind::ExpectScene);
+    EXPECT_EQ(a[16].name, "MainScene");
 }
 
 TEST(ScriptParseTest, NamesTheLineOfAMistake) {
@@ -53,6 +56,7 @@ TEST(ScriptParseTest, NamesTheLineOfAMistake) {
           Case{"press 10", "line 1: press needs y"},
           Case{"release now", "line 1: release has extra words: now"},
           Case{"tap", "line 1: tap needs an object name"},
+          Case{"expect-scene", "line 1: expect-scene needs a scene name"},
           Case{"drag 1 2 3 4 x", "line 1: drag seconds must be a number: x"},
           // Numbers past the documented bounds, and ones that are no number.
           Case{"wait nan", "line 1: wait seconds must lie within 0 to 1000000"},

@@ -88,6 +88,7 @@ TEST_F(ButtonAnimationTest, TheNoAdsButtonOnlyAnimatesAndEnablesItselfAgain) {
 
 struct SceneCase {
     game::SceneName scene;
+    bool clicks;  // the sound and the press
     bool loads;
 };
 
@@ -100,15 +101,16 @@ TEST_P(GotoSceneTest, LoadsItsSceneUnlessItIsTheActiveOne) {
     world->scenes().Register("MainScene", 2, [&] { ++builds; });
     world->LoadSceneNow("MainScene");
     builds = 0;
-    // The canvas went with the load: the button lives on a canvas of the scene.
+    // The canvas and the sound manager went with the load: these live in the scene.
+    MakeSoundManager();
     Canvas& canvas = CreateCanvas("SceneCanvas");
     Button& button = CreateButton("Go", RequireRect(canvas), "Go");
     Place(button, {360, 640}, {200, 100});
     auto& go = button.gameObject().AddComponent<game::GotoScene>();
     go.scene = GetParam().scene;
     Tap({360, 640});
-    EXPECT_EQ(button.interactable, !GetParam().loads);
-    EXPECT_EQ(Sounds("click"), 0) << "the sound manager went with the first load";
+    EXPECT_EQ(button.interactable, !GetParam().clicks);
+    EXPECT_EQ(Sounds("click"), GetParam().clicks ? 1 : 0) << "the active scene's button is silent";
     Frames(12);
     EXPECT_EQ(world->activeSceneName(), "MainScene") << "the load waits for the next frame";
     Frames(1);
@@ -118,12 +120,15 @@ TEST_P(GotoSceneTest, LoadsItsSceneUnlessItIsTheActiveOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, GotoSceneTest,
-                         testing::Values(SceneCase{game::SceneName::MainScene, false},
-                                         SceneCase{game::SceneName::LoadScene, true}));
+                         testing::Values(SceneCase{game::SceneName::MainScene, false, false},
+                                         SceneCase{game::SceneName::LoadScene, true, true},
+                                         // Names no scene: the button clicks, nothing loads.
+                                         SceneCase{game::SceneName::None, true, false}));
 
 TEST_F(GotoSceneTest, AClickOnTheActiveScenesButtonMakesNoSoundAndNoPress) {
     world->scenes().Register("MainScene", 2, [] {});
     world->LoadSceneNow("MainScene");
+    MakeSoundManager();
     Canvas& canvas = CreateCanvas("SceneCanvas");
     Button& button = CreateButton("Go", RequireRect(canvas), "Go");
     Place(button, {360, 640}, {200, 100});
@@ -133,6 +138,7 @@ TEST_F(GotoSceneTest, AClickOnTheActiveScenesButtonMakesNoSoundAndNoPress) {
     EXPECT_TRUE(button.interactable);
     EXPECT_EQ(button.transform().localScale(), vec3(1.0f));
     EXPECT_EQ(RunningTweens(), 0);
+    EXPECT_EQ(Sounds("click"), 0);
 }
 
 TEST_F(GotoSceneTest, APopUpsYesStartsTheMainSceneAgain) {

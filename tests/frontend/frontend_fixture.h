@@ -14,7 +14,10 @@ namespace testing_support {
 // A screen canvas with the game's sound manager, so clicks can be heard in the trace.
 class FrontendTest : public UiTest {
 protected:
-    FrontendTest() {
+    FrontendTest() { MakeSoundManager(); }
+
+    // A scene load takes the sound manager with it; a test that loads one makes another.
+    void MakeSoundManager() {
         engine::GameObject& object = engine::CreateGameObject("SoundMN");
         auto& source = object.AddComponent<engine::AudioSource>();
         auto& sounds = object.AddComponent<game::SoundMN>();

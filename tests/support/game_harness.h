@@ -27,11 +27,13 @@ protected:
         content::RegisterScenes(*world);
     }
 
-    // Writes the store (as a returning player's save would hold it), then loads the main scene;
-    // it is built on the next frame.
+    // Writes the store (as a returning player's save would hold it), then loads the main scene
+    // as a run started there does, with what the consent scene would have left; it is built on
+    // the next frame.
     void StartMainScene(const std::map<std::string, int>& stored = {}) {
         for (const auto& [key, value] : stored)
             world->store().SetInt(key, value);
+        content::PrepareStartAt("MainScene");
         world->LoadScene("MainScene");
         Frames(1);
         sceneStartFrame_ = Frame();
