@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include <glm/gtc/matrix_access.hpp>
+
 namespace engine {
 
 namespace {
@@ -14,16 +16,14 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
-uniform mat4 uModel;
+uniform mat4 uModelToClip;
 uniform mat3 uNormalMatrix;
-uniform mat4 uView;
-uniform mat4 uProjection;
+uniform vec4 uFogPlane;  // clear of fog = dot(plane, model position)
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec4 uBaseColor;
 uniform vec3 uEmissive;
-uniform vec2 uFog;  // clear = view depth * x + y
 uniform int uUnlit;
 out vec4 vShade;
 out float vClear;
@@ -31,7 +31,7 @@ out float vClear;
 out vec2 vUv;
 #endif
 void main() {
-    vec4 view = uView * (uModel * vec4(aPosition, 1.0));
+    vec4 position = vec4(aPosition, 1.0);
     vec3 normal = normalize(uNormalMatrix * aNormal);
     float facing = max(dot(normal, -uLightDirection), 0.0);
     vec3 light = uUnlit != 0 ? vec3(1.0) : uAmbient + uLightColor * facing;
@@ -43,8 +43,8 @@ void main() {
     vShade = vec4(color.rgb * light + uEmissive, color.a);
 #endif
     // Linear in view depth, so it interpolates exactly; clamped per fragment.
-    vClear = view.z * uFog.x + uFog.y;
-    gl_Position = uProjection * view;
+    vClear = dot(uFogPlane, position);
+    gl_Position = uModelToClip * position;
 }
 )";
 
@@ -77,27 +77,28 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in float aSoft;
-uniform mat4 uView;
-uniform mat4 uProjection;
-uniform vec2 uFog;
-out vec4 vColor;
+uniform mat4 uModelToClip;
+uniform vec4 uFogPlane;
+// Colour and softness are the same at a quad's corners: taken from one, they are not
+// interpolated.
+flat out vec4 vColor;
 out vec2 vUv;
-out float vSoft;
+flat out float vSoft;
 out float vClear;
 void main() {
-    vec4 view = uView * vec4(aPosition, 1.0);
+    vec4 position = vec4(aPosition, 1.0);
     vColor = aColor;
     vUv = aUv;
     vSoft = aSoft;
-    vClear = view.z * uFog.x + uFog.y;
-    gl_Position = uProjection * view;
+    vClear = dot(uFogPlane, position);
+    gl_Position = uModelToClip * position;
 }
 )";
 
 const char* kEffectFragment = R"(#version 330 core
-in vec4 vColor;
+flat in vec4 vColor;
 in vec2 vUv;
-in float vSoft;
+flat in float vSoft;
 in float vClear;
 uniform vec3 uFogColor;
 out vec4 fragColor;
@@ -122,11 +123,13 @@ glm::vec2 FogFactors(const FramePlan& plan) {
     return {-1.0f / span, plan.fogEnd / span};
 }
 
-void SetCamera(GlProgram& program, const FramePlan& plan) {
-    program.Set("uView", plan.view);
-    program.Set("uProjection", plan.projection);
-    program.Set("uFog", FogFactors(plan));
-    program.Set("uFogColor", glm::vec3(plan.fogColor));
+// Puts a model in view: one matrix to clip space, and the fog as a plane in the model's own
+// space (view depth is linear in the position), so a vertex costs one product and one dot.
+void Place(GlProgram& program, const FramePlan& plan, const glm::mat4& model) {
+    program.Set("uModelToClip", plan.projection * plan.view * model);
+    const glm::vec4 viewDepth = glm::row(plan.view * model, 2);
+    const glm::vec2 fog = FogFactors(plan);
+    program.Set("uFogPlane", viewDepth * fog.x + glm::vec4(0.0f, 0.0f, 0.0f, fog.y));
 }
 }  // namespace
 
@@ -148,7 +151,7 @@ int GlScenePass::Draw(const FramePlan& plan) {
         return 0;
     for (GlProgram* program : {&lit_, &litTextured_}) {
         program->Use();
-        SetCamera(*program, plan);
+        program->Set("uFogColor", glm::vec3(plan.fogColor));
         program->Set("uLightDirection", glm::normalize(plan.lightDirection));
         program->Set("uLightColor", glm::vec3(plan.lightColor));
         program->Set("uAmbient", glm::vec3(plan.ambientColor));
@@ -164,12 +167,12 @@ int GlScenePass::Draw(const FramePlan& plan) {
     // puts them clockwise on screen.
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    calls += DrawMeshes(plan.opaque);
+    calls += DrawMeshes(plan, plan.opaque);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    calls += DrawMeshes(plan.transparent);
+    calls += DrawMeshes(plan, plan.transparent);
 
     glDisable(GL_CULL_FACE);
     calls += DrawEffects(plan);
@@ -177,7 +180,7 @@ int GlScenePass::Draw(const FramePlan& plan) {
     return calls;
 }
 
-int GlScenePass::DrawMeshes(const std::vector<MeshDraw>& draws) {
+int GlScenePass::DrawMeshes(const FramePlan& plan, const std::vector<MeshDraw>& draws) {
     int calls = 0;
     const Material* bound = nullptr;
     GlProgram* program = nullptr;
@@ -198,7 +201,7 @@ int GlScenePass::DrawMeshes(const std::vector<MeshDraw>& draws) {
             if (bound->texture)
                 glBindTexture(GL_TEXTURE_2D, textures_.Get(bound->texture));
         }
-        program->Set("uModel", draw.model);
+        Place(*program, plan, draw.model);
         program->Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(draw.model))));
         glBindVertexArray(buffers.vertexArray);
         glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
@@ -212,7 +215,8 @@ int GlScenePass::DrawEffects(const FramePlan& plan) {
     if (plan.effects.empty())
         return 0;
     effects_.Use();
-    SetCamera(effects_, plan);
+    effects_.Set("uFogColor", glm::vec3(plan.fogColor));
+    Place(effects_, plan, glm::mat4(1.0f));
     effectStream_.Bind();
     glBufferData(GL_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(plan.effects.size() * sizeof(EffectVertex)),
