@@ -6,7 +6,7 @@
 #include "ads/rewarded.h"
 #include "ads/rewarded_inter_panel.h"
 #include "ads/rewarded_interstitial.h"
-#include "core/store_keys.h"
+#include "game_base/store_keys.h"
 #include "platform/sdk/ads_sdk.h"
 #include "platform/ui/text.h"
 

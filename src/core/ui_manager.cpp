@@ -3,10 +3,10 @@
 #include "ads/ads_handler.h"
 #include "ads/ads_manager_wrapper.h"
 #include "core/game_manager.h"
-#include "core/store_keys.h"
 #include "economy/user_data.h"
 #include "frontend/scene_mn.h"
 #include "frontend/sound_mn.h"
+#include "game_base/store_keys.h"
 #include "racers/game_play_counter.h"
 #include "racers/player.h"
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
-#include "core/emoji_type.h"
-#include "core/engine_access.h"
-#include "core/singleton.h"
+#include "game_base/emoji_type.h"
+#include "game_base/engine_access.h"
+#include "game_base/singleton.h"
 #include "platform/ui/image.h"
 
 namespace game {

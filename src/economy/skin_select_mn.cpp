@@ -2,10 +2,10 @@
 
 #include "ads/ads_manager_wrapper.h"
 #include "core/game_manager.h"
-#include "core/store_keys.h"
 #include "core/ui_manager.h"
 #include "economy/skin_mn.h"
 #include "economy/user_data.h"
+#include "game_base/store_keys.h"
 
 namespace game {
 

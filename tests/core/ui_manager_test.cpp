@@ -3,8 +3,8 @@
 #include "ads/ads_handler.h"
 #include "ads/ads_manager_wrapper.h"
 #include "core/main_menu.h"
-#include "core/store_keys.h"
 #include "core/ui_manager.h"
+#include "game_base/store_keys.h"
 #include "platform/ui/input_field.h"
 #include "support/game_harness.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "content/layers.h"
-#include "core/store_keys.h"
 #include "core/ui_manager.h"
 #include "frontend/vibrate_mn.h"
+#include "game_base/store_keys.h"
 #include "platform/physics/box_collider.h"
 #include "platform/ui/image.h"
 #include "racers/direction_mn.h"
