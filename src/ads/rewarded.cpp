@@ -49,16 +49,4 @@ void Rewarded::AdClosed() {
     LoadAd();
 }
 
-void Rewarded::RewardedCompleted(const engine::AdReward& /*reward*/) {
-    isRewarded = true;
-}
-
-void Rewarded::Update() {
-    if (!isRewarded)
-        return;
-    isRewarded = false;
-    if (RewardHandle)
-        RewardHandle();
-}
-
 }  // namespace game

@@ -48,16 +48,4 @@ void RewardedInterstitial::ShowAd(std::function<void()> reward) {
     }
 }
 
-void RewardedInterstitial::RewardedCompleted(const engine::AdReward& /*reward*/) {
-    isRewarded = true;
-}
-
-void RewardedInterstitial::Update() {
-    if (!isRewarded)
-        return;
-    isRewarded = false;
-    if (RewardHandle)
-        RewardHandle();
-}
-
 }  // namespace game
