@@ -34,6 +34,8 @@ public:
     int GetInt(const std::string& key, int defaultValue = 0) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
     std::optional<Value> Find(const std::string& key) const;
+    // Every key and its value, in key order.
+    const std::map<std::string, Value, std::less<>>& values() const { return values_; }
 
     // False once a write to the file has failed; the game goes on with the values in memory.
     bool persisting() const;
