@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "tools/play_style.h"
+
 namespace app {
 
 namespace {
@@ -26,9 +28,11 @@ std::string Usage() {
     return "usage: swivel [--headless] [--demo] [--scene NAME] [--seconds N] [--script FILE]\n"
            "              [--trace FILE] [--data-dir DIR] [--set KEY=INT] [--set-str KEY=TEXT]\n"
            "              [--seed N] [--dev] [--fps N] [--screenshot FILE.png] [--render]\n"
-           "              [--ads FILE]\n"
+           "              [--ads FILE] [--record FILE] [--autopilot careful|casual|slow]\n"
            "       swivel --content-sheet FILE.png\n"
-           "       swivel analytics [--data-dir DIR]";
+           "       swivel analytics [--data-dir DIR]\n"
+           "       swivel sim [--levels A..B] [--runs N] [--style S] [--seed S] [--csv FILE]\n"
+           "                  [--chart FILE.png] [--jobs J]";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -103,6 +107,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(text) || text.empty())
                 return fail("--ads needs a file name");
             options.adsFile = text;
+        } else if (flag == "--record") {
+            if (!value(text) || text.empty())
+                return fail("--record needs a file name");
+            options.recordFile = text;
+        } else if (flag == "--autopilot") {
+            if (!value(text) || !tools::StyleNamed(text))
+                return fail("--autopilot needs a style: careful, casual or slow");
+            options.autopilot = text;
         } else if (flag == "--content-sheet") {
             if (!value(text) || text.empty())
                 return fail("--content-sheet needs a file name");
@@ -111,6 +123,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return fail("unknown option " + flag);
         }
     }
+    if (options.autopilot && options.scriptFile)
+        return fail("--autopilot plays instead of a script: give one or the other");
     if (options.render && !options.headless)
         return fail("--render goes with --headless");
     if (options.screenshot && options.headless && !options.render) {

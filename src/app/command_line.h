@@ -29,6 +29,14 @@ struct Options {
     std::optional<std::filesystem::path> adsFile;
     // Draw every skin on every chair into this PNG and quit.
     std::optional<std::filesystem::path> contentSheet;
+    // Write the run's input into this script, to replay it headless.
+    std::optional<std::filesystem::path> recordFile;
+    // The autopilot plays the player's racer in this style.
+    std::optional<std::string> autopilot;
+    // Set by a script's start: the run keeps its store in memory and saves nothing.
+    bool freshStore = false;
+    // Set by a script's start: full-screen ads wait for a press on their close control.
+    bool adsClosedByViewer = false;
 };
 
 struct ParseResult {

@@ -8,12 +8,15 @@
 #include "app/content_sheet_command.h"
 #include "app/headless_runner.h"
 #include "app/window_runner.h"
+#include "tools/sim_command.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args.front() == "analytics") {
         return app::RunAnalyticsReport({args.begin() + 1, args.end()}, std::cout, std::cerr);
     }
+    if (!args.empty() && args.front() == "sim")
+        return tools::RunSim({args.begin() + 1, args.end()}, std::cout, std::cerr);
     app::ParseResult parsed = app::ParseCommandLine(args);
     if (!parsed.options) {
         std::fprintf(stderr, "swivel: %s\n%s\n", parsed.error.c_str(), app::Usage().c_str());

@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "app/frame_pacer.h"
+#include "app/frame_step.h"
+#include "app/run_plan.h"
 #include "app/script_runner.h"
 #include "app/start_scene.h"
 #include "app/world_setup.h"
@@ -12,6 +14,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/window_events.h"
 #include "platform/runtime/world.h"
+#include "tools/autopilot_run.h"
 
 namespace app {
 
@@ -19,15 +22,12 @@ namespace {
 using Clock = FramePacer::Clock;
 
 int Run(const Options& options) {
-    Options effective = options;
-    if (effective.demo)
-        effective.developmentRun = true;
-
-    StartScript script = LoadStartScript(effective);
-    if (!script.error.empty()) {
-        std::fprintf(stderr, "swivel: %s\n", script.error.c_str());
+    RunPlan plan = PlanRun(options);
+    if (!plan.error.empty()) {
+        std::fprintf(stderr, "swivel: %s\n", plan.error.c_str());
         return 2;
     }
+    const Options& effective = plan.options;
     // The world first: its content may photograph the catalogue in a GL context of its own, and
     // the window's context must be the current one once that is done.
     std::unique_ptr<engine::World> world = CreateWorld(effective);
@@ -42,19 +42,20 @@ int Run(const Options& options) {
         std::fprintf(stderr, "swivel: no scene named %s\n", effective.scene.value_or("").c_str());
         return 2;
     }
+    StartRecording(*world, effective, scene);
     world->LoadScene(scene);
 
     engine::WindowEvents events(window);
     Clock::time_point last = Clock::now();
     // Vsync may or may not hold us back (Xvfb never does), so we keep our own pace too.
     FramePacer pacer(effective.fps, last);
-    if (script.script) {
+    if (plan.script) {
         // A scripted window plays its frames at exactly 60 a second of game time, as headless
         // runs do, while the window shows them.
         bool open = true;
-        ScriptRunner::Step step = [&] {
+        ScriptRunner::Step step = [&](double dt) {
             open = open && events.Pump(*world);
-            world->Frame(1.0 / 60.0);
+            StepFrame(*world, dt);
             std::this_thread::sleep_until(pacer.Next(Clock::now()));
         };
         ScriptRunner::Screenshot shot = [&](const std::string& file) {
@@ -62,16 +63,21 @@ int Run(const Options& options) {
             std::printf("screenshot written to %s\n", file.c_str());
             return true;
         };
-        std::string failure = ScriptRunner(*world, shot, step).Run(*script.script);
+        std::string failure = ScriptRunner(*world, shot, step).Run(*plan.script);
         if (!failure.empty()) {
             std::fprintf(stderr, "swivel: the script failed at %s\n", failure.c_str());
             return 3;
         }
         return SaveRequestedScreenshot(*world, effective) ? 0 : 1;
     }
+    std::optional<tools::AutopilotRun> autopilot;
+    if (effective.autopilot)
+        autopilot.emplace(*tools::StyleNamed(*effective.autopilot), effective.seed.value_or(1));
     while (events.Pump(*world)) {
         Clock::time_point now = Clock::now();
-        world->Frame(std::chrono::duration<double>(now - last).count());
+        if (autopilot)
+            autopilot->Act(*world);
+        StepFrame(*world, std::chrono::duration<double>(now - last).count());
         last = now;
         if (effective.seconds && world->time().unscaledTime >= *effective.seconds)
             break;

@@ -10,25 +10,29 @@ namespace app {
 
 std::unique_ptr<engine::World> CreateWorld(const Options& options) {
     engine::WorldConfig config;
-    // The demo plays a fresh first level and leaves the player's own save alone.
-    const bool keepSaves = !options.demo || options.dataDir;
+    // The demo plays a fresh first level and leaves the player's own save alone, as does a
+    // replay, which starts from the store its recording began with.
+    const bool keepSaves = !options.freshStore && (!options.demo || options.dataDir);
     if (auto folder = keepSaves ? engine::ResolveDataFolder(options.dataDir) : std::nullopt) {
         config.dataFolder = *folder;
         config.settingsFile = *folder / "settings.sqlite";
     }
     config.traceFile = options.traceFile;
-    // The demo tells what happened from the trace.
-    config.traceInMemory = options.demo;
+    // The demo tells what happened from the trace, and so does the autopilot.
+    config.traceInMemory = options.demo || options.autopilot;
     config.seed = options.seed;
     config.developmentRun = options.developmentRun;
     config.headless = options.headless;
     auto world = std::make_unique<engine::World>(config);
-    if (options.headless)
+    // A recorded window run keeps the network's time by its frames too, so that a headless
+    // replay sees the same answers on the same frames.
+    if (options.headless || options.recordFile)
         PaceSdksByFrames(*world);
-    // Nobody watches a headless run, so its ads close as soon as they may.
+    // Nobody watches a headless run, so its ads close as soon as they may; a replay of a window
+    // run closes them where the viewer did.
     world->GetSubsystem<engine::AdOverlay>().SetClosing(
-        options.headless ? engine::AdOverlay::Closing::WhenClosable
-                         : engine::AdOverlay::Closing::ByViewer);
+        options.headless && !options.adsClosedByViewer ? engine::AdOverlay::Closing::WhenClosable
+                                                       : engine::AdOverlay::Closing::ByViewer);
     content::RegisterScenes(*world);
     // Bad data files stop the start here, with the file and field named.
     content::RunContent& content = content::LoadRunContent();
