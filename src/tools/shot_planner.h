@@ -1,0 +1,36 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "tools/track_probe.h"
+
+namespace tools {
+
+// A launch: degrees off straight up the track (positive towards +x) and a power rate 0..1.
+struct Shot {
+    float angle = 0;
+    float power = 0;
+};
+
+// Picks the launch a player who reads the track would make from where the chair stands: as far
+// up the track as it safely goes, around traps and obstacles, never into a pit, over low barriers
+// only fast enough to climb them, and into a spot with a clear way on.
+class ShotPlanner {
+public:
+    // `fullSpeed`: the launch speed of a full pull; `finishZ`: where the finish begins.
+    ShotPlanner(const TrackProbe& probe, float fullSpeed, float finishZ)
+        : probe_(probe), fullSpeed_(fullSpeed), finishZ_(finishZ) {}
+
+    Shot Plan(glm::vec3 from) const;
+    // How far a launch at this speed slides on open floor.
+    static float SlideLength(float speed);
+
+private:
+    float Score(glm::vec3 from, glm::vec3 direction, const PathView& view, float power) const;
+
+    const TrackProbe& probe_;
+    float fullSpeed_;
+    float finishZ_;
+};
+
+}  // namespace tools
