@@ -22,6 +22,7 @@ constexpr float kFullPullReach = 1.1f;
 constexpr float kEdgeMargin = 0.8f;
 // A slide ending closer than this to a pit's edge is heading into it.
 constexpr float kTroubleMargin = 0.4f;
+constexpr double kLookInterval = 0.05;
 
 // Where the finish begins along the track: the near face of its trigger.
 float FinishStart(const game::TargetMN& target) {
@@ -96,7 +97,8 @@ void Autopilot::ActInRace(engine::World& world, double now) {
                                               std::tan(glm::radians(style_.pitCaution)));
         float finish =
             game::TargetMN::Instance ? FinishStart(*game::TargetMN::Instance.get()) : 0.0f;
-        planner_ = std::make_unique<ShotPlanner>(*probe_, racer.MaxPower, finish);
+        planner_ =
+            std::make_unique<ShotPlanner>(*probe_, racer.MaxPower, finish, style_.looksAhead);
     }
     if (pull_) {
         ContinuePull(world, now);
@@ -113,7 +115,11 @@ void Autopilot::ActInRace(engine::World& world, double now) {
     const glm::vec3 position = racer.transform().position();
     const glm::vec3 velocity = racer.rgBody->velocity();
     const float speed = glm::length(glm::vec2(velocity.x, velocity.z));
-    const bool trouble = HeadingForTrouble(position, velocity);
+    // A player takes in the slide a few times a second, not every frame.
+    const bool look = now >= nextLook_;
+    if (look)
+        nextLook_ = now + kLookInterval;
+    const bool trouble = look && HeadingForTrouble(position, velocity);
     if (!pressAt_ && (trouble || (now >= watchUntil_ && speed < style_.settleSpeed))) {
         pressAt_ = now + Draw(style_.reaction);
     }

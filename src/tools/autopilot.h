@@ -58,6 +58,7 @@ private:
     std::optional<Pull> pull_;
     std::optional<double> pressAt_;
     double watchUntil_ = 0;
+    double nextLook_ = 0;
     bool checkLaunch_ = false;
 };
 

@@ -8,9 +8,8 @@ namespace tools {
 namespace {
 // Time for the win sequence or the lose panel to show after the race is decided.
 constexpr double kEndingSeconds = 6;
-// A race never decided is given up this long after tap to play, or this long in the menu.
+// A race never decided is given up this long after the level started.
 constexpr double kRaceLimit = 60;
-constexpr double kMenuLimit = 30;
 }  // namespace
 
 void AutopilotRun::Step(engine::World& world) {
@@ -23,22 +22,30 @@ void AutopilotRun::Look(engine::World& world) {
     watch_.Look(world.trace());
 }
 
-void AutopilotRun::PlayHeadless(engine::World& world, std::optional<double> seconds) {
-    std::optional<double> decidedAt;
-    while (true) {
-        const double now = world.time().time;
-        if (seconds) {
-            if (now >= *seconds)
-                return;
-        } else if (decidedAt            ? now - *decidedAt >= kEndingSeconds
-                   : watch_.startedAt() ? now - *watch_.startedAt() >= kRaceLimit
-                                        : now >= kMenuLimit) {
-            return;
-        }
+RaceResult AutopilotRun::PlayRace(engine::World& world, double limit) {
+    while (!watch_.decided()) {
         Step(world);
-        if (!decidedAt && watch_.decided())
-            decidedAt = world.time().time;
+        const double now = world.time().time;
+        const double since = now - watch_.startedAt().value_or(0.0);
+        if (since >= limit) {
+            RaceResult result = watch_.Result();
+            result.seconds = since;
+            return result;
+        }
     }
+    return watch_.Result();
+}
+
+void AutopilotRun::PlayHeadless(engine::World& world, std::optional<double> seconds) {
+    if (seconds) {
+        while (world.time().time < *seconds)
+            Step(world);
+        return;
+    }
+    PlayRace(world, kRaceLimit);
+    const double decided = world.time().time;
+    while (world.time().time - decided < kEndingSeconds)
+        Step(world);
 }
 
 void AutopilotRun::Report(std::FILE* out) const {

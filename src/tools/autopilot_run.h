@@ -25,8 +25,10 @@ public:
     void Act(engine::World& world) { pilot_.Act(world); }
     void Look(engine::World& world);
 
-    // Headless: plays until the race is decided and its ending has had time to show, or until
-    // `seconds` of game time when given.
+    // Headless: plays until the race is decided, or until `limit` seconds have passed since the
+    // level started (then the race counts as never ending).
+    RaceResult PlayRace(engine::World& world, double limit);
+    // Headless: plays the race, then lets its ending show; or exactly `seconds` of game time.
     void PlayHeadless(engine::World& world, std::optional<double> seconds);
 
     const RaceWatch& watch() const { return watch_; }

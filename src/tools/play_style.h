@@ -35,6 +35,8 @@ struct PlayStyle {
     // How far off its aim the player reckons a launch may go when keeping it clear of pits
     // (degrees).
     float pitCaution = 0;
+    // Whether the player thinks one launch ahead, to where a launch leaves the chair.
+    bool looksAhead = true;
 };
 
 // careful, casual or slow.

@@ -10,11 +10,6 @@
 
 namespace tools {
 
-namespace {
-// Before tap to play the menu waits; a player who never taps would never end either.
-constexpr double kMenuLimitSeconds = 30;
-}  // namespace
-
 RaceResult PlayRace(const RaceSetup& setup) {
     engine::WorldConfig config;
     config.traceInMemory = true;
@@ -29,18 +24,7 @@ RaceResult PlayRace(const RaceSetup& setup) {
         world.store().SetInt(game::keys::level, setup.level);
     world.LoadScene("MainScene");
 
-    AutopilotRun run(setup.style, setup.seed);
-    while (!run.watch().decided()) {
-        run.Step(world);
-        const double now = world.time().time;
-        std::optional<double> started = run.watch().startedAt();
-        if (started ? now - *started >= setup.limitSeconds : now >= kMenuLimitSeconds) {
-            RaceResult result = run.watch().Result();
-            result.seconds = started ? now - *started : 0.0;
-            return result;
-        }
-    }
-    return run.watch().Result();
+    return AutopilotRun(setup.style, setup.seed).PlayRace(world, setup.limitSeconds);
 }
 
 }  // namespace tools

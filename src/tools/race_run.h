@@ -10,7 +10,8 @@ namespace tools {
 struct RaceResult {
     enum class Outcome { PlayerWon, BotWon, Fell, NoEnd };
     Outcome outcome = Outcome::NoEnd;
-    // From tap to play (the level's start event) to the moment the race was decided.
+    // From the level's start (the main scene loading, before the bots take their places and the
+    // player taps TAP TO PLAY) to the moment the race was decided.
     double seconds = 0;
     int launches = 0;
 };
@@ -19,7 +20,7 @@ struct RaceSetup {
     int level = 1;
     PlayStyle style;
     std::uint64_t seed = 1;
-    // A race not decided this long after tap to play counts as never ending.
+    // A race not decided this long after the level's start counts as never ending.
     double limitSeconds = 60;
 };
 

@@ -1,5 +1,6 @@
 #include "tools/race_watch.h"
 
+#include "content/main_scene.h"
 #include "platform/system/trace.h"
 
 namespace tools {
@@ -10,7 +11,7 @@ void RaceWatch::Look(const engine::Trace& trace) {
     for (; seen_ < events.size() && !decided(); ++seen_) {
         const engine::Json& e = events[seen_];
         const std::string& name = e["ev"].get_ref<const std::string&>();
-        if (name == "state" && e["state"] == "PLAYING") {
+        if (name == "scene" && e["name"] == content::kMainScene) {
             startedAt_ = e["t"].get<double>();
         } else if (name == "launch" && e["racer"] == "player") {
             ++launches_;

@@ -11,8 +11,9 @@ class Trace;
 
 namespace tools {
 
-// Follows a race through the trace kept in memory: when tap to play started it, the player's
-// launches, and how and when it was decided (the first racer in the finish, or the player's fall).
+// Follows a level through the trace kept in memory: when it started (the main scene loading), the
+// player's launches, and how and when its race was decided (the first racer in the finish, or
+// the player's fall).
 class RaceWatch {
 public:
     // Reads the trace lines that came since the last look.

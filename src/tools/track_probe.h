@@ -34,9 +34,17 @@ private:
     struct Area {
         float minX, maxX, minZ, maxZ;
     };
+    // Whether a chair drifting from `from` to `to` (both x, z) meets a wall on the way: past a
+    // wall there is no falling.
+    bool WallBetween(glm::vec2 from, glm::vec2 to) const;
+
     float margin_;
     float spread_;
+    // Which probes this level needs at all.
+    bool hasBarriers_ = false;
+    bool hasMovingTraps_ = false;
     std::vector<Area> floor_;
+    std::vector<Area> walls_;
 };
 
 }  // namespace tools
