@@ -128,7 +128,7 @@ public:
         std::string word = Word(what);
         Whole value{};
         if (!error_ && !ToNumber(word, value))
-            Fail(std::string(what) + " must be a whole number: " + word);
+            Fail(std::string("needs ") + what + ", not " + word);
         return value;
     }
     bool AtEnd() const { return rest_.empty(); }
@@ -139,7 +139,7 @@ public:
             return "";
         nlohmann::json parsed = nlohmann::json::parse(all, nullptr, false);
         if (!parsed.is_string()) {
-            Fail(std::string(what) + " must be a quoted string: " + all);
+            Fail(std::string("needs ") + what + " in double quotes, not " + all);
             return "";
         }
         return parsed.get<std::string>();
@@ -162,7 +162,7 @@ private:
 void ReadStartLine(StartVerb verb, LineParser& p, ScriptStart& start) {
     switch (verb) {
         case StartVerb::Seed:
-            start.seed = p.WholeNumber<std::uint64_t>("a seed");
+            start.seed = p.WholeNumber<std::uint64_t>("a whole number");
             break;
         case StartVerb::Scene:
             start.scene = p.Word("a scene name");
@@ -312,8 +312,8 @@ ScriptParse ParseScript(const std::string& text) {
                 break;
             }
             case Kind::InputScreen:
-                a.width = p.WholeNumber<int>("a width");
-                a.height = p.WholeNumber<int>("a height");
+                a.width = p.WholeNumber<int>("a width in pixels");
+                a.height = p.WholeNumber<int>("a height in pixels");
                 break;
             case Kind::Release:
             case Kind::Background:

@@ -31,6 +31,13 @@ TEST(CommandLineTest, ReadsTheContentSheetFile) {
     EXPECT_FALSE(app::ParseCommandLine({}).options->contentSheet);
 }
 
+TEST(CommandLineTest, ReadsTheRecordingAndTheAutopilot) {
+    auto parsed = app::ParseCommandLine({"--record", "run.script", "--autopilot", "slow"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->recordFile, "run.script");
+    EXPECT_EQ(parsed.options->autopilot, "slow");
+}
+
 TEST(CommandLineTest, RefusesBadInputWithAReason) {
     for (std::vector<std::string> bad :
          std::vector<std::vector<std::string>>{{"--bogus"},
@@ -47,7 +54,10 @@ TEST(CommandLineTest, RefusesBadInputWithAReason) {
                                                {"--content-sheet"},
                                                {"--content-sheet", ""},
                                                {"--ads"},
-                                               {"--ads", ""}}) {
+                                               {"--ads", ""},
+                                               {"--record"},
+                                               {"--autopilot", "reckless"},
+                                               {"--autopilot", "careful", "--script", "s"}}) {
         auto parsed = app::ParseCommandLine(bad);
         EXPECT_FALSE(parsed.options) << bad[0];
         EXPECT_FALSE(parsed.error.empty());
