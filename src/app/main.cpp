@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -16,7 +18,8 @@ int main(int argc, char** argv) {
         return app::RunAnalyticsReport({args.begin() + 1, args.end()}, std::cout, std::cerr);
     }
     if (!args.empty() && args.front() == "sim")
-        return tools::RunSim({args.begin() + 1, args.end()}, std::cout, std::cerr);
+        return tools::RunSim({args.begin() + 1, args.end()}, std::cout, std::cerr,
+                             isatty(STDERR_FILENO) != 0);
     app::ParseResult parsed = app::ParseCommandLine(args);
     if (!parsed.options) {
         std::fprintf(stderr, "swivel: %s\n%s\n", parsed.error.c_str(), app::Usage().c_str());

@@ -19,24 +19,33 @@ namespace tools {
 namespace {
 using Clock = std::chrono::steady_clock;
 
-// A line that keeps saying how far the simulation has got, rewritten in place.
+// Says how far the simulation has got: one line rewritten in place on a terminal, else a line
+// every tenth of the way.
 class ProgressLine {
 public:
-    ProgressLine(std::ostream& err, size_t total) : err_(err), total_(total) {}
+    ProgressLine(std::ostream& err, size_t total, bool terminal)
+        : err_(err), total_(total), terminal_(terminal) {}
 
     void Update(size_t done) {
-        Clock::time_point now = Clock::now();
-        if (done < total_ && now - shown_ < std::chrono::milliseconds(200))
-            return;
-        shown_ = now;
-        err_ << "\rsim: " << done << " of " << total_ << " races" << (done == total_ ? "\n" : "")
-             << std::flush;
+        if (terminal_) {
+            Clock::time_point now = Clock::now();
+            if (done < total_ && now - shown_ < std::chrono::milliseconds(200))
+                return;
+            shown_ = now;
+            err_ << "\rsim: " << done << " of " << total_ << " races"
+                 << (done == total_ ? "\n" : "") << std::flush;
+        } else if (done * 10 / total_ > shownTenths_ || done == total_) {
+            shownTenths_ = done * 10 / total_;
+            err_ << "sim: " << done << " of " << total_ << " races\n" << std::flush;
+        }
     }
 
 private:
     std::ostream& err_;
     size_t total_;
+    bool terminal_;
     Clock::time_point shown_{};
+    size_t shownTenths_ = 0;
 };
 
 // Every race plays in a fresh world; the content they all load and draw is made once.
@@ -83,7 +92,8 @@ void PrintSpeed(const std::vector<LevelSummary>& summaries, int workers, double 
 }
 }  // namespace
 
-int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           bool terminal) {
     SimParse parsed = ParseSimOptions(args);
     if (parsed.help) {
         out << SimUsage() << '\n';
@@ -116,7 +126,7 @@ int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
                           ? options.jobs
                           : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
         workers = std::min(workers, static_cast<int>(jobs.size()));
-        ProgressLine progress(err, jobs.size());
+        ProgressLine progress(err, jobs.size(), terminal);
         Clock::time_point start = Clock::now();
         std::vector<RaceRecord> records =
             PlayRaces(jobs, options.styles, workers, [&](size_t done) { progress.Update(done); });
