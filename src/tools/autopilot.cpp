@@ -23,6 +23,10 @@ constexpr float kEdgeMargin = 0.8f;
 // A slide ending closer than this to a pit's edge is heading into it.
 constexpr float kTroubleMargin = 0.4f;
 constexpr double kLookInterval = 0.05;
+constexpr int kLooksAgain = 3;
+constexpr double kLookAgainSeconds = 0.2;
+// A chair rising or falling faster than this is in the air.
+constexpr float kAirborne = 0.5f;
 
 // Where the finish begins along the track: the near face of its trigger.
 float FinishStart(const game::TargetMN& target) {
@@ -97,8 +101,7 @@ void Autopilot::ActInRace(engine::World& world, double now) {
                                               std::tan(glm::radians(style_.pitCaution)));
         float finish =
             game::TargetMN::Instance ? FinishStart(*game::TargetMN::Instance.get()) : 0.0f;
-        planner_ =
-            std::make_unique<ShotPlanner>(*probe_, racer.MaxPower, finish, style_.looksAhead);
+        planner_ = std::make_unique<ShotPlanner>(*probe_, racer.MaxPower, finish);
     }
     if (pull_) {
         ContinuePull(world, now);
@@ -120,11 +123,14 @@ void Autopilot::ActInRace(engine::World& world, double now) {
     if (look)
         nextLook_ = now + kLookInterval;
     const bool trouble = look && HeadingForTrouble(position, velocity);
-    if (!pressAt_ && (trouble || (now >= watchUntil_ && speed < style_.settleSpeed))) {
+    if (!pressAt_ && trouble) {
+        pressAt_ = now + Draw(style_.alarm);
+    } else if (!pressAt_ && now >= watchUntil_ && speed < style_.settleSpeed) {
         pressAt_ = now + Draw(style_.reaction);
     }
-    if (pressAt_ && now >= *pressAt_)
-        StartPull(world);
+    // A chair in the air after a barrier cannot be aimed from where it will land: wait for it.
+    if (pressAt_ && now >= *pressAt_ && std::abs(velocity.y) < kAirborne)
+        StartPull(world, now);
 }
 
 bool Autopilot::HeadingForTrouble(glm::vec3 position, glm::vec3 velocity) const {
@@ -141,10 +147,18 @@ bool Autopilot::HeadingForTrouble(glm::vec3 position, glm::vec3 velocity) const 
     return view.floor < reach + kTroubleMargin;
 }
 
-void Autopilot::StartPull(engine::World& world) {
+void Autopilot::StartPull(engine::World& world, double now) {
     pressAt_.reset();
     auto& manager = *game::GameManager::Instance.get();
     Shot shot = planner_->Plan(manager.player->transform().position());
+    // Every way bumps into something: a moving trap may be gone in a moment, so look again
+    // a few times before taking the bump.
+    if (shot.gain < 0 && lookedAgain_ < kLooksAgain) {
+        ++lookedAgain_;
+        pressAt_ = now + kLookAgainSeconds;
+        return;
+    }
+    lookedAgain_ = 0;
     const float maxPull =
         game::DirectionMN::Instance ? game::DirectionMN::Instance->maxDistance : 4.0f;
     float angle = shot.angle + Gauss(style_.aimError);

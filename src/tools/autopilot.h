@@ -41,7 +41,7 @@ private:
 
     void ActInMenu(engine::World& world, double now);
     void ActInRace(engine::World& world, double now);
-    void StartPull(engine::World& world);
+    void StartPull(engine::World& world, double now);
     void ContinuePull(engine::World& world, double now);
     bool HeadingForTrouble(glm::vec3 position, glm::vec3 velocity) const;
     float Draw(SecondsRange range);
@@ -60,6 +60,7 @@ private:
     double watchUntil_ = 0;
     double nextLook_ = 0;
     bool checkLaunch_ = false;
+    int lookedAgain_ = 0;
 };
 
 }  // namespace tools

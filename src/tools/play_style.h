@@ -19,8 +19,10 @@ struct PlayStyle {
     std::string name;
     // From the play button showing to the tap.
     SecondsRange menuDelay;
-    // From seeing that a pull is due (the chair slowing, a launch heading for a pit) to the press.
+    // From seeing that a pull is due (the chair slowing down) to the press.
     SecondsRange reaction;
+    // From a launch starting to head for a pit to the press that brakes it.
+    SecondsRange alarm;
     // From a release to the earliest next press: the player watches the launch.
     SecondsRange watch;
     // How long a pull takes, press to release.
@@ -35,8 +37,6 @@ struct PlayStyle {
     // How far off its aim the player reckons a launch may go when keeping it clear of pits
     // (degrees).
     float pitCaution = 0;
-    // Whether the player thinks one launch ahead, to where a launch leaves the chair.
-    bool looksAhead = true;
 };
 
 // careful, casual or slow.

@@ -10,17 +10,18 @@ namespace tools {
 struct Shot {
     float angle = 0;
     float power = 0;
+    // Progress up the track it is reckoned to make; below zero when it is sure to bump.
+    float gain = 0;
 };
 
 // Picks the launch a player who reads the track would make from where the chair stands: as far
-// up the track as it safely goes, around traps and obstacles, never into a pit, over low barriers
-// only fast enough to climb them, with an eye on the launch after it.
+// up the track as it safely goes, around traps and obstacles, never into a pit, and over low
+// barriers only fast enough to climb them.
 class ShotPlanner {
 public:
-    // `fullSpeed`: the launch speed of a full pull; `finishZ`: where the finish begins;
-    // `looksPast`: whether the player weighs where a launch leaves the chair for the next one.
-    ShotPlanner(const TrackProbe& probe, float fullSpeed, float finishZ, bool looksPast)
-        : probe_(probe), fullSpeed_(fullSpeed), finishZ_(finishZ), looksPast_(looksPast) {}
+    // `fullSpeed`: the launch speed of a full pull; `finishZ`: where the finish begins.
+    ShotPlanner(const TrackProbe& probe, float fullSpeed, float finishZ)
+        : probe_(probe), fullSpeed_(fullSpeed), finishZ_(finishZ) {}
 
     Shot Plan(glm::vec3 from) const;
     // How far a launch at this speed slides on open floor.
@@ -28,16 +29,11 @@ public:
 
 private:
     struct Outcome;
-    template <class Visit>
-    void EachShot(glm::vec3 from, float angleStep, Visit visit) const;
     Outcome Judge(glm::vec3 from, glm::vec3 direction, const PathView& view, float power) const;
-    // The most the best single launch from `from` can gain.
-    float BestGain(glm::vec3 from) const;
 
     const TrackProbe& probe_;
     float fullSpeed_;
     float finishZ_;
-    bool looksPast_;
 };
 
 }  // namespace tools

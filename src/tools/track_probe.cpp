@@ -14,6 +14,7 @@ namespace {
 namespace layers = content::layers;
 
 constexpr float kChairRadius = 0.5f;
+constexpr float kRideHeight = 0.5f;
 // How far in from the chair's centre the floor must go on either side before it tips in.
 constexpr float kFootprint = 0.3f;
 constexpr float kFloorStep = 0.4f;
@@ -59,6 +60,8 @@ TrackProbe::TrackProbe(float margin, float spread) : margin_(margin), spread_(sp
 }
 
 PathView TrackProbe::Look(glm::vec3 from, glm::vec3 direction, float reach) const {
+    // At the height of a chair on the floor: one in the air after a barrier lands again.
+    from.y = kRideHeight;
     PathView view;
     const auto obstacles = layers::Mask({layers::kTrap, layers::kWall});
     view.clear = Sweep(from, direction, kChairRadius, reach, obstacles).distance;
@@ -73,22 +76,22 @@ PathView TrackProbe::Look(glm::vec3 from, glm::vec3 direction, float reach) cons
         view.barrier =
             Sweep(from, direction, kChairRadius, reach, layers::Mask({layers::kBarrier})).distance;
     }
+    view.floor = FloorReach(from, direction, reach);
+    return view;
+}
+
+float TrackProbe::FloorReach(glm::vec3 from, glm::vec3 direction, float reach) const {
     const glm::vec3 side{direction.z, 0, -direction.x};
     for (float along = 0; along <= reach; along += kFloorStep) {
         const glm::vec3 at = from + direction * along;
         const float half = kFootprint + along * spread_;
-        bool falls = false;
         for (float across : {0.0f, -half, half}) {
             glm::vec3 spot = at + side * across;
-            falls = falls ||
-                    (!FloorAt(spot.x, spot.z) && !WallBetween({from.x, from.z}, {spot.x, spot.z}));
-        }
-        if (falls) {
-            view.floor = along;
-            return view;
+            if (!FloorAt(spot.x, spot.z) && !WallBetween({from.x, from.z}, {spot.x, spot.z}))
+                return along;
         }
     }
-    return view;
+    return kNothing;
 }
 
 bool TrackProbe::WallBetween(glm::vec2 from, glm::vec2 to) const {

@@ -27,6 +27,8 @@ public:
     TrackProbe(float margin, float spread);
 
     PathView Look(glm::vec3 from, glm::vec3 direction, float reach) const;
+    // How far along the way the floor holds the chair: the floor part of Look alone.
+    float FloorReach(glm::vec3 from, glm::vec3 direction, float reach) const;
     // Whether the ground under this spot (x, z) is floor.
     bool FloorAt(float x, float z) const;
 

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 // is in reach.
 TEST_F(TrackProbeTest, PlansAroundObstaclesAndPitsAndIntoTheFinish) {
     tools::TrackProbe probe(0, 0);
-    tools::ShotPlanner planner(probe, 50, -8, true);
+    tools::ShotPlanner planner(probe, 50, -8);
     for (glm::vec3 from :
          {glm::vec3(0, 0.5f, -60), glm::vec3(3, 0.5f, -50), glm::vec3(0.5f, 0.5f, -44)}) {
         tools::Shot shot = planner.Plan(from);
