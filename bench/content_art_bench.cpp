@@ -16,6 +16,7 @@ void BM_PaintedCatalogueArt(benchmark::State& state) {
         content::CatalogueArt art(file, pictures);
         benchmark::DoNotOptimize(art);
     }
+    state.SetLabel("no target of its own: part of the start-up");
 }
 BENCHMARK(BM_PaintedCatalogueArt)->Unit(benchmark::kMillisecond);
 
@@ -32,6 +33,7 @@ void BM_DressRacer(benchmark::State& state) {
         engine::Destroy(racer);
         world.Frame(1.0 / 60.0);
     }
+    state.SetLabel("no target");
 }
 BENCHMARK(BM_DressRacer)->Unit(benchmark::kMicrosecond);
 

@@ -41,6 +41,7 @@ void BM_FrameOverhead(benchmark::State& state) {
     for (auto _ : state)
         world.Frame(1.0 / 60.0);
     state.SetLabel("1000 components + 100 routines");
+    state.counters["target_us"] = 20;
 }
 BENCHMARK(BM_FrameOverhead)->Unit(benchmark::kMicrosecond);
 
@@ -55,6 +56,7 @@ void BM_SettingsWrite(benchmark::State& state) {
         for (auto _ : state)
             store.SetInt("gold", ++value);
     }
+    state.counters["target_us"] = 100;
     fs::remove_all(folder);
 }
 BENCHMARK(BM_SettingsWrite)

@@ -30,7 +30,8 @@ std::unique_ptr<World> ShopScreen(int rows) {
     return world;
 }
 
-// Layout and draw-list collection, as the renderer calls it once a frame.
+// Layout and draw-list collection, as the renderer calls it once a frame: the frame's one walk
+// when a renderer draws.
 void BM_CollectDrawList(benchmark::State& state) {
     auto world = ShopScreen(static_cast<int>(state.range(0)));
     UiFrame& frame = world->GetSubsystem<UiFrame>();
@@ -40,14 +41,21 @@ void BM_CollectDrawList(benchmark::State& state) {
         benchmark::DoNotOptimize(list);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetLabel("no target");
 }
 BENCHMARK(BM_CollectDrawList)->Arg(12)->Arg(100)->Arg(400);
 
-// A whole idle frame of a screen with the UI on it (layout runs twice: pointer phase and render).
+// A whole idle frame of a screen with the UI on it, headless: the layout groups before Update and
+// the one walk after LateUpdate. It should grow in step with the rows.
 void BM_FrameWithUi(benchmark::State& state) {
-    auto world = ShopScreen(static_cast<int>(state.range(0)));
+    const int rows = static_cast<int>(state.range(0));
+    auto world = ShopScreen(rows);
     for (auto _ : state)
         world->Frame(1.0 / 60.0);
+    if (rows == 400)
+        state.counters["target_us"] = 100;
+    else
+        state.SetLabel("the 400-row frame's target: <= 100 us");
 }
 BENCHMARK(BM_FrameWithUi)->Arg(12)->Arg(100)->Arg(400);
 
@@ -65,6 +73,7 @@ void BM_TweenPhase(benchmark::State& state) {
     for (auto _ : state)
         tweens.OnTweenPhase();
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetLabel("no target");
 }
 BENCHMARK(BM_TweenPhase)->Arg(100)->Arg(1000);
 

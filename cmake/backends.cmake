@@ -8,4 +8,5 @@ set(SWIVEL_DESKTOP_BACKENDS
   src/platform/sdk/ads_worker.cpp
   src/platform/sdk/analytics_writer.cpp
   src/platform/sdk/delayed_task.cpp
+  src/platform/system/side_work.cpp
   src/platform/system/system_url_launcher.cpp)

@@ -53,3 +53,7 @@ target_link_options(swivel_web PRIVATE
 
 # Our page, copied next to what it loads.
 configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
+# The privacy and terms pages the consent screen links to, served beside it.
+foreach(page privacy.html terms.html)
+  configure_file(${CMAKE_SOURCE_DIR}/docs/${page} ${CMAKE_BINARY_DIR}/${page} COPYONLY)
+endforeach()

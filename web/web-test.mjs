@@ -1,8 +1,9 @@
 // Plays the browser build in Debian's chromium as a phone would: a 360x640 touch screen at
-// device scale 2. Loads the page, taps Play, pulls the chair back until level 1 is won, reloads
+// device scale 2. Loads the page, answers the terms with YES, waits through the loading bar,
+// taps Play, pulls the chair back until level 1 is won, reloads (a returning player: no terms)
 // and checks that level 2 and the gold were kept. Saves screenshots to docs/web-*.png and prints
-// the download size, the time to the first frame of the main scene and the frames per second of
-// a race. Usage: node web/web-test.mjs BUILD_FOLDER DOCS_FOLDER
+// the download size, the time to the game's first frame and the frames per second of a race.
+// Usage: node web/web-test.mjs BUILD_FOLDER DOCS_FOLDER
 import { mkdtemp, readFile, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -52,13 +53,18 @@ class Game {
     this.cdp = cdp;
   }
 
+  // Milliseconds from navigation to the first frame of the game, which starts in its consent scene.
   async load(url) {
     await this.page.goto(url);
-    return until("the main scene's first frame", 60, () =>
-      this.page.evaluate(() => {
+    return this.firstFrameOf("ConsentScene", 60);
+  }
+
+  firstFrameOf(scene, seconds) {
+    return until(`the first frame of ${scene}`, seconds, () =>
+      this.page.evaluate((name) => {
         if (window.Module?.swivelFailure) return { failure: Module.swivelFailure };
-        return Module?.swivelStatus?.firstFrame?.MainScene;
-      }),
+        return Module?.swivelStatus?.firstFrame?.[name];
+      }, scene),
     ).then((first) => (first.failure ? fail(`the game stopped: ${first.failure}`) : first));
   }
 
@@ -161,7 +167,11 @@ try {
   const game = new Game(page, await context.newCDPSession(page));
 
   const firstFrameMs = await game.load(url);
-  // A first run's terms panel would be answered here, before the menu.
+  // A first run: the terms panel, once its card has grown in, then 3.1 s and the loading bar.
+  await until("the terms panel", 20, () => game.find("YesButton"));
+  await page.waitForTimeout(800);
+  await game.tap("YesButton");
+  await game.firstFrameOf("MainScene", 30);
   await until("the play button", 20, () => game.find("PlayButton"));
   await page.waitForTimeout(500);
   await page.screenshot({ path: join(docsFolder, "web-menu.png") });
@@ -204,7 +214,10 @@ try {
   if (gold === undefined || lastWrite("level") === undefined) fail("winning wrote no level or gold");
   await until("the progress to reach IndexedDB", 20, () => game.savesSettled());
 
+  // A returning player: no terms, and the loading scene 15.1 s after the start.
   await game.load(url);
+  if (await game.find("YesButton")) fail("the terms panel showed again after the reload");
+  await game.firstFrameOf("MainScene", 60);
   const levelText = await until("the level label", 20, () => game.lastText("LevelLabel"));
   const goldText = await until("the gold label", 20, () => game.lastText("GoldLabel"));
   if (!/\b2\b/.test(levelText)) fail(`after the reload the menu shows "${levelText}", not level 2`);
@@ -214,7 +227,7 @@ try {
   const size = await downloadSize();
   const mb = (bytes) => (bytes / 1024 / 1024).toFixed(2);
   console.log(`download: ${mb(size.raw)} MB (${mb(size.gzipped)} MB gzipped)`);
-  console.log(`navigation to the main scene's first frame: ${(firstFrameMs / 1000).toFixed(2)} s`);
+  console.log(`navigation to the game's first frame: ${(firstFrameMs / 1000).toFixed(2)} s`);
   console.log(`frames per second while racing: ${((racingFrames * 1000) / racingMs).toFixed(1)}`);
   console.log(`after the reload: "${levelText}", gold "${goldText}"`);
   console.log("1 passed, 0 failed");

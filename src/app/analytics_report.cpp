@@ -92,15 +92,23 @@ int RunAnalyticsReport(const std::vector<std::string>& args, std::ostream& out, 
         out << "No analytics events yet: there is no data folder.\n";
         return 0;
     }
-    const std::filesystem::path file = *folder / engine::AnalyticsSdk::kFileName;
     std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
+    if (dataDir && !std::filesystem::exists(*dataDir, error) && !error) {
+        out << "No analytics events yet: there is no data folder " << dataDir->string() << ".\n";
+        return 0;
+    }
+    if (std::string problem = engine::DataFolderProblem(*folder); !problem.empty()) {
+        err << "swivel analytics: " << problem << '\n';
+        return 1;
+    }
+    const std::filesystem::path file = *folder / engine::AnalyticsSdk::kFileName;
+    if (!std::filesystem::exists(file, error) && !error) {
         out << "No analytics events yet: " << file.string() << " does not exist.\n";
         return 0;
     }
-    if (!std::filesystem::is_regular_file(file, error)) {
-        err << "swivel analytics: cannot read the analytics store " << file.string()
-            << ": it is not a file\n";
+    if (error || !std::filesystem::is_regular_file(file, error)) {
+        err << "swivel analytics: cannot read the analytics store " << file.string() << ": "
+            << (error ? error.message() : "it is not a file") << '\n';
         return 1;
     }
     engine::AnalyticsEventFile store(file, engine::AnalyticsEventFile::Mode::ReadOnly);

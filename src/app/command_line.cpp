@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/run_limits.h"
 #include "tools/play_style.h"
 
 namespace app {
@@ -59,8 +60,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             options.scene = text;
         } else if (flag == "--seconds") {
             double seconds = 0;
-            if (!value(text) || !ParseNumber(text, seconds) || seconds < 0) {
-                return fail("--seconds needs a number of seconds, 0 or more");
+            // The comparisons are false for nan, so it fails them too.
+            if (!value(text) || !ParseNumber(text, seconds) ||
+                !(seconds >= 0 && seconds <= kMaxRunSeconds)) {
+                return fail("--seconds needs a number of seconds from 0 to " +
+                            std::to_string(static_cast<long long>(kMaxRunSeconds)));
             }
             options.seconds = seconds;
         } else if (flag == "--trace") {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/stop_signals.h"
 #include "content/catalogue_art.h"
 #include "content/content_sheet.h"
 #include "content/photo_studio.h"
@@ -15,6 +16,7 @@
 namespace app {
 
 int RunContentSheet(const std::filesystem::path& file) {
+    StopSignals stopSignals;
     try {
         engine::WorldConfig config;
         config.headless = false;
@@ -42,6 +44,8 @@ int RunContentSheet(const std::filesystem::path& file) {
         };
         world.Frame(1.0 / 60.0);
         world.GetSubsystem<engine::UiFrame>().collect = nullptr;
+        if (StopRequested())
+            return StopExitCode();
         renderer.SaveScreenshot(file);
         std::printf("content sheet written to %s (%dx%d)\n", file.string().c_str(), size.x, size.y);
         return 0;

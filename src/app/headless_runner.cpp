@@ -8,7 +8,7 @@
 #include "app/run_plan.h"
 #include "app/run_report.h"
 #include "app/script_runner.h"
-#include "app/start_scene.h"
+#include "app/stop_signals.h"
 #include "app/window_runner.h"
 #include "app/world_setup.h"
 #include "platform/render/renderer.h"
@@ -36,6 +36,7 @@ ScriptRunner::Screenshot ScreenshotTaker(engine::World& world, bool rendering) {
 }  // namespace
 
 int RunHeadless(const Options& options) {
+    StopSignals stopSignals;
     RunPlan plan = PlanRun(options);
     if (!plan.error.empty()) {
         std::fprintf(stderr, "swivel: %s\n", plan.error.c_str());
@@ -43,25 +44,21 @@ int RunHeadless(const Options& options) {
     }
     const Options& effective = plan.options;
     std::unique_ptr<engine::World> world;
-    std::string scene;
     try {
         world = CreateWorld(effective);
         if (effective.render)
             AttachOffscreenRenderer(*world);
         world->log().SetOutput(
             [](const std::string& line) { std::printf("  log: %s\n", line.c_str()); });
-        scene = StartScene(*world, effective);
-        if (scene.empty()) {
-            std::fprintf(stderr, "swivel: no scene named %s\n",
-                         effective.scene.value_or("").c_str());
+        if (std::string error = ChooseStart(*world, plan); !error.empty()) {
+            std::fprintf(stderr, "swivel: %s\n", error.c_str());
             return 2;
         }
-        StartRecording(*world, effective, scene);
+        EnterStart(*world, plan);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "swivel: %s\n", error.what());
         return 1;
     }
-    world->LoadScene(scene);
     if (plan.script) {
         std::string failure =
             ScriptRunner(*world, ScreenshotTaker(*world, effective.render)).Run(*plan.script);
@@ -80,8 +77,11 @@ int RunHeadless(const Options& options) {
     double seconds =
         effective.seconds.value_or(plan.script || effective.autopilot ? 0.0 : kDefaultSeconds);
     auto target = static_cast<std::uint64_t>(seconds * 60.0 + 0.5);
-    while (world->time().frameCount < target)
+    while (world->time().frameCount < target && !StopRequested())
         StepHeadlessFrame(*world);
+    // The world goes on the way out, flushing what it keeps.
+    if (StopRequested())
+        return StopExitCode();
     if (effective.demo)
         PrintRunReport(*world, stdout);
     std::printf("ran %llu frames (%.2f s of game time) in %s\n",

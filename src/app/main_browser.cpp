@@ -88,7 +88,7 @@ void Start() {
         const std::string scene = app::StartScene(*page->world, options);
         if (scene.empty())
             throw std::runtime_error("the game has no scene to start in");
-        page->world->LoadScene(scene);
+        app::LoadStartScene(*page->world, scene);
     } catch (const std::exception& error) {
         Fail(error.what());
         return;

@@ -22,11 +22,11 @@ std::string Merge(std::optional<Value>& option, const std::optional<Value>& from
 }  // namespace
 
 RunPlan PlanRun(const Options& options) {
-    RunPlan plan{options, std::nullopt, ""};
+    RunPlan plan{options, std::nullopt, "", ""};
     Options& o = plan.options;
     if (o.demo)
         o.developmentRun = true;
-    StartScript loaded = LoadStartScript(o);
+    StartScript loaded = LoadScriptFile(o);
     if (!loaded.error.empty()) {
         plan.error = loaded.error;
         return plan;
@@ -51,6 +51,7 @@ RunPlan PlanRun(const Options& options) {
     return plan;
 }
 
+namespace {
 void StartRecording(engine::World& world, const Options& options, const std::string& scene) {
     if (!options.recordFile)
         return;
@@ -60,6 +61,21 @@ void StartRecording(engine::World& world, const Options& options, const std::str
     start.developmentRun = options.developmentRun;
     start.adsClosedByViewer = !options.headless || options.adsClosedByViewer;
     world.GetSubsystem<InputRecorder>().Begin(*options.recordFile, start);
+}
+}  // namespace
+
+std::string ChooseStart(engine::World& world, RunPlan& plan) {
+    plan.scene = StartScene(world, plan.options);
+    if (plan.scene.empty())
+        return "no scene named " + plan.options.scene.value_or("");
+    if (!plan.script && plan.options.demo)
+        plan.script = DemoScript(world, plan.scene);
+    return "";
+}
+
+void EnterStart(engine::World& world, const RunPlan& plan) {
+    StartRecording(world, plan.options, plan.scene);
+    LoadStartScene(world, plan.scene);
 }
 
 }  // namespace app

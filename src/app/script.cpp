@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
+#include <iomanip>
 #include <map>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "app/run_limits.h"
+#include "platform/system/printable.h"
 
 namespace app {
 
@@ -29,7 +34,8 @@ const std::map<std::string, Kind>& Verbs() {
                                                    {"expect-active", Kind::ExpectActive},
                                                    {"expect-inactive", Kind::ExpectInactive},
                                                    {"expect-text", Kind::ExpectText},
-                                                   {"expect-store", Kind::ExpectStore}};
+                                                   {"expect-store", Kind::ExpectStore},
+                                                   {"expect-scene", Kind::ExpectScene}};
     return verbs;
 }
 
@@ -68,6 +74,12 @@ std::string Trim(const std::string& s) {
     return s.substr(start, end - start + 1);
 }
 
+std::string Plain(double v) {
+    std::ostringstream text;
+    text << std::setprecision(15) << v;
+    return text.str();
+}
+
 template <class Number>
 bool ToNumber(const std::string& word, Number& out) {
     auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
@@ -84,7 +96,7 @@ std::pair<std::string, std::string> FirstWord(const std::string& text) {
 
 class LineParser {
 public:
-    LineParser(int number, std::string words) : number_(number), rest_(std::move(words)) {}
+    explicit LineParser(std::string words) : rest_(std::move(words)) {}
 
     std::optional<std::string> Error() const { return error_; }
 
@@ -109,18 +121,23 @@ public:
             Fail(std::string(what) + " must be a number: " + word);
         return value;
     }
+    // A finite number within [min, max]; nan fails every comparison, so it lands here too.
+    double Within(const char* what, double min, double max) {
+        double value = Number(what);
+        CheckWithin(what, value, min, max);
+        return value;
+    }
+    double Seconds(const char* what) { return Within(what, 0, kMaxRunSeconds); }
+    float Coordinate(const char* what) {
+        return static_cast<float>(Within(what, -kMaxCoordinate, kMaxCoordinate));
+    }
     // Read as a float, so that a recorded point reads back as exactly the point it was.
-    float Float(const char* what) {
+    float ExactCoordinate(const char* what) {
         std::string word = Word(what);
         float value = 0;
         if (!error_ && !ToNumber(word, value))
             Fail(std::string(what) + " must be a number: " + word);
-        return value;
-    }
-    double NotNegative(const char* what) {
-        double value = Number(what);
-        if (!error_ && value < 0)
-            Fail(std::string(what) + " must not be negative");
+        CheckWithin(what, value, -kMaxCoordinate, kMaxCoordinate);
         return value;
     }
     template <class Whole>
@@ -150,11 +167,17 @@ public:
     }
 
 private:
+    void CheckWithin(const char* what, double value, double min, double max) {
+        if (!error_ && !(value >= min && value <= max)) {
+            Fail(std::string(what) +
+                 (min == 0 && value < 0 ? " must not be negative"
+                                        : " must lie within " + Plain(min) + " to " + Plain(max)));
+        }
+    }
     void Fail(const std::string& why) {
         if (!error_)
             error_ = why;
     }
-    int number_;
     std::string rest_;
     std::optional<std::string> error_;
 };
@@ -224,14 +247,14 @@ ScriptParse ParseScript(const std::string& text) {
             continue;
         auto [verb, rest] = FirstWord(line);
         const std::string where = "line " + std::to_string(number) + ": ";
-        LineParser p(number, rest);
+        LineParser p(rest);
         if (auto start = StartVerbs().find(verb); start != StartVerbs().end()) {
             if (!script.actions.empty())
                 return {std::nullopt, where + verb + " must come before the first action"};
             ReadStartLine(start->second, p, script.start);
             p.End();
             if (auto error = p.Error())
-                return {std::nullopt, where + verb + " " + *error};
+                return {std::nullopt, where + verb + " " + engine::Printable(*error)};
             continue;
         }
         ScriptAction a;
@@ -242,27 +265,30 @@ ScriptParse ParseScript(const std::string& text) {
                 "foreground or screen");
             auto input = InputVerbs().find(what);
             if (!p.Error() && input == InputVerbs().end())
-                return {std::nullopt, where + "unknown input '" + what + "'"};
+                return {std::nullopt, where + "unknown input '" + engine::Printable(what) + "'"};
             if (auto error = p.Error())
-                return {std::nullopt, where + verb + " " + *error};
+                return {std::nullopt, where + verb + " " + engine::Printable(*error)};
             a.kind = input->second;
             verb += " " + what;
         } else if (auto found = Verbs().find(verb); found != Verbs().end()) {
             a.kind = found->second;
         } else {
-            return {std::nullopt, where + "unknown action '" + verb + "'"};
+            // The line may be any bytes at all: keep control characters off the terminal.
+            return {std::nullopt, where + "unknown action '" + engine::Printable(verb) + "'"};
         }
         switch (a.kind) {
             case Kind::Wait:
-                a.seconds = p.NotNegative("seconds");
+                a.seconds = p.Seconds("seconds");
                 break;
             case Kind::Frames: {
-                double count = p.NotNegative("a frame count");
-                a.frames = static_cast<int>(count);
-                if (!p.Error() && a.frames != count)
+                double count = p.Within("a frame count", 0, kMaxFrames);
+                // Converted only once it is known to fit.
+                if (!p.Error() && count != std::trunc(count))
                     return {std::nullopt, where + "frames needs a whole number"};
+                if (!p.Error())
+                    a.frames = static_cast<int>(count);
                 if (!p.AtEnd())
-                    a.frameSeconds = p.NotNegative("frame seconds");
+                    a.frameSeconds = p.Seconds("frame seconds");
                 break;
             }
             case Kind::Tap:
@@ -273,33 +299,36 @@ ScriptParse ParseScript(const std::string& text) {
                 break;
             case Kind::Press:
             case Kind::Move:
-                a.x1 = static_cast<float>(p.Number("x"));
-                a.y1 = static_cast<float>(p.Number("y"));
+                a.x1 = p.Coordinate("x");
+                a.y1 = p.Coordinate("y");
                 break;
             case Kind::Drag:
-                a.x1 = static_cast<float>(p.Number("x1"));
-                a.y1 = static_cast<float>(p.Number("y1"));
-                a.x2 = static_cast<float>(p.Number("x2"));
-                a.y2 = static_cast<float>(p.Number("y2"));
-                a.seconds = p.NotNegative("seconds");
+                a.x1 = p.Coordinate("x1");
+                a.y1 = p.Coordinate("y1");
+                a.x2 = p.Coordinate("x2");
+                a.y2 = p.Coordinate("y2");
+                a.seconds = p.Seconds("seconds");
                 break;
             case Kind::Type:
             case Kind::ExpectText:
                 a.name = p.Word("an object name");
                 a.text = a.kind == Kind::Type ? p.Rest("text") : Trim(p.Rest("the expected text"));
                 break;
+            case Kind::ExpectScene:
+                a.name = p.Word("a scene name");
+                break;
             case Kind::ExpectStore:
                 a.name = p.Word("a key");
                 a.text = p.Rest("the expected value");
                 break;
             case Kind::TimeScale:
-                a.scale = static_cast<float>(p.NotNegative("a time scale"));
+                a.scale = static_cast<float>(p.Within("a time scale", 0, kMaxTimeScale));
                 break;
             case Kind::InputPress:
             case Kind::InputMove:
             case Kind::InputRelease:
-                a.x1 = p.Float("x");
-                a.y1 = p.Float("y");
+                a.x1 = p.ExactCoordinate("x");
+                a.y1 = p.ExactCoordinate("y");
                 break;
             case Kind::InputText:
                 a.text = p.Quoted("the typed text");
@@ -308,7 +337,8 @@ ScriptParse ParseScript(const std::string& text) {
                 a.name = p.Word("a key name");
                 const auto& keys = EditingKeyNames();
                 if (!p.Error() && std::find(keys.begin(), keys.end(), a.name) == keys.end())
-                    return {std::nullopt, where + "unknown key '" + a.name + "'"};
+                    return {std::nullopt,
+                            where + "unknown key '" + engine::Printable(a.name) + "'"};
                 break;
             }
             case Kind::InputScreen:
@@ -324,19 +354,32 @@ ScriptParse ParseScript(const std::string& text) {
         }
         p.End();
         if (auto error = p.Error())
-            return {std::nullopt, where + verb + " " + *error};
+            return {std::nullopt, where + verb + " " + engine::Printable(*error)};
         script.actions.push_back(std::move(a));
     }
     return {script, ""};
 }
 
 ScriptParse LoadScript(const std::filesystem::path& file) {
-    std::ifstream in(file);
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (!std::filesystem::exists(status))
+        return {std::nullopt, "cannot read the script " + file.string() + " (" +
+                                  (error ? error.message() : "it does not exist") + ")"};
+    // A folder or a device (/dev/zero never ends) is not a script.
+    if (!std::filesystem::is_regular_file(status))
+        return {std::nullopt, "the script " + file.string() + " is not a file"};
+    std::ifstream in(file, std::ios::binary);
     if (!in)
         return {std::nullopt, "cannot read the script " + file.string()};
-    std::stringstream all;
-    all << in.rdbuf();
-    ScriptParse parsed = ParseScript(all.str());
+    std::string text(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        return {std::nullopt, "the script " + file.string() + " is larger than " +
+                                  std::to_string(kMaxScriptBytes / 1024) + " KiB"};
+    }
+    ScriptParse parsed = ParseScript(text);
     if (!parsed.script)
         parsed.error = file.string() + ", " + parsed.error;
     return parsed;

@@ -31,6 +31,7 @@ struct ScriptAction {
         ExpectInactive,
         ExpectText,
         ExpectStore,
+        ExpectScene,
         // Input for the next frame, queued as a window queues it; no frame runs.
         InputPress,
         InputMove,
@@ -43,7 +44,7 @@ struct ScriptAction {
     };
     Kind kind = Kind::Wait;
     int line = 0;
-    std::string name;  // element, file, store key
+    std::string name;  // element, file, store key, scene
     std::string text;  // typed or expected text, expected store value
     double seconds = 0;
     int frames = 0;

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/headless_step.h"
 #include "app/input_recorder.h"
+#include "app/stop_signals.h"
 #include "platform/input/pointer_input.h"
+#include "platform/system/printable.h"
 #include "platform/system/screen.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
@@ -20,8 +23,9 @@ int FramesFor(double seconds) {
     return static_cast<int>(std::lround(seconds * 60.0));
 }
 
+// Names and texts come from the script and the screen: keep control bytes off the terminal.
 std::string At(const ScriptAction& a, const std::string& what) {
-    return "line " + std::to_string(a.line) + ": " + what;
+    return "line " + std::to_string(a.line) + ": " + engine::Printable(what, 1000);
 }
 
 engine::GameObject* ActiveNamed(engine::World& world, const std::string& name) {
@@ -31,6 +35,8 @@ engine::GameObject* ActiveNamed(engine::World& world, const std::string& name) {
 
 std::string ScriptRunner::Run(const Script& script) {
     for (const ScriptAction& action : script.actions) {
+        if (StopRequested())
+            return "";
         std::string failure = Do(action);
         if (!failure.empty())
             return failure;
@@ -39,7 +45,7 @@ std::string ScriptRunner::Run(const Script& script) {
 }
 
 void ScriptRunner::Frames(int count, double dt) {
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !StopRequested(); ++i) {
         if (step_) {
             step_(dt);
         } else {
@@ -132,6 +138,7 @@ std::string ScriptRunner::Do(const ScriptAction& a) {
         case Kind::ExpectInactive:
         case Kind::ExpectText:
         case Kind::ExpectStore:
+        case Kind::ExpectScene:
             return Check(a);
         case Kind::InputPress:
             pointer.Press({a.x1, a.y1});
@@ -186,17 +193,31 @@ std::string ScriptRunner::Check(const ScriptAction& a) {
             break;
         }
         case Kind::ExpectStore: {
-            auto value = world_.store().Find(a.name);
-            std::string shown = !value ? "(nothing)"
-                                : std::holds_alternative<int>(*value)
-                                    ? std::to_string(std::get<int>(*value))
-                                    : std::get<std::string>(*value);
-            if (!value || shown != a.text) {
+            // What a restart would find: the file after a flush, not just memory.
+            auto shown = [](const std::optional<engine::SettingsStore::Value>& value) {
+                if (!value)
+                    return std::string("(nothing)");
+                if (const int* number = std::get_if<int>(&*value))
+                    return std::to_string(*number);
+                return std::get<std::string>(*value);
+            };
+            const auto saved = world_.store().FindSaved(a.name);
+            if (!saved || shown(saved) != a.text) {
+                const auto inMemory = world_.store().Find(a.name);
+                std::string holds = shown(saved);
+                if (shown(inMemory) != holds)
+                    holds += " (the game has " + shown(inMemory) + " but could not save it)";
                 return At(a, "expected the store to hold " + a.text + " under " + a.name +
-                                 ", but it holds " + shown);
+                                 ", but it holds " + holds);
             }
             break;
         }
+        case Kind::ExpectScene:
+            if (world_.activeSceneName() != a.name) {
+                return At(a, "expected the scene " + a.name + ", but " + world_.activeSceneName() +
+                                 " is the active one");
+            }
+            break;
         default:
             break;
     }

@@ -23,7 +23,8 @@ public:
     ScriptRunner(engine::World& world, Screenshot screenshot, Step step = {})
         : world_(world), screenshot_(std::move(screenshot)), step_(std::move(step)) {}
 
-    // Empty when every line ran; otherwise the failure, naming the line.
+    // Empty when every line ran, or when a stop signal cut the script short; otherwise the
+    // failure, naming the line.
     std::string Run(const Script& script);
 
 private:

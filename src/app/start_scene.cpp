@@ -2,13 +2,26 @@
 
 #include <algorithm>
 
+#include "content/scenes.h"
+#include "core/store_keys.h"
+
 namespace app {
 
 namespace {
+// From launch: the terms answered on a fresh install, or the returning player's longer start;
+// then the loading bar, and half a second of the menu.
+constexpr const char* kDemoFirstRun = R"(wait 0.6
+tap YesButton
+wait 4.7
+)";
+constexpr const char* kDemoReturning = R"(wait 16.7
+)";
+// Straight into the main scene with --scene.
+constexpr const char* kDemoMenu = R"(wait 0.5
+)";
 // Presses the play button and pulls the chair straight back five times: enough to win the first
 // level of a fresh install, and to watch the reward come in.
-constexpr const char* kDemoScript = R"(wait 0.5
-tap PlayButton
+constexpr const char* kDemoRace = R"(tap PlayButton
 wait 0.3
 drag 360 500 360 1270 0.6
 wait 2.5
@@ -34,16 +47,25 @@ std::string StartScene(const engine::World& world, const Options& options) {
     return first == all.end() ? "" : first->name;
 }
 
-StartScript LoadStartScript(const Options& options) {
-    if (options.scriptFile) {
-        ScriptParse parsed = LoadScript(*options.scriptFile);
-        return {parsed.script, parsed.error};
+void LoadStartScene(engine::World& world, const std::string& scene) {
+    content::PrepareStartAt(scene);
+    world.LoadScene(scene);
+}
+
+StartScript LoadScriptFile(const Options& options) {
+    if (!options.scriptFile)
+        return {};
+    ScriptParse parsed = LoadScript(*options.scriptFile);
+    return {parsed.script, parsed.error};
+}
+
+Script DemoScript(engine::World& world, const std::string& scene) {
+    const char* start = kDemoMenu;
+    if (const auto* first = world.scenes().Find(scene); first && first->buildIndex == 0) {
+        start =
+            world.store().GetInt(game::keys::TermsShown, 0) != 0 ? kDemoReturning : kDemoFirstRun;
     }
-    if (options.demo) {
-        ScriptParse parsed = ParseScript(kDemoScript);
-        return {parsed.script, parsed.error};
-    }
-    return {};
+    return ParseScript(std::string(start) + kDemoRace).script.value();
 }
 
 }  // namespace app

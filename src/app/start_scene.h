@@ -12,12 +12,20 @@ namespace app {
 // An unknown name gives an empty string.
 std::string StartScene(const engine::World& world, const Options& options);
 
-// The script a run plays: --script, or the built-in demo that wins the first level with --demo,
-// or none. A script file that cannot be read or parsed gives its error.
+// Loads the run's first scene; a run that starts past the consent scene first gets what that
+// scene would have left behind (content::PrepareStartAt).
+void LoadStartScene(engine::World& world, const std::string& scene);
+
+// The --script file a run plays, read before the world exists, as its start lines shape the world;
+// none without --script. A file that cannot be read or parsed gives its error.
 struct StartScript {
     std::optional<Script> script;
     std::string error;
 };
-StartScript LoadStartScript(const Options& options);
+StartScript LoadScriptFile(const Options& options);
+
+// The built-in script --demo plays when the run starts in `scene`: it wins the first level (from
+// launch it first answers the terms, or on a returning player's save waits out the longer start).
+Script DemoScript(engine::World& world, const std::string& scene);
 
 }  // namespace app

@@ -8,7 +8,7 @@
 #include "app/frame_step.h"
 #include "app/run_plan.h"
 #include "app/script_runner.h"
-#include "app/start_scene.h"
+#include "app/stop_signals.h"
 #include "app/world_setup.h"
 #include "platform/render/gl_surface.h"
 #include "platform/render/renderer.h"
@@ -31,19 +31,17 @@ int Run(const Options& options) {
     // The world first: its content may photograph the catalogue in a GL context of its own, and
     // the window's context must be the current one once that is done.
     std::unique_ptr<engine::World> world = CreateWorld(effective);
+    if (std::string error = ChooseStart(*world, plan); !error.empty()) {
+        std::fprintf(stderr, "swivel: %s\n", error.c_str());
+        return 2;
+    }
     engine::GlSurfaceOptions surfaceOptions;
     surfaceOptions.vsync = effective.fps != 0;
     std::unique_ptr<engine::GlSurface> surface = engine::GlSurface::Open(surfaceOptions);
     engine::GlSurface& window = *surface;
     engine::Renderer& renderer = world->GetSubsystem<engine::Renderer>();
     renderer.Attach(std::move(surface));
-    std::string scene = StartScene(*world, effective);
-    if (scene.empty()) {
-        std::fprintf(stderr, "swivel: no scene named %s\n", effective.scene.value_or("").c_str());
-        return 2;
-    }
-    StartRecording(*world, effective, scene);
-    world->LoadScene(scene);
+    EnterStart(*world, plan);
 
     engine::WindowEvents events(window);
     Clock::time_point last = Clock::now();
@@ -64,6 +62,8 @@ int Run(const Options& options) {
             return true;
         };
         std::string failure = ScriptRunner(*world, shot, step).Run(*plan.script);
+        if (StopRequested())
+            return StopExitCode();
         if (!failure.empty()) {
             std::fprintf(stderr, "swivel: the script failed at %s\n", failure.c_str());
             return 3;
@@ -73,7 +73,7 @@ int Run(const Options& options) {
     std::optional<tools::AutopilotRun> autopilot;
     if (effective.autopilot)
         autopilot.emplace(*tools::StyleNamed(*effective.autopilot), effective.seed.value_or(1));
-    while (events.Pump(*world)) {
+    while (!StopRequested() && events.Pump(*world)) {
         Clock::time_point now = Clock::now();
         if (autopilot)
             autopilot->Act(*world);
@@ -83,11 +83,14 @@ int Run(const Options& options) {
             break;
         std::this_thread::sleep_until(pacer.Next(Clock::now()));
     }
+    if (StopRequested())
+        return StopExitCode();
     return SaveRequestedScreenshot(*world, effective) ? 0 : 1;
 }
 }  // namespace
 
 int RunWindowed(const Options& options) {
+    StopSignals stopSignals;
     try {
         return Run(options);
     } catch (const std::exception& error) {

@@ -1,5 +1,7 @@
 #include "app/world_setup.h"
 
+#include <stdexcept>
+
 #include "app/headless_step.h"
 #include "content/run_content.h"
 #include "content/scenes.h"
@@ -10,10 +12,19 @@ namespace app {
 
 std::unique_ptr<engine::World> CreateWorld(const Options& options) {
     engine::WorldConfig config;
-    // The demo plays a fresh first level and leaves the player's own save alone, as does a
-    // replay, which starts from the store its recording began with.
-    const bool keepSaves = !options.freshStore && (!options.demo || options.dataDir);
-    if (auto folder = keepSaves ? engine::ResolveDataFolder(options.dataDir) : std::nullopt) {
+    // A folder the player named must work; without one the game still plays, unsaved. The demo
+    // plays a fresh first level and leaves the player's own save alone, as does a replay, which
+    // starts from the store its recording began with.
+    std::optional<std::filesystem::path> folder;
+    if (options.dataDir && !options.freshStore) {
+        engine::DataFolder given = engine::FindDataFolder(options.dataDir);
+        if (!given.folder)
+            throw std::runtime_error(given.problem);
+        folder = given.folder;
+    } else if (!options.demo && !options.freshStore) {
+        folder = engine::ResolveDataFolder(std::nullopt);
+    }
+    if (folder) {
         config.dataFolder = *folder;
         config.settingsFile = *folder / "settings.sqlite";
     }

@@ -17,8 +17,8 @@ struct AdsFile;
 game::AdsManagerWrapper& BuildAdsObject(const AdsFile& file);
 
 // The run's ad manager (from assets/ads.json and any --ads override) and analytics logger, each
-// made only when none exists yet; they belong to the consent scene and survive every later load.
-// Returns the ad manager when it was made here, still to be initialised.
+// made only when none exists yet; the consent scene makes them and they survive every later
+// load. Returns the ad manager when it was made here, still to be initialised.
 game::AdsManagerWrapper* BuildRunServices();
 
 }  // namespace content

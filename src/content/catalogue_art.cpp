@@ -5,6 +5,7 @@
 
 #include "content/chair_models.h"
 #include "content/character_models.h"
+#include "content/preview_stand.h"
 #include "platform/runtime/process_static.h"
 
 namespace content {
@@ -25,11 +26,14 @@ const EntryArt& Find(const std::vector<Entry>& entries, const std::vector<EntryA
 
 CatalogueArt::CatalogueArt(CatalogueFile file, TilePictures& pictures)
     : file_(std::move(file)), method_(pictures.method()) {
+    pictures.PaintAhead(file_);
     for (const SkinFileEntry& skin : file_.skins) {
         EntryArt& art = skins_.emplace_back();
         art.model = MakeRaceCharacter(skin.name, skin.look);
-        art.animatedModel = MakePreviewCharacter(skin.name + " Preview", skin.look);
-        art.sprite = pictures.Skin(skin, art.animatedModel);
+        const engine::ObjectTemplate standing =
+            MakePreviewCharacter(skin.name + " Preview", skin.look);
+        art.animatedModel = OnStand(standing);
+        art.sprite = pictures.Skin(skin, standing);
     }
     for (const ChairFileEntry& chair : file_.chairs) {
         EntryArt& art = chairs_.emplace_back();

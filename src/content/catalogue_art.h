@@ -11,7 +11,8 @@
 namespace content {
 
 // The models and the tile picture of every entry of a catalogue file, made in one pass: the
-// race model and the shop's animated model from the entry's look, and the picture by the run's
+// race model and the shop's animated model from the entry's look (a skin's at the preview
+// stand's size, a chair's at world size for the shop to scale), and the picture by the run's
 // method.
 class CatalogueArt {
 public:

@@ -39,12 +39,17 @@ template <class Look>
 Look ReadLook(const Fields& entry) {
     if constexpr (std::is_same_v<Look, SkinLook>) {
         const Fields colours = entry.Object("colors");
-        return {colours.Colour("body"), colours.Colour("skin"), colours.Colour("hair"),
-                entry.OneOf("accessory", kAccessories)};
+        SkinLook look{colours.Colour("body"), colours.Colour("skin"), colours.Colour("hair"),
+                      entry.OneOf("accessory", kAccessories)};
+        colours.RejectUnread();
+        return look;
     } else {
         const ChairDesign design = entry.OneOf("design", kDesigns);
         const Fields colours = entry.Object("colors");
-        return {design, colours.Colour("seat"), colours.Colour("frame"), colours.Colour("trim")};
+        ChairLook look{design, colours.Colour("seat"), colours.Colour("frame"),
+                       colours.Colour("trim")};
+        colours.RejectUnread();
+        return look;
     }
 }
 
@@ -67,14 +72,16 @@ std::vector<CatalogueFileEntry<Look>> ReadEntries(const Fields& top, const std::
             throw ContentError(where + " must be an object, but is " + Shown(items[i]));
         }
         CatalogueFileEntry<Look> entry;
-        entry.name = Fields(items[i], where).Text("name");
-        const Fields fields(items[i], where + " \"" + entry.name + "\"");
+        Fields fields(items[i], where);
+        entry.name = fields.Text("name");
+        fields.SetWhere(where + " \"" + entry.name + "\"");
         if (!names.insert(entry.name).second) {
             fields.Fail("name", "repeats the name of an earlier " + std::string(kind));
         }
         entry.price = fields.Count("price", "gold");
         entry.locked = fields.Flag("locked");
         entry.look = ReadLook<Look>(fields);
+        fields.RejectUnread();
         if (i == 0 && (entry.price != 0 || entry.locked)) {
             throw ContentError(where + " \"" + entry.name + "\": the first " + std::string(kind) +
                                " is the default one and must be free and unlocked "
@@ -125,6 +132,7 @@ CatalogueFile CatalogueFile::FromJson(const Json& root, const std::string& sourc
     file.priceUnlock = top.Count("priceUnlock", "gold");
     file.skins = ReadEntries<SkinLook>(top, source, "skins", "skin", kMinSkins);
     file.chairs = ReadEntries<ChairLook>(top, source, "chairs", "chair", kMinChairs);
+    top.RejectUnread();
     return file;
 }
 

@@ -1,10 +1,14 @@
 #include "content/json_fields.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <vector>
+
+#include "platform/system/printable.h"
 
 namespace content {
 
@@ -26,10 +30,47 @@ std::string Plain(float v) {
 }
 }  // namespace
 
+namespace {
+constexpr std::size_t kShownLength = 40;
+
+// Writes the start of a value, stopping once `out` holds enough: a huge or deep value costs no
+// more than a small one.
+void Preview(const Json& value, std::string& out, int depth) {
+    const auto dump = [](const Json& v) {
+        return v.dump(-1, ' ', false, Json::error_handler_t::replace);
+    };
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        out += dump(Json(text.substr(0, kShownLength)));
+        return;
+    }
+    if (!value.is_structured()) {
+        out += dump(value);
+        return;
+    }
+    out += value.is_object() ? '{' : '[';
+    bool first = true;
+    for (auto item = value.begin(); item != value.end(); ++item) {
+        if (out.size() > kShownLength || depth > 3) {
+            out += "...";
+            break;
+        }
+        if (!first)
+            out += ',';
+        first = false;
+        if (value.is_object())
+            out += dump(Json(item.key())) + ':';
+        Preview(*item, out, depth + 1);
+    }
+    out += value.is_object() ? '}' : ']';
+}
+}  // namespace
+
 std::string Shown(const Json& value) {
-    std::string text = value.dump();
-    if (text.size() > 40)
-        text = text.substr(0, 37) + "...";
+    std::string text;
+    Preview(value, text, 0);
+    if (text.size() > kShownLength)
+        text = text.substr(0, kShownLength - 3) + "...";
     return text + " (" + value.type_name() + ")";
 }
 
@@ -41,7 +82,47 @@ const Json& Fields::Require(std::string_view field) const {
     auto found = object_.find(field);
     if (found == object_.end())
         Fail(field, "is missing");
+    asked_.emplace(field);
     return *found;
+}
+
+namespace {
+// Edits (insert, delete, replace, swap of neighbours) that turn one name into the other.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+    std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+    for (std::size_t i = 0; i <= a.size(); ++i)
+        d[i][0] = i;
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        d[0][j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    }
+    return d[a.size()][b.size()];
+}
+}  // namespace
+
+void Fields::RejectUnread() const {
+    for (auto member = object_.begin(); member != object_.end(); ++member) {
+        const std::string& key = member.key();
+        if (asked_.count(key))
+            continue;
+        std::string problem = "is not a field this entry uses";
+        // Only a name that is plainly a slip for a real field gets a suggestion.
+        if (key.size() <= 64) {
+            for (const std::string& known : asked_) {
+                if (EditDistance(key, known) <= 2) {
+                    problem += " (did you mean \"" + known + "\"?)";
+                    break;
+                }
+            }
+        }
+        Fail(engine::Printable(key), problem);
+    }
 }
 
 Fields Fields::Object(std::string_view field) const {
@@ -146,10 +227,22 @@ engine::Color Fields::Colour(std::string_view field) const {
 
 Json ParseJsonText(const std::string& text, const std::string& source) {
     Json root;
+    const Json::parser_callback_t depthLimit = [&](int depth, Json::parse_event_t event, Json&) {
+        if ((event == Json::parse_event_t::object_start ||
+             event == Json::parse_event_t::array_start) &&
+            depth >= kMaxJsonDepth) {
+            throw ContentError(source + ": nests lists and objects more than " +
+                               std::to_string(kMaxJsonDepth) + " deep");
+        }
+        return true;
+    };
     try {
-        root = Json::parse(text);
+        root = Json::parse(text, depthLimit);
     } catch (const Json::parse_error& error) {
         throw ContentError(source + ": not valid JSON (" + error.what() + ")");
+    } catch (const Json::exception& error) {
+        // A number too large for a double, and the like.
+        throw ContentError(source + ": " + error.what());
     }
     if (!root.is_object())
         throw ContentError(source + ": must be a JSON object, but is " + Shown(root));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,11 +29,16 @@ struct Named {
     E value;
 };
 
-// A short picture of a wrong value for a message.
+// A short picture of a wrong value for a message; only its first few members are looked at.
 std::string Shown(const Json& value);
 
+// Deeper nesting than any of our data files needs; a file past it is refused before it can
+// exhaust the stack.
+inline constexpr int kMaxJsonDepth = 64;
+
 // Reads the members of one JSON object, throwing a ContentError with the file, the entry and the
-// field named.
+// field named. It remembers which members it was asked for, so that a reader can refuse the rest
+// (RejectUnread): a misspelt field must not pass unnoticed.
 class Fields {
 public:
     Fields(const Json& object, std::string where, std::string prefix = "")
@@ -71,15 +77,23 @@ public:
         Fail(field, "is " + Shown(value) + ", which is not one of: " + known);
     }
 
+    // Fails for the first member nothing has asked for, suggesting a field that was asked for
+    // when the name is close to it. Call it once the entry has been read.
+    void RejectUnread() const;
+
     const std::string& where() const { return where_; }
+    // Messages from here on name the entry so (once its name is known).
+    void SetWhere(std::string where) { where_ = std::move(where); }
 
 private:
     const Json& object_;
     std::string where_;
     std::string prefix_;
+    mutable std::set<std::string, std::less<>> asked_;
 };
 
-// The whole text of a data file, parsed; `kind` words the messages ("catalogue file").
+// The whole text of a data file, parsed; `kind` words the messages ("catalogue file"). Every
+// error, the parser's included, is a ContentError that names the file.
 Json ReadJsonFile(const std::string& path, std::string_view kind);
 Json ParseJsonText(const std::string& text, const std::string& source);
 

@@ -13,6 +13,8 @@ inline constexpr int kWall = 8;
 inline constexpr int kTrap = 12;
 inline constexpr int kBarrier = 13;
 inline constexpr int kRacer = 14;
+// The shop's turning preview: drawn only by its own camera, into the picture on the panel.
+inline constexpr int kPreviewStage = 20;
 
 inline engine::Physics::LayerMask Mask(std::initializer_list<int> layers) {
     engine::Physics::LayerMask mask = 0;

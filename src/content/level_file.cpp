@@ -63,6 +63,7 @@ LevelPiece ReadPiece(const Fields& f) {
             }
             break;
     }
+    f.RejectUnread();
     return p;
 }
 
@@ -173,6 +174,7 @@ LevelLayout ReadLevel(const Json& root, const std::string& source) {
             throw ContentError(where + " must be an object, but is " + Shown(pieces[i]));
         level.pieces.push_back(ReadPiece(Fields(pieces[i], where)));
     }
+    top.RejectUnread();
     Validate(level);
     return level;
 }

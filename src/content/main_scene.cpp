@@ -3,16 +3,18 @@
 #include <memory>
 
 #include "ads/ads_handler.h"
-#include "ads/ads_manager_wrapper.h"
-#include "content/ads_object.h"
+#include "content/animated_button.h"
 #include "content/catalogue_art.h"
 #include "content/follow_player.h"
+#include "content/in_game_restart.h"
 #include "content/layers.h"
 #include "content/main_screens.h"
 #include "content/player_name.h"
 #include "content/racer_templates.h"
 #include "content/run_content.h"
 #include "content/scenery.h"
+#include "content/settings_popup.h"
+#include "content/shop_panel.h"
 #include "core/camera_mn.h"
 #include "core/camera_script.h"
 #include "core/fog_color.h"
@@ -24,7 +26,7 @@
 #include "economy/skin_mn.h"
 #include "economy/user_data.h"
 #include "economy/win_level.h"
-#include "frontend/setting.h"
+#include "frontend/show_ui_panel.h"
 #include "frontend/sound_mn.h"
 #include "frontend/vibrate_mn.h"
 #include "platform/audio/audio_device.h"
@@ -90,6 +92,8 @@ GameObject& BuildPlayCamera() {
     // portrait view, and so does the player's racer with its label and emoji against a side wall
     // (the follow keeps the camera within 2.5 units of the centre line).
     camera.fieldOfView = 72;
+    // The shop's preview stand has a camera of its own.
+    camera.cullingMask = kEveryLayer & ~(1u << layers::kPreviewStage);
     cameraObject.AddComponent<SkyMatchesFog>();
     cameraObject.AddComponent<game::CameraScript>().offset = {0, 9.2f, -8.6f};
 
@@ -121,6 +125,12 @@ void BuildCameraRig() {
     rig.SetActive(false);
 }
 
+void OpensPanel(Button& button, const Ref<GameObject>& container, ObjectTemplate panel) {
+    auto& opener = button.gameObject().AddComponent<game::ShowUIPanel>();
+    opener.UIContainer = container;
+    opener.panel = std::move(panel);
+}
+
 void WireScreens(const MainScreens& s, GameObject& managers) {
     auto& ui = managers.AddComponent<game::UIManager>();
     ui.gameUI = s.gamePanel;
@@ -134,7 +144,7 @@ void WireScreens(const MainScreens& s, GameObject& managers) {
 
     auto& counter = s.menuPanel->AddComponent<game::GamePlayCounter>();
     counter.tapToPlayButton = s.tapToPlayButton;
-    s.playButton->onClick.AddListener(counter, &game::GamePlayCounter::TapToPlay);
+    Animate(*s.playButton, counter, &game::GamePlayCounter::TapToPlay);
 
     auto& menu = s.menuPanel->AddComponent<game::MainMenu>();
     menu.txtLevel = s.levelLabel;
@@ -151,11 +161,13 @@ void WireScreens(const MainScreens& s, GameObject& managers) {
             WriteName(*manager->player->txtName, ShownPlayerName());
     });
 
-    s.restartButton->onClick.AddListener(ui, &game::UIManager::Restart);
-    s.skipLevelButton->onClick.AddListener(ui, &game::UIManager::LvlSkip_by_AD);
-    s.doubleGoldButton->onClick.AddListener(ui, &game::UIManager::Double_Gold_by_AD);
+    Animate(*s.gameRestartButton, *s.gamePanel->GetComponent<InGameRestart>(),
+            &InGameRestart::Restart);
+    Animate(*s.restartButton, ui, &game::UIManager::Restart);
+    Animate(*s.skipLevelButton, ui, &game::UIManager::LvlSkip_by_AD);
+    Animate(*s.doubleGoldButton, ui, &game::UIManager::Double_Gold_by_AD);
     Ref<GameObject> notice = s.adNotAvailable;
-    s.adNotAvailableClose->onClick.AddListener([notice] {
+    Animate(*s.adNotAvailableClose, [notice] {
         if (notice)
             notice->SetActive(false);
     });
@@ -169,28 +181,14 @@ void WireScreens(const MainScreens& s, GameObject& managers) {
     reward.txtPrice = s.rewardLabel;
     reward.txtPrice2 = s.doubleRewardLabel;
     reward.adNot_Available = s.adNotAvailable;
-    s.menuButton->onClick.AddListener(reward, &game::WinLevel::BackMainMenu);
+    Animate(*s.menuButton, reward, &game::WinLevel::BackMainMenu);
     s.winPanel->AddComponent<game::Ads_Handler>().adType = game::AdType::Interstitial;
     s.losePanel->AddComponent<game::Ads_Handler>().adType = game::AdType::Interstitial;
 
     s.goldLabel->gameObject().AddComponent<game::ShowGold>();
 
-    auto& settings = s.settingsPopup->AddComponent<game::Setting>();
-    settings.tgSound = s.soundToggle;
-    settings.tgVibrate = s.vibrationToggle;
-    s.soundToggle->onValueChanged.AddListener(settings, &game::Setting::OnChangeVolume);
-    s.vibrationToggle->onValueChanged.AddListener(settings, &game::Setting::OnChangeVibrate);
-    s.settingsClose->onClick.AddListener(static_cast<game::IPopUp&>(settings),
-                                         &game::IPopUp::Close);
-    Ref<GameObject> popup = s.settingsPopup;
-    s.settingsButton->onClick.AddListener([popup] {
-        // Closing leaves the pop-up shrunk; opening shows it at full size again.
-        if (!popup)
-            return;
-        game::SoundMN::Click();
-        popup->transform().SetLocalScale(vec3(1));
-        popup->SetActive(true);
-    });
+    OpensPanel(*s.settingsButton, s.canvas, SettingsPopupTemplate());
+    OpensPanel(*s.shopButton, s.canvas, ShopPanelTemplate());
 
     auto& tutorial = s.tutorialGuide->AddComponent<game::Tutorial>();
     tutorial.tutText = s.tutorialText;
@@ -205,10 +203,6 @@ void BuildMainScene() {
     SetUpLayers();
     BuildLight();
     BuildScenery();
-    // Until the consent scene exists, the first main scene of a run makes the ad manager and the
-    // analytics logger, and starts the ads as the consent screen would.
-    if (game::AdsManagerWrapper* ads = BuildRunServices())
-        ads->initialize(false);
     GameObject& managers = BuildManagers(content);
     GameObject& environment = CreateGameObject("Environment");
     auto& gameManager = managers.AddComponent<game::GameManager>();

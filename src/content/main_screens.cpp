@@ -11,7 +11,8 @@
 #include "content/ui_kit.h"
 #include "core/emoji_type.h"
 #include "economy/coin_collect_eff.h"
-#include "platform/sdk/ad_overlay_view.h"
+#include "frontend/animate_content.h"
+#include "frontend/easy_ui_animate.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_factory.h"
@@ -23,16 +24,12 @@ using engine::Hex;
 using engine::RectTransform;
 using glm::vec2;
 namespace pal = ui::palette;
+using ui::kBottom;
+using ui::kCentre;
+using ui::kTop;
+using ui::Rect;
 
-constexpr vec2 kTop{0.5f, 1.0f};
-constexpr vec2 kCentre{0.5f, 0.5f};
-constexpr vec2 kBottom{0.5f, 0.0f};
-// The menu's bottom row sits clear of the run's bottom banner, whose taps go to the ad.
-const float kAboveTheBanner = engine::AdOverlayView::BannerSize(engine::AdSize::SmartBanner).y + 20;
-
-RectTransform& Rect(const engine::Component& c) {
-    return engine::RequireRect(c);
-}
+const float kAboveTheBanner = ui::AboveTheBanner();
 
 void BuildGoldCounter(MainScreens& s, RectTransform& root) {
     engine::Image& pill =
@@ -48,14 +45,21 @@ void BuildGoldCounter(MainScreens& s, RectTransform& root) {
     s.goldLabel = label;
 }
 
+// The reward on the win panel, swelling and settling over and over.
+void Pop(engine::Component& reward) {
+    auto& pop = reward.gameObject().AddComponent<game::EasyUIAnimate>();
+    pop.Scale = true;
+    pop.PopingEffect = true;
+    pop.StartScale = 1.0f;
+    pop.EndScale = 1.25f;
+    pop.ScaleTime = 0.8f;
+    pop.ScaleEase = engine::Ease::OutQuad;
+}
+
 void BuildMenu(MainScreens& s, RectTransform& root) {
     RectTransform& panel = ui::Group("MenuPanel", root);
     s.menuPanel = panel.gameObject();
-    engine::Text& title = ui::Label("Title", panel, "SWIVEL", 130, pal::white, {680, 170}, true);
-    ui::Place(Rect(title), kTop, {0, -250}, {680, 170});
-    engine::Text& tagline = ui::Label("Tagline", panel, "pull back. let go. slide to win!", 34,
-                                      Hex(0xfff4c2), {680, 60}, true);
-    ui::Place(Rect(tagline), kTop, {0, -345}, {680, 60});
+    ui::GameTitle(panel);
 
     engine::Image& levelPill =
         ui::Card("LevelBadge", panel, {300, 84}, pal::purpleTop, pal::purpleBottom, 40);
@@ -144,7 +148,6 @@ void BuildGamePanel(MainScreens& s, RectTransform& root) {
     s.gameRestartButton = restart;
     auto& live = panel.gameObject().AddComponent<InGameRestart>();
     live.button = restart.gameObject();
-    restart.onClick.AddListener(live, &InGameRestart::Restart);
     BuildRaceReadout(panel);
 }
 
@@ -154,6 +157,7 @@ void BuildWinPanel(MainScreens& s, RectTransform& root) {
     s.winPanel = panel.gameObject();
     engine::Image& card = ui::Card("WinCard", panel, {600, 640}, pal::cardTop, pal::cardBottom, 44);
     ui::Place(Rect(card), kCentre, {0, 60}, {600, 640});
+    card.gameObject().AddComponent<game::AnimateContent>();
     RectTransform& c = Rect(card);
     engine::Image& ribbon =
         ui::Card("WinRibbon", c, {520, 120}, pal::orangeTop, pal::orangeBottom, 34);
@@ -170,6 +174,7 @@ void BuildWinPanel(MainScreens& s, RectTransform& root) {
     s.startCoin = coin.gameObject();
     engine::Text& reward = ui::Label("RewardLabel", c, "100", 84, Hex(0xf29100), {220, 110}, true);
     ui::Place(Rect(reward), kCentre, {70, 62}, {220, 110});
+    Pop(reward);
     s.rewardLabel = reward;
 
     engine::Button& twice =
@@ -202,6 +207,7 @@ void BuildLosePanel(MainScreens& s, RectTransform& root) {
     engine::Image& card =
         ui::Card("LoseCard", panel, {600, 560}, pal::cardTop, pal::cardBottom, 44);
     ui::Place(Rect(card), kCentre, {0, 40}, {600, 560});
+    card.gameObject().AddComponent<game::AnimateContent>();
     RectTransform& c = Rect(card);
     engine::Image& ribbon = ui::Card("LoseRibbon", c, {520, 120}, Hex(0xff7a8a), Hex(0xe03a4e), 34);
     ui::Place(Rect(ribbon), kTop, {0, 0}, {520, 120});
@@ -264,31 +270,7 @@ void BuildAdNotice(MainScreens& s, RectTransform& root) {
                                           "No video available right now.\nPlease try again later.");
     s.adNotAvailable = notice.backdrop.gameObject();
     s.adNotAvailableClose = notice.close;
-}
-
-void BuildSettings(MainScreens& s, RectTransform& root) {
-    engine::Image& dim = ui::Backdrop("SettingsPopup", root, pal::dim, true);
-    s.settingsPopup = dim.gameObject();
-    engine::Image& card =
-        ui::Card("SettingsCard", Rect(dim), {560, 520}, pal::cardTop, pal::cardBottom, 40);
-    ui::Place(Rect(card), kCentre, {0, 0}, {560, 520});
-    RectTransform& c = Rect(card);
-    engine::Image& ribbon =
-        ui::Card("SettingsRibbon", c, {480, 110}, pal::blueTop, pal::blueBottom, 32);
-    ui::Place(Rect(ribbon), kTop, {0, 0}, {480, 110});
-    ui::Place(Rect(ui::Label("SettingsTitle", Rect(ribbon), "SETTINGS", 58, pal::white, {480, 100},
-                             true)),
-              kCentre, {0, 4}, {480, 100});
-    engine::Toggle& sound = ui::Switch("SoundToggle", c, "Sound", {360, 80});
-    ui::Place(Rect(sound), kCentre, {0, 60}, {360, 80});
-    s.soundToggle = sound;
-    engine::Toggle& vibration = ui::Switch("VibrationToggle", c, "Vibration", {360, 80});
-    ui::Place(Rect(vibration), kCentre, {0, -50}, {360, 80});
-    s.vibrationToggle = vibration;
-    engine::Button& close = ui::StyledButton("SettingsClose", c, "DONE", {300, 100}, pal::orangeTop,
-                                             pal::orangeBottom, 46);
-    ui::Place(Rect(close), kBottom, {0, 80}, {300, 100});
-    s.settingsClose = close;
+    notice.card.gameObject().AddComponent<game::AnimateContent>();
 }
 
 void BuildEmojiLibrary(MainScreens& s, RectTransform& root) {
@@ -313,11 +295,10 @@ MainScreens BuildMainScreens() {
     BuildWinPanel(s, root);
     BuildLosePanel(s, root);
     BuildGoldCounter(s, root);
-    BuildSettings(s, root);
     BuildAdNotice(s, root);
     BuildEmojiLibrary(s, root);
-    for (auto* hidden : {&s.gamePanel, &s.winPanel, &s.losePanel, &s.tutorialPanel,
-                         &s.settingsPopup, &s.adNotAvailable}) {
+    for (auto* hidden :
+         {&s.gamePanel, &s.winPanel, &s.losePanel, &s.tutorialPanel, &s.adNotAvailable}) {
         (*hidden)->SetActive(false);
     }
     return s;

@@ -8,7 +8,6 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "platform/ui/toggle.h"
 
 namespace content {
 
@@ -50,11 +49,6 @@ struct MainScreens {
     engine::Ref<engine::GameObject> emptyPanel;
     // Always active, so the tutorial's component wakes with the scene whatever the level.
     engine::Ref<engine::GameObject> tutorialGuide;
-
-    engine::Ref<engine::GameObject> settingsPopup;
-    engine::Ref<engine::Toggle> soundToggle;
-    engine::Ref<engine::Toggle> vibrationToggle;
-    engine::Ref<engine::Button> settingsClose;
 
     engine::Ref<engine::GameObject> adNotAvailable;
     engine::Ref<engine::Button> adNotAvailableClose;

@@ -19,7 +19,7 @@ NoticePopup BuildNoticePopup(const std::string& name, engine::RectTransform& par
     engine::Button& close = ui::StyledButton(name + "Close", c, "OK", {300, 100}, pal::orangeTop,
                                              pal::orangeBottom, 46);
     ui::Place(engine::RequireRect(close), {0.5f, 0}, {0, 80}, {300, 100});
-    return {dim, close};
+    return {dim, card, close};
 }
 
 }  // namespace content

@@ -12,6 +12,7 @@ namespace content {
 // named after `name`: "<name>Card", "<name>Text" and "<name>Close".
 struct NoticePopup {
     engine::Image& backdrop;
+    engine::Image& card;
     engine::Button& close;
 };
 

@@ -1,11 +1,14 @@
 #include "content/run_content.h"
 
+#include <future>
+
 #include "content/catalogue_art.h"
 #include "content/level_builder.h"
 #include "content/level_file.h"
 #include "platform/audio/audio_device.h"
 #include "platform/runtime/process_static.h"
 #include "platform/runtime/world.h"
+#include "platform/system/side_work.h"
 
 namespace content {
 
@@ -16,6 +19,11 @@ engine::ContentCache<std::shared_ptr<RunContent>> loaded;
 RunContent& LoadRunContent() {
     if (!loaded.get()) {
         auto content = std::make_shared<RunContent>();
+        // The sounds are pure arithmetic: synthesised beside the rest.
+        const int sampleRate =
+            engine::World::Current().GetSubsystem<engine::AudioDevice>().output().sampleRate();
+        std::future<SoundBank> sounds =
+            engine::StartSideWork([sampleRate] { return MakeSoundBank(sampleRate); });
         content->levels = std::make_shared<game::LevelData>();
         int number = 1;
         for (const LevelLayout& layout : LoadLevels(DefaultLevelFolder())) {
@@ -23,8 +31,7 @@ RunContent& LoadRunContent() {
         }
         content->ads = AdsFile::Load(DefaultAdsFile());
         RunCatalogueArt();
-        auto& audio = engine::World::Current().GetSubsystem<engine::AudioDevice>();
-        content->sounds = MakeSoundBank(audio.output().sampleRate());
+        content->sounds = sounds.get();
         loaded = content;
     }
     return *loaded.get();

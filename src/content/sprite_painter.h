@@ -39,12 +39,14 @@ public:
 
 private:
     // Blends `color` at every pixel by the coverage the shape function reports (a signed
-    // distance: negative inside), over the box that bounds the shape.
+    // distance in pixels: negative inside), over the box that bounds the shape. Every shape's
+    // distance changes by at most one per pixel moved, which is what lets the fill skip runs of
+    // pixels wholly outside or wholly inside without asking.
     template <class Distance>
     void Fill(glm::vec2 min, glm::vec2 max, engine::Color color, Distance distance);
-    template <class Distance, class Shade>
-    void FillShaded(glm::vec2 min, glm::vec2 max, Distance distance, Shade shade);
-    void Blend(int x, int y, engine::Color color, float coverage);
+    // As Fill, with a colour per row.
+    template <class Distance, class RowColor>
+    void FillShaded(glm::vec2 min, glm::vec2 max, Distance distance, RowColor rowColor);
 
     std::shared_ptr<engine::Sprite> sprite_;
 };

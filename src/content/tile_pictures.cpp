@@ -6,12 +6,25 @@
 #include "content/tile_portraits.h"
 #include "platform/engine.h"
 #include "platform/runtime/world.h"
+#include "platform/system/side_work.h"
 
 namespace content {
 
 namespace {
 // Head and shoulders of a standing figure: everything above the chest.
 constexpr float kChestHeight = 1.0f;
+
+// The picture painted ahead for the entry, or painted now when none was.
+template <class Entry, class Paint>
+engine::SpriteRef Painted(std::map<std::string, std::future<engine::SpriteRef>>& ahead,
+                          const Entry& entry, Paint paint) {
+    auto found = ahead.find(entry.name);
+    if (found == ahead.end())
+        return paint(entry, TilePictures::kSize);
+    engine::SpriteRef picture = found->second.get();
+    ahead.erase(found);
+    return picture;
+}
 }  // namespace
 
 TileBackdrop TileBackdrop::For(engine::Color main) {
@@ -34,10 +47,23 @@ TilePictures::TilePictures(PictureMethod method) : method_(method) {
         studio_ = std::make_unique<PhotoStudio>();
 }
 
+void TilePictures::PaintAhead(const CatalogueFile& file) {
+    if (method_ != PictureMethod::Painted)
+        return;
+    auto ahead = [](auto paint, const auto& entry) {
+        return engine::StartSideWork(
+            [paint, entry]() -> engine::SpriteRef { return paint(entry, kSize); });
+    };
+    for (const SkinFileEntry& skin : file.skins)
+        skinsAhead_[skin.name] = ahead(PaintSkinPortrait, skin);
+    for (const ChairFileEntry& chair : file.chairs)
+        chairsAhead_[chair.name] = ahead(PaintChairPortrait, chair);
+}
+
 engine::SpriteRef TilePictures::Skin(const SkinFileEntry& entry,
                                      const engine::ObjectTemplate& preview) {
     if (method_ == PictureMethod::Painted)
-        return PaintSkinPortrait(entry, kSize);
+        return Painted(skinsAhead_, entry, PaintSkinPortrait);
     const TileBackdrop backdrop = TileBackdrop::For(entry.look.body);
     Shot shot;
     shot.azimuth = 24.0f;
@@ -53,7 +79,7 @@ engine::SpriteRef TilePictures::Skin(const SkinFileEntry& entry,
 engine::SpriteRef TilePictures::Chair(const ChairFileEntry& entry,
                                       const engine::ObjectTemplate& preview) {
     if (method_ == PictureMethod::Painted)
-        return PaintChairPortrait(entry, kSize);
+        return Painted(chairsAhead_, entry, PaintChairPortrait);
     const TileBackdrop backdrop = TileBackdrop::For(entry.look.seat);
     Shot shot;
     shot.azimuth = 32.0f;

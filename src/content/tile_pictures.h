@@ -1,6 +1,9 @@
 #pragma once
 
+#include <future>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "content/catalogue_file.h"
 #include "content/photo_studio.h"
@@ -33,6 +36,11 @@ public:
 
     PictureMethod method() const { return method_; }
 
+    // Painted pictures need neither the models nor GL, so this starts painting every entry's as
+    // side work while the caller builds the models; Skin and Chair then wait for theirs.
+    // Rendered pictures are taken one by one as asked.
+    void PaintAhead(const CatalogueFile& file);
+
     // `preview` is the skin's standing shop model; its head and shoulders fill the picture.
     engine::SpriteRef Skin(const SkinFileEntry& entry, const engine::ObjectTemplate& preview);
     // `preview` is the chair's shop model, standing on the floor; the whole chair fills it.
@@ -41,6 +49,8 @@ public:
 private:
     PictureMethod method_;
     std::unique_ptr<PhotoStudio> studio_;
+    std::map<std::string, std::future<engine::SpriteRef>> skinsAhead_;
+    std::map<std::string, std::future<engine::SpriteRef>> chairsAhead_;
 };
 
 }  // namespace content

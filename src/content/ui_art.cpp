@@ -169,6 +169,61 @@ engine::SpriteRef RestartIcon(int size) {
     });
 }
 
+engine::SpriteRef HomeIcon(int size) {
+    return Cached("home", size, [&](SpritePainter& p, float s) {
+        p.Triangle({s * 0.12f, s * 0.48f}, {s * 0.5f, s * 0.12f}, {s * 0.88f, s * 0.48f}, kWhite);
+        p.RoundedRect({s * 0.22f, s * 0.44f}, {s * 0.78f, s * 0.86f}, s * 0.04f, kWhite);
+        p.RoundedRect({s * 0.42f, s * 0.60f}, {s * 0.58f, s * 0.86f}, s * 0.03f, Hex(0x2b7ff0));
+    });
+}
+
+engine::SpriteRef VideoIcon(int size) {
+    return Cached("video", size, [&](SpritePainter& p, float s) {
+        p.RoundedRect({s * 0.08f, s * 0.28f}, {s * 0.66f, s * 0.74f}, s * 0.08f, kWhite);
+        p.Triangle({s * 0.62f, s * 0.51f}, {s * 0.92f, s * 0.30f}, {s * 0.92f, s * 0.72f}, kWhite);
+        p.Triangle({s * 0.28f, s * 0.38f}, {s * 0.28f, s * 0.64f}, {s * 0.48f, s * 0.51f},
+                   Hex(0x7a3ff0));
+    });
+}
+
+engine::SpriteRef LockIcon(int size) {
+    return Cached("lock", size, [&](SpritePainter& p, float s) {
+        const Color metal = Hex(0xdfe6f2), shade = Hex(0x5b6478);
+        p.Arc({s * 0.5f, s * 0.42f}, s * 0.2f, 180, 360, s * 0.09f, shade);
+        p.Line({s * 0.3f, s * 0.42f}, {s * 0.3f, s * 0.5f}, s * 0.09f, shade);
+        p.Line({s * 0.7f, s * 0.42f}, {s * 0.7f, s * 0.5f}, s * 0.09f, shade);
+        p.RoundedRect({s * 0.16f, s * 0.46f}, {s * 0.84f, s * 0.92f}, s * 0.1f, shade);
+        p.RoundedRect({s * 0.19f, s * 0.48f}, {s * 0.81f, s * 0.89f}, s * 0.08f, metal,
+                      Hex(0xaab4c8));
+        p.Circle({s * 0.5f, s * 0.64f}, s * 0.07f, shade);
+        p.Line({s * 0.5f, s * 0.66f}, {s * 0.5f, s * 0.78f}, s * 0.06f, shade);
+    });
+}
+
+engine::SpriteRef TickBadge(int size) {
+    return Cached("tick", size, [&](SpritePainter& p, float s) {
+        p.Circle({s * 0.5f, s * 0.53f}, s * 0.44f, Hex(0x1e7a1e));
+        p.Circle({s * 0.5f, s * 0.5f}, s * 0.42f, Hex(0x35b52e));
+        p.Line({s * 0.28f, s * 0.52f}, {s * 0.44f, s * 0.68f}, s * 0.11f, kWhite);
+        p.Line({s * 0.44f, s * 0.68f}, {s * 0.74f, s * 0.34f}, s * 0.11f, kWhite);
+    });
+}
+
+engine::SpriteRef LockedPicture(int size) {
+    return Cached("locked", size, [&](SpritePainter& p, float s) {
+        p.RoundedRect({0, 0}, {s, s}, s * 0.12f, Hex(0x46506a), Hex(0x232a3d));
+    });
+}
+
+engine::SpriteRef FloorShadow(int size) {
+    return Cached("floor", size, [&](SpritePainter& p, float s) {
+        for (int ring = 0; ring < 16; ++ring) {
+            const float k = 1.0f - static_cast<float>(ring) * 0.055f;
+            p.Ellipse({s * 0.5f, s * 0.5f}, {s * 0.48f * k, s * 0.46f * k}, Hex(0x1b2a4a, 0.035f));
+        }
+    });
+}
+
 engine::SpriteRef FinishFlag(int size) {
     return Cached("flag", size, [&](SpritePainter& p, float s) {
         p.Line({s * 0.18f, s * 0.08f}, {s * 0.18f, s * 0.94f}, s * 0.08f, kWhite);

@@ -5,9 +5,15 @@
 #include <tuple>
 
 #include "content/sprite_painter.h"
+#include "content/traced_names.h"
+#include "content/ui_art.h"
+#include "frontend/animate_content.h"
+#include "frontend/do_animation.h"
 #include "platform/object/game_object.h"
 #include "platform/runtime/process_static.h"
 #include "platform/runtime/world.h"
+#include "platform/sdk/ad_overlay_view.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/ui_factory.h"
 
 namespace content::ui {
@@ -24,6 +30,17 @@ unsigned Packed(Color c) {
     };
     return (byte(c.r) << 24) | (byte(c.g) << 16) | (byte(c.b) << 8) | byte(c.a);
 }
+
+// Keeps a title bobbing from the moment it first shows.
+class BobbingTitle : public engine::Component {
+public:
+    void Start() override {
+        // Settled where its anchors put it first: the bob moves from there, and a rect first
+        // placed before its canvas was up would otherwise bob around the wrong spot.
+        engine::RequireRect(*this).SyncChain();
+        game::DoAnimation::AnimateTitle(transform());
+    }
+};
 
 using CardKey = std::tuple<int, int, int, unsigned, unsigned>;
 // The same look at the same size is drawn once per run.
@@ -50,6 +67,10 @@ engine::SpriteRef CardSprite(vec2 size, Color top, Color bottom, float radius) {
 }
 }  // namespace
 
+float AboveTheBanner() {
+    return engine::AdOverlayView::BannerSize(engine::AdSize::SmartBanner).y + 20;
+}
+
 RectTransform& Place(RectTransform& rect, vec2 anchor, vec2 offset, vec2 size) {
     rect.SetAnchors(anchor, anchor);
     rect.sizeDelta = size;
@@ -64,6 +85,15 @@ RectTransform& Fill(RectTransform& rect) {
 
 RectTransform& Group(const std::string& name, RectTransform& parent) {
     return Fill(engine::CreateUiObject(name, parent));
+}
+
+RectTransform& ScreenOnDemand(const std::string& name, Color color) {
+    RectTransform& root = engine::CreateUiObject(name);
+    root.StretchToParent();
+    root.gameObject().AddComponent<engine::Image>().color = color;
+    root.gameObject().AddComponent<TracedLife>();
+    root.gameObject().AddComponent<game::AnimateContent>();
+    return root;
 }
 
 engine::Image& Card(const std::string& name, RectTransform& parent, vec2 size, Color top,
@@ -152,6 +182,48 @@ engine::Toggle& Switch(const std::string& name, RectTransform& parent, const std
     engine::RequireRect(*label).sizeDelta = {-(size.y + 24), 0};
     engine::RequireRect(*label).SetAnchoredPosition({(size.y + 24) * 0.5f, 0});
     return toggle;
+}
+
+engine::Slider& ProgressBar(const std::string& name, RectTransform& parent, vec2 size) {
+    engine::World::BuildScope scope(engine::World::Current());
+    engine::Slider& bar = engine::CreateSlider(name, parent);
+    RectTransform& rect = engine::RequireRect(bar);
+    rect.sizeDelta = size;
+    bar.interactable = false;
+    bar.disabledColor = palette::white;
+    const float radius = size.y * 0.5f;
+    // The parts are named after the bar, so that no other "Background" answers to a script.
+    auto part = [&](const char* part, const char* renamed) -> engine::Image& {
+        engine::GameObject& object = rect.transform().Find(part)->gameObject();
+        object.name = name + renamed;
+        return *object.GetComponent<engine::Image>();
+    };
+    engine::Image& track = part("Background", "Track");
+    track.sprite = CardSprite(size, Hex(0x23324f, 0.85f), Hex(0x141d33, 0.85f), radius);
+    track.color = palette::white;
+    // The fill only cuts the face to the value, so its rounded end stays round.
+    engine::Image& fill = part("Fill", "Fill");
+    fill.color = engine::colors::clear;
+    fill.gameObject().AddComponent<engine::RectMask>();
+    engine::Image& face =
+        Card(name + "Face", engine::RequireRect(fill), size, palette::gold, Hex(0xf29100), radius);
+    Place(engine::RequireRect(face), {0, 0.5f}, {size.x * 0.5f, 0}, size);
+    face.raycastTarget = false;
+    engine::Image& coin = part("Handle", "Coin");
+    coin.sprite = art::Coin();
+    coin.preserveAspect = true;
+    coin.color = palette::white;
+    engine::RequireRect(coin).sizeDelta = {size.y * 1.8f, size.y * 1.8f};
+    return bar;
+}
+
+void GameTitle(RectTransform& parent) {
+    engine::Text& title = Label("Title", parent, "SWIVEL", 130, palette::white, {680, 170}, true);
+    Place(engine::RequireRect(title), kTop, {0, -250}, {680, 170});
+    title.gameObject().AddComponent<BobbingTitle>();
+    engine::Text& tagline = Label("Tagline", parent, "pull back. let go. slide to win!", 34,
+                                  Hex(0xfff4c2), {680, 60}, true);
+    Place(engine::RequireRect(tagline), kTop, {0, -345}, {680, 60});
 }
 
 engine::Image& Picture(const std::string& name, RectTransform& parent, engine::SpriteRef sprite,

@@ -9,6 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 
@@ -33,6 +34,20 @@ inline constexpr engine::Color shadow = engine::Hex(0x000000, 0.35f);
 inline constexpr engine::Color dim = engine::Hex(0x0b1430, 0.6f);
 }  // namespace palette
 
+// Points of a parent to anchor at.
+inline constexpr glm::vec2 kTop{0.5f, 1.0f};
+inline constexpr glm::vec2 kCentre{0.5f, 0.5f};
+inline constexpr glm::vec2 kBottom{0.5f, 0.0f};
+
+// Where a screen's bottom row may start: clear of the run's bottom banner, whose taps go to the
+// ad.
+float AboveTheBanner();
+
+// The rect of a UI component's object.
+inline engine::RectTransform& Rect(const engine::Component& c) {
+    return engine::RequireRect(c);
+}
+
 // Anchors a rect at a point of its parent (0..1 each way) with its centre `offset` away.
 engine::RectTransform& Place(engine::RectTransform& rect, glm::vec2 anchor, glm::vec2 offset,
                              glm::vec2 size);
@@ -40,6 +55,10 @@ engine::RectTransform& Fill(engine::RectTransform& rect);
 
 // An empty holder of other elements, stretched over its parent; never blocks the pointer.
 engine::RectTransform& Group(const std::string& name, engine::RectTransform& parent);
+// The root of a screen made from a template over the whole canvas: a flat colour that blocks
+// the pointer, growing in each time it shows, its making and going reported like the scene's
+// own screens.
+engine::RectTransform& ScreenOnDemand(const std::string& name, engine::Color color);
 // A rounded gradient card.
 engine::Image& Card(const std::string& name, engine::RectTransform& parent, glm::vec2 size,
                     engine::Color top, engine::Color bottom, float radius = 28);
@@ -59,6 +78,13 @@ engine::InputField& TextField(const std::string& name, engine::RectTransform& pa
 // A big tick box with its caption, in the game's look.
 engine::Toggle& Switch(const std::string& name, engine::RectTransform& parent,
                        const std::string& caption, glm::vec2 size);
+// The game's name, bobbing from the moment it first shows, over its tagline, at the top of
+// the parent.
+void GameTitle(engine::RectTransform& parent);
+// A progress bar that only shows its value: a dark rounded track, a gold face revealed from the
+// left up to the value, and a coin riding at its end. Parts, after the bar's name: "<name>Track",
+// "<name>Fill" (with its face "<name>Face") and "<name>Coin".
+engine::Slider& ProgressBar(const std::string& name, engine::RectTransform& parent, glm::vec2 size);
 // A picture at its own aspect ratio.
 engine::Image& Picture(const std::string& name, engine::RectTransform& parent,
                        engine::SpriteRef sprite, glm::vec2 size);

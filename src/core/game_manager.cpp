@@ -147,6 +147,8 @@ Routine GameManager::IEEndGame(bool isWin) {
 }
 
 void GameManager::WinGame() {
+    // The reward the win panel owes is saved with the level advance, or neither is.
+    engine::Store::Transaction levelAndReward;
     SoundMN::Win();
     UIManager::Instance->Show(UIManager::Instance->winUI);
     levelData->UpdateCurrLevel();

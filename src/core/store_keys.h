@@ -14,5 +14,8 @@ inline constexpr const char* RemoveAds = "RemoveAds";
 inline constexpr const char* TermsShown = "TermsShown";
 inline constexpr const char* userConsent = "userConsent";
 inline constexpr const char* Feedbacktxt = "Feedbacktxt";
+// The part of a won reward the coins have not paid yet; saved with the level advance, so a kill
+// during the payout loses none of it.
+inline constexpr const char* rewardOwed = "rewardOwed";
 
 }  // namespace game::keys

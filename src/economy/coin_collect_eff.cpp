@@ -28,7 +28,7 @@ Routine CoinCollectEff::MoveToTarget() {
         t.SetPosition(MoveTowards(t.position(), target, maxDist));
         co_await NextFrame{};
     }
-    UserData::Instance->UpdateGold(value);
+    UserData::Instance->PayReward(value);
     paid = true;
     if (onPaid)
         onPaid(value);

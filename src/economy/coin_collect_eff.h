@@ -7,7 +7,7 @@
 namespace game {
 
 // One flying coin of the reward screen: covers a 25th of its starting distance per rendered
-// frame and pays its value into the wallet when it arrives.
+// frame and pays its value into the wallet when it arrives, out of the reward owed.
 class CoinCollectEff : public Component {
 public:
     vec3 target{0};

@@ -138,6 +138,8 @@ bool SkinMN::CanUnlock(int price) {
 void SkinMN::UnLockSkin(Skin& skin, int price) {
     EnsureLoaded();
     RequireEntryOf(Catalogue().ListCommonSkin, skin, "UnLockSkin");
+    // The gold and the unlock are saved together, or neither is.
+    engine::Store::Transaction purchase;
     engine::Debug::Log("UnlockSkin");
     UserData::Instance->UpdateGold(Charge(price));
     skin.isLock = false;
@@ -147,6 +149,7 @@ void SkinMN::UnLockSkin(Skin& skin, int price) {
 void SkinMN::UnlockChair(Chairs& chair, int price) {
     EnsureLoaded();
     RequireEntryOf(Catalogue().ListCommonChair, chair, "UnlockChair");
+    engine::Store::Transaction purchase;
     UserData::Instance->UpdateGold(Charge(price));
     chair.isLock = false;
     Save();

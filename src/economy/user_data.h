@@ -17,6 +17,12 @@ public:
     // Adds value (negative to spend). The sum saturates at the 32-bit limits instead of wrapping.
     void UpdateGold(int value);
 
+    // A won reward is owed (stored under "rewardOwed") until its coins have paid it; each
+    // payment adds to the gold and takes off what is owed in one save. A wallet that starts and
+    // finds gold still owed, from a run killed mid-payout, pays it at once.
+    void OweReward(int amount);
+    void PayReward(int value);
+
     // Labels may start before the wallet does: whoever comes first loads the stored amount, and
     // the store is read only that once.
     void EnsureLoaded();

@@ -22,6 +22,11 @@ int Doubled(int value) {
 }  // namespace
 
 void WinLevel::OnEnable() {
+    // Owed from the moment the panel shows; the game manager saves it with the level advance.
+    if (!rewardOwed) {
+        rewardOwed = true;
+        UserData::Instance->OweReward(price);
+    }
     txtLevel->SetText("Level " + std::to_string(Store::GetInt(keys::level, 1)));
     txtPrice->SetText(std::to_string(price));
     txtPrice2->SetText(std::to_string(Doubled(price)));
@@ -82,7 +87,7 @@ void WinLevel::SettleReward() {
     }
     int owed = std::max(price, 0) - paidSoFar;
     if (owed > 0)
-        UserData::Instance->UpdateGold(owed);
+        UserData::Instance->PayReward(owed);
 }
 
 void WinLevel::GetPrice2x() {}

@@ -37,6 +37,7 @@ private:
     std::vector<Ref<CoinCollectEff>> coins;
     int paidSoFar = 0;
     bool settled = false;
+    bool rewardOwed = false;
 };
 
 }  // namespace game

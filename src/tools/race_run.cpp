@@ -1,6 +1,8 @@
 #include "tools/race_run.h"
 
 #include "app/headless_step.h"
+#include "app/start_scene.h"
+#include "content/main_scene.h"
 #include "content/run_content.h"
 #include "content/scenes.h"
 #include "core/store_keys.h"
@@ -22,7 +24,8 @@ RaceResult PlayRace(const RaceSetup& setup) {
     // A fresh install plays the first level with no "level" stored.
     if (setup.level > 1)
         world.store().SetInt(game::keys::level, setup.level);
-    world.LoadScene("MainScene");
+    // As a player reaches it: past the consent scene, with what that scene leaves behind.
+    app::LoadStartScene(world, content::kMainScene);
 
     return AutopilotRun(setup.style, setup.seed).PlayRace(world, setup.limitSeconds);
 }

@@ -17,8 +17,8 @@
 #include "platform/ui/text.h"
 #include "support/game_harness.h"
 
-// The ad manager in the running game: made by the first main scene from assets/ads.json, reached
-// through the screens' buttons, its ads shown on the overlay that headless runs close by
+// The ad manager in the running game: made from assets/ads.json as the consent scene leaves it,
+// reached through the screens' buttons, its ads shown on the overlay that headless runs close by
 // themselves once they may.
 
 namespace {
@@ -60,6 +60,7 @@ public:
         Racer().Dead();
         Frames(1);
         ASSERT_TRUE(IsActive("LosePanel"));
+        Seconds(0.5);  // the card grows in before its buttons sit still
     }
     void PlayUntilTheEndPanel(bool win, int storedLevel) {
         if (win) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -8,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "app/headless_runner.h"
+#include "support/headless_run.h"
 
 // Whole headless runs of the game with the ads as they ship, or overridden with --ads, played by
 // the scripts in docs/scripts and read back from their trace files.
@@ -19,48 +16,21 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-const fs::path kScripts = fs::path(SWIVEL_ASSET_DIR) / ".." / "docs" / "scripts";
-
-class AdRuns : public testing::Test {
+class AdRuns : public testing_support::HeadlessRunTest {
 protected:
-    void TearDown() override { fs::remove_all(folder); }
-
-    // Runs the headless game and returns its exit code; the trace is read into `trace`.
+    // A script from docs/scripts played from launch, or without one a second of the main scene
+    // started directly.
     int Run(const std::string& script, std::optional<fs::path> ads = std::nullopt) {
         app::Options options;
-        options.headless = true;
         options.seed = 7;
-        options.dataDir = folder / "saves";
-        options.traceFile = folder / "trace.jsonl";
-        if (!script.empty())
-            options.scriptFile = kScripts / script;
-        else
+        if (!script.empty()) {
+            options.scriptFile = Scripts() / script;
+        } else {
+            options.scene = "MainScene";
             options.seconds = 1.2;
+        }
         options.adsFile = std::move(ads);
-        const int code = app::RunHeadless(options);
-        std::ifstream in(*options.traceFile);
-        for (std::string line; std::getline(in, line);)
-            trace.push_back(Json::parse(line));
-        return code;
-    }
-    std::vector<Json> Named(const std::string& ev) const {
-        std::vector<Json> found;
-        for (const Json& line : trace) {
-            if (line["ev"] == ev)
-                found.push_back(line);
-        }
-        return found;
-    }
-    // Index of the first trace line with these fields, or the trace's length.
-    size_t IndexOf(const Json& fields) const {
-        for (size_t i = 0; i < trace.size(); ++i) {
-            bool matches = true;
-            for (const auto& [key, value] : fields.items())
-                matches = matches && trace[i].contains(key) && trace[i][key] == value;
-            if (matches)
-                return i;
-        }
-        return trace.size();
+        return HeadlessRunTest::Run(options);
     }
     std::vector<int> GoldWrites() const {
         std::vector<int> gold;
@@ -70,9 +40,6 @@ protected:
         }
         return gold;
     }
-
-    fs::path folder = fs::temp_directory_path() / ("swivel-ad-runs-" + std::to_string(::getpid()));
-    std::vector<Json> trace;
 };
 
 TEST_F(AdRuns, TheDoubleGoldVideoPaysTwoHundredOnTopOfTheLevelsHundred) {
@@ -91,7 +58,7 @@ TEST_F(AdRuns, TheDoubleGoldVideoPaysTwoHundredOnTopOfTheLevelsHundred) {
 }
 
 TEST_F(AdRuns, WithTheVideosSetToNoFillTheSameTapShowsTheNoticeAndPaysNothing) {
-    ASSERT_EQ(Run("double-gold-nofill.script", kScripts / "rewarded-nofill.ads.json"), 0);
+    ASSERT_EQ(Run("double-gold-nofill.script", Scripts() / "rewarded-nofill.ads.json"), 0);
     EXPECT_EQ(IndexOf({{"ev", "ad"}, {"call", "show"}}), trace.size()) << "no ad was shown";
     EXPECT_EQ(IndexOf({{"ev", "ad_event"}, {"event", "reward"}}), trace.size());
     EXPECT_LT(IndexOf({{"ev", "active"}, {"name", "AdNotAvailable"}, {"on", true}}), trace.size());

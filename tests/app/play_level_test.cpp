@@ -14,6 +14,7 @@ TEST_F(PlayLevel, AScriptedPlayerWinsTheFirstLevel) {
         "wait 0.5\n"
         "expect-text LevelLabel Level 1\n"
         "tap PlayButton\n"
+        "wait 0.2\n"  // the button's press plays before the race starts
         "expect-active GamePanel\n"
         "drag 360 500 360 1270 0.6\n"
         "wait 2.5\n"

@@ -17,17 +17,10 @@
 #include "platform/system/screen.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
+#include "support/game_trace.h"
 
 namespace {
 namespace fs = std::filesystem;
-
-std::vector<engine::Json> ReadTrace(const fs::path& file) {
-    std::vector<engine::Json> lines;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(engine::Json::parse(line));
-    return lines;
-}
 
 size_t Count(const std::vector<engine::Json>& trace, const char* event, const char* racer = "") {
     size_t n = 0;
@@ -86,8 +79,8 @@ TEST_F(RecordReplay, AReplayedLevelWithBotsRunsFrameForFrameAsRecorded) {
     replayed.traceFile = Temp("replayed.jsonl");
     ASSERT_EQ(Run(replayed), 0) << lastOutput;
 
-    const std::vector<engine::Json> first = ReadTrace(Temp("played.jsonl"));
-    const std::vector<engine::Json> second = ReadTrace(Temp("replayed.jsonl"));
+    const std::vector<engine::Json> first = testing_support::ReadGameTrace(Temp("played.jsonl"));
+    const std::vector<engine::Json> second = testing_support::ReadGameTrace(Temp("replayed.jsonl"));
     // A real race: both bots and the player launched, bumped and the level ended.
     EXPECT_GT(Count(first, "launch", "player"), 2u);
     EXPECT_GT(Count(first, "launch", "bot"), 4u);
@@ -144,7 +137,7 @@ TEST_F(RecordReplay, FrameLengthsTypingAndTheScreenReplayExactly) {
         engine::Screen::SetSize(720, 1280);
         frames(4);
         world.GetSubsystem<app::InputRecorder>().Finish();
-        original = world.trace().events();
+        original = testing_support::GameSide(world.trace().events());
         originalStatus = StatusOf(world);
         originalTime = world.time();
     }
@@ -163,7 +156,7 @@ TEST_F(RecordReplay, FrameLengthsTypingAndTheScreenReplayExactly) {
     EXPECT_EQ(world.time().frameCount, originalTime.frameCount);
     EXPECT_EQ(world.time().time, originalTime.time);
     EXPECT_EQ(world.time().unscaledTime, originalTime.unscaledTime);
-    const auto& replayed = world.trace().events();
+    const auto replayed = testing_support::GameSide(world.trace().events());
     // The typing reached the field: the demo greets the name with the '#' taken back.
     EXPECT_EQ(originalStatus, "Hello, Ana");
     EXPECT_EQ(StatusOf(world), originalStatus);

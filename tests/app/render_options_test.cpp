@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/headless_runner.h"
 #include "content/render_demo_scene.h"
+#include "support/game_process.h"
 
 namespace {
 
@@ -63,6 +64,29 @@ TEST(HeadlessRun, DrawsNothingAndStartsNoVideo) {
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("ran 60 frames"), std::string::npos) << out;
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+}
+
+// The real binary drawing the main scene offscreen, as a screenshot run does. In the sanitizer
+// build this is where the GL driver's own leaks (and the leak checker's trouble with its TLS)
+// used to end every such run with exit code 1; the crash came one run in two, so three runs.
+TEST(HeadlessRun, AnOffscreenRenderOfTheMainSceneEndsCleanly) {
+    namespace fs = std::filesystem;
+    const fs::path folder =
+        fs::temp_directory_path() / ("swivel-render-run-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (int run = 0; run < 3; ++run) {
+        const fs::path shot = folder / ("shot" + std::to_string(run) + ".png");
+        testing_support::GameProcess game(
+            {"--headless", "--render", "--scene", "MainScene", "--seconds", "0.2", "--screenshot",
+             shot.string(), "--data-dir", (folder / "data").string()},
+            folder / "out");
+        const int status = game.Wait();
+        const std::string said = testing_support::ReadText(folder / "out");
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
+        EXPECT_TRUE(fs::exists(shot));
+    }
+    fs::remove_all(folder);
 }
 
 }  // namespace

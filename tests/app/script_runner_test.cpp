@@ -2,6 +2,7 @@
 
 #include "app/script_runner.h"
 #include "content/scenes.h"
+#include "platform/store/store_file_fixture.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -33,7 +34,8 @@ TEST_F(ScriptRunnerTest, TapsDragsTypesAndExpects) {
                    "type DemoInput Ana Lu\n"
                    "expect-text DemoStatus Hello, Ana Lu\n"
                    "expect-active DemoList\n"
-                   "expect-inactive NoSuchThing\n"),
+                   "expect-inactive NoSuchThing\n"
+                   "expect-scene UiDemo\n"),
               "");
 }
 
@@ -46,9 +48,12 @@ TEST_F(ScriptRunnerTest, TheFirstUnmetLineStopsTheScriptAndIsNamed) {
          {Case{"frames 1\nexpect-text DemoStatus Wrong",
                "line 2: expected DemoStatus to show \"Wrong\", but it shows \"Tap something\""},
           Case{"tap Missing", "line 1: tap Missing: no active UI element has that name"},
+          Case{"tap \x1b[2J", "line 1: tap \\x1b[2J: no active UI element has that name"},
           Case{"expect-inactive DemoButton", "line 1: expected DemoButton to be inactive"},
           Case{"expect-store level 3",
                "line 1: expected the store to hold 3 under level, but it holds (nothing)"},
+          Case{"frames 1\nexpect-scene MainScene",
+               "line 2: expected the scene MainScene, but UiDemo is the active one"},
           Case{"type DemoButton x",
                "line 1: type DemoButton: no active input field has that name"}}) {
         EXPECT_EQ(Play(c.script), c.failure);
@@ -64,6 +69,29 @@ TEST_F(ScriptRunnerTest, TimeAndForegroundActionsReachTheWorld) {
     EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
     EXPECT_EQ(world->trace().EventsNamed("log").back()["text"],
               "screenshot none.png skipped: no renderer in this run");
+}
+
+// expect-store looks at what a restart would find: the file, not the game's memory.
+using ExpectStoreOnDisk = testing_support::StoreFileTest;
+
+TEST_F(ExpectStoreOnDisk, FailsWhileTheValueIsOnlyInMemory) {
+    engine::WorldConfig config;
+    config.settingsFile = file;
+    testing::internal::CaptureStderr();
+    engine::World world(config);
+    auto expectGold = app::ParseScript("expect-store gold 5\n");
+    ASSERT_TRUE(expectGold.script);
+    {
+        testing_support::OtherConnection other(file);
+        other.Run("BEGIN IMMEDIATE; INSERT OR REPLACE INTO settings VALUES('other', 1);");
+        world.store().SetInt("gold", 5);
+        EXPECT_EQ(app::ScriptRunner(world, nullptr).Run(*expectGold.script),
+                  "line 1: expected the store to hold 5 under gold, but it holds (nothing) (the "
+                  "game has 5 but could not save it)");
+        other.Run("COMMIT");
+    }
+    EXPECT_EQ(app::ScriptRunner(world, nullptr).Run(*expectGold.script), "");
+    testing::internal::GetCapturedStderr();
 }
 
 }  // namespace

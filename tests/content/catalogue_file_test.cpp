@@ -123,8 +123,12 @@ class BrokenCatalogue : public testing::TestWithParam<BrokenCase> {};
 TEST_P(BrokenCatalogue, NamesTheFileTheEntryAndTheField) {
     Json document = Json::parse(kSmall);
     GetParam().breakIt(document);
+    // Some faults cannot be held in a document, only written in the text.
+    std::string text = document.dump();
+    if (auto huge = text.find("\"HUGE\""); huge != std::string::npos)
+        text.replace(huge, 6, "1e999");
     try {
-        CatalogueFile::Parse(document.dump(), "test.json");
+        CatalogueFile::Parse(text, "test.json");
         FAIL() << "accepted a broken catalogue";
     } catch (const CatalogueError& error) {
         EXPECT_EQ(error.what(), GetParam().message);
@@ -206,7 +210,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "\"#3a7bd5\", but is \"#fff\" (string)"},
         BrokenCase{"ColourNotHex", [](Json& d) { Chair(d, 1)["colors"]["seat"] = "#12345g"; },
                    "test.json: chairs[1] \"Throne\": \"colors.seat\" must be a colour written "
-                   "like \"#3a7bd5\", but is \"#12345g\" (string)"}),
+                   "like \"#3a7bd5\", but is \"#12345g\" (string)"},
+        BrokenCase{"MisspeltEntryField", [](Json& d) { Skin(d, 1)["prise"] = 100; },
+                   "test.json: skins[1] \"Cap\": \"prise\" is not a field this entry uses (did "
+                   "you mean \"price\"?)"},
+        BrokenCase{"UnknownColour", [](Json& d) { Chair(d, 1)["colors"]["glow"] = "#ffffff"; },
+                   "test.json: chairs[1] \"Throne\": \"colors.glow\" is not a field this entry "
+                   "uses"},
+        BrokenCase{"UnknownTopField", [](Json& d) { d["currency"] = "gold"; },
+                   "test.json: \"currency\" is not a field this entry uses"},
+        BrokenCase{"PriceTooLargeForADouble", [](Json& d) { Skin(d, 1)["price"] = "HUGE"; },
+                   "test.json: [json.exception.out_of_range.406] number overflow parsing "
+                   "'1e999'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CatalogueFileTest, TextThatIsNotJsonIsNamed) {

@@ -71,6 +71,27 @@ INSTANTIATE_TEST_SUITE_P(
             Level(std::string(kFloor) +
                   R"(, {"type": "spinner", "at": [0, -6], "length": 6, "height": 1, "speed": 90})"),
             "level.json: pieces[1] (spinner) stands on the finish's resting point"},
+        BrokenCase{"MisspeltField",
+                   Level(std::string(kFloor) + R"(, {"type": "wall", "x": [-7, -6], "z": [-75, 0],)"
+                                               R"( "height": 1, "heigth": 9})"),
+                   "level.json: pieces[1]: \"heigth\" is not a field this entry uses (did you "
+                   "mean \"height\"?)"},
+        BrokenCase{"FieldOfAnotherKind",
+                   Level(R"({"type": "floor", "x": [-6, 6], "z": [-75, 0], "height": 2})"),
+                   "level.json: pieces[0]: \"height\" is not a field this entry uses"},
+        BrokenCase{"UnknownTopField",
+                   R"({"name": "x", "author": "me", "pieces": [)" + std::string(kFloor) + "]}",
+                   "level.json: \"author\" is not a field this entry uses"},
+        BrokenCase{"NumberTooLarge",
+                   Level(std::string(kFloor) + R"(, {"type": "wall", "x": [-7, -6], "z": [-75, 0],)"
+                                               R"( "height": 1e999})"),
+                   "level.json: [json.exception.out_of_range.406] number overflow parsing "
+                   "'1e999'"},
+        BrokenCase{"NestedTooDeep", std::string(100000, '[') + std::string(100000, ']'),
+                   "level.json: nests lists and objects more than 64 deep"},
+        BrokenCase{"DeepButWithinTheLimit",
+                   R"({"name": )" + std::string(60, '[') + std::string(60, ']') + "}",
+                   "level.json: \"name\" must be text, but is [[[[[...]]]]] (array)"},
         BrokenCase{"BlockAsTheBackWall",
                    Level(std::string(kFloor) +
                          R"(, {"type": "block", "x": [-6.6, 6.6], "z": [0, 0.6], "height": 1.6})"),

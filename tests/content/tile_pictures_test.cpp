@@ -98,6 +98,23 @@ TEST_F(PaintedTiles, EveryEntryGetsItsOwnOpaqueSquarePictureInItsColours) {
     }
 }
 
+// Pictures painted ahead on other threads are each entry's own, as painting them one by one
+// makes them.
+TEST_F(PaintedTiles, PaintingAheadGivesEachEntryTheSamePicture) {
+    TilePictures ahead(PictureMethod::Painted);
+    ahead.PaintAhead(file);
+    const engine::ObjectTemplate none(
+        "none", []() -> engine::GameObject& { return engine::CreateGameObject("none"); });
+    for (const auto& skin : file.skins) {
+        SCOPED_TRACE(skin.name);
+        EXPECT_EQ(ahead.Skin(skin, none)->rgba, pictures.Skin(skin, none)->rgba);
+    }
+    for (const auto& chair : file.chairs) {
+        SCOPED_TRACE(chair.name);
+        EXPECT_EQ(ahead.Chair(chair, none)->rgba, pictures.Chair(chair, none)->rgba);
+    }
+}
+
 TEST_F(PaintedTiles, TheBackdropIsLighterAtTheTopAndKeepsTheHue) {
     const content::TileBackdrop backdrop = content::TileBackdrop::For(engine::Hex(0x3a7bd5));
     EXPECT_GT(backdrop.top.r + backdrop.top.g + backdrop.top.b,

@@ -110,6 +110,19 @@ TEST_F(CatalogueTest, UnlockingAChairChargesAndSavesWithoutALogLine) {
     EXPECT_TRUE(LogLines().empty());
 }
 
+// A kill between the charge and the unlock must not take the gold and leave the entry locked.
+TEST_F(CatalogueTest, AnUnlockSavesTheChargeAndTheEntryTogether) {
+    world->store().SetInt(game::keys::gold, 1000);
+    SkinMN& catalogue = StartMain();
+    catalogue.UnLockSkin(catalogue.Data->ListCommonSkin[1], 100);
+    catalogue.UnlockChair(catalogue.Data->ListCommonChair[1], 100);
+    std::vector<Json> saves = world->trace().EventsNamed("store.save");
+    ASSERT_GE(saves.size(), 2u);
+    const Json together = Json::array({"gold", "skin", "chair"});
+    EXPECT_EQ(saves[saves.size() - 2]["keys"], together);
+    EXPECT_EQ(saves.back()["keys"], together);
+}
+
 TEST_F(CatalogueTest, TheSelectionSurvivesARestart) {
     SkinMN& catalogue = StartMain();
     game::SkinData& data = *catalogue.Data;

@@ -3,6 +3,7 @@
 #include "ads/ads_handler.h"
 #include "core/store_keys.h"
 #include "core/ui_manager.h"
+#include "economy/user_data.h"
 #include "economy/win_level.h"
 #include "support/game_harness.h"
 
@@ -88,6 +89,57 @@ TEST_F(RewardTest, LeavingEarlyStillPaysTheWholeReward) {
     EXPECT_EQ(GoldWrites().back(), 100);
     EXPECT_EQ(world->activeSceneName(), "MainScene");
 }
+
+// What is still owed is saved with the level advance and paid off with each coin, so a kill at
+// any moment of the payout leaves gold plus what is owed equal to everything won.
+TEST_F(RewardTest, TheRewardOwedIsSavedWithTheLevelAndPaidOffCoinByCoin) {
+    Manager().EndGame(true);
+    Seconds(6);
+    std::vector<int> owed;
+    bool savedWithTheLevel = false;
+    for (const auto& save : Events("store.save")) {
+        const Json& keys = save["keys"];
+        if (std::find(keys.begin(), keys.end(), "level") != keys.end()) {
+            savedWithTheLevel = std::find(keys.begin(), keys.end(), "rewardOwed") != keys.end();
+        } else {
+            EXPECT_EQ(keys, Json::array({"gold", "rewardOwed"}));
+        }
+    }
+    for (const auto& e : Events("store.int")) {
+        if (e["key"] == "rewardOwed")
+            owed.push_back(e["value"]);
+    }
+    EXPECT_TRUE(savedWithTheLevel);
+    EXPECT_EQ(owed, (std::vector<int>{100, 90, 80, 70, 60, 50, 40, 30, 20, 10, 0}));
+    EXPECT_EQ(world->store().GetInt(game::keys::level), 8);
+    EXPECT_EQ(world->store().GetInt(game::keys::gold), 100);
+}
+
+struct OwedCase {
+    int gold;
+    int owed;
+    int goldAfter;
+};
+
+class RewardOwedAtStart : public testing_support::GameHarness,
+                          public ::testing::WithParamInterface<OwedCase> {};
+
+// A run killed mid-payout left gold owed: the next wallet pays it, once.
+TEST_P(RewardOwedAtStart, IsPaidOnceByTheNextWallet) {
+    StartMainScene(
+        {{game::keys::gold, GetParam().gold}, {game::keys::rewardOwed, GetParam().owed}});
+    Frames(1);
+    EXPECT_EQ(game::UserData::Instance->gold, GetParam().goldAfter);
+    world->LoadScene("MainScene");
+    Frames(2);
+    EXPECT_EQ(game::UserData::Instance->gold, GetParam().goldAfter);
+    EXPECT_EQ(world->store().GetInt(game::keys::gold), GetParam().goldAfter);
+    EXPECT_LE(world->store().GetInt(game::keys::rewardOwed), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Owed, RewardOwedAtStart,
+                         ::testing::Values(OwedCase{40, 60, 100}, OwedCase{40, 0, 40},
+                                           OwedCase{40, -5, 40}, OwedCase{0, 100, 100}));
 
 TEST_F(RewardTest, TheAdHandlersOfTheEndPanelsAreOnFromLevelFour) {
     for (auto* panel : {&game::UIManager::Instance->winUI, &game::UIManager::Instance->loseUI}) {

@@ -15,7 +15,7 @@ protected:
         StartMainScene(stored);
         Frames(1);
         Tap("SettingsButton");
-        Frames(1);
+        Seconds(0.5);  // it grows in before it takes taps where it ends up
     }
     Toggle& Switch(const char* name) { return *world->Find(name)->GetComponent<Toggle>(); }
 };
@@ -32,7 +32,7 @@ TEST_P(SettingOpens, TheTogglesShowTheLiveStateAndNothingIsStored) {
     Open(GetParam().stored);
     ASSERT_TRUE(IsActive("SettingsPopup"));
     EXPECT_EQ(Switch("SoundToggle").isOn(), GetParam().soundOn);
-    EXPECT_EQ(Switch("VibrationToggle").isOn(), GetParam().vibrationOn);
+    EXPECT_EQ(Switch("VibrateToggle").isOn(), GetParam().vibrationOn);
     // The store holds only what the test put there: opening wrote nothing.
     for (auto& e : Events("store.int"))
         EXPECT_EQ(e["f"].get<int>(), 0) << e.dump();
@@ -57,19 +57,23 @@ TEST_F(SettingTest, SwitchingSoundOffClicksFirstThenMutesAndStores) {
             store = i;
     }
     EXPECT_LT(click, store);
-    Tap("VibrationToggle");
+    Tap("VibrateToggle");
     EXPECT_EQ(game::VibrateMN::Instance->Virate, 0);
     EXPECT_EQ(world->store().GetInt(game::keys::vibrate, -1), 0);
 }
 
 TEST_F(SettingTest, ClosingShrinksThePopUpAwayAndOpeningShowsItWhole) {
     Open({});
-    Tap("SettingsClose");
+    Ref<GameObject> popup(world->Find("SettingsPopup"));
+    Tap("CloseButton");
     Seconds(0.3);
     EXPECT_FALSE(IsActive("SettingsPopup"));
+    EXPECT_NEAR(popup->transform().localScale().x, 0.2f, 1e-6f);
     Tap("SettingsButton");
     EXPECT_TRUE(IsActive("SettingsPopup"));
-    EXPECT_EQ(world->Find("SettingsPopup")->transform().localScale(), vec3(1));
+    EXPECT_EQ(world->Find("SettingsPopup"), popup.Get()) << "the same pop-up, shown again";
+    Seconds(0.5);
+    EXPECT_EQ(popup->transform().localScale(), vec3(1));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "content/scenes.h"
 #include "core/game_manager.h"
+#include "frontend/button_animation.h"
 #include "platform/input/pointer_input.h"
 #include "platform/sdk/ad_overlay.h"
 #include "platform/ui/ui_system.h"
@@ -26,11 +27,13 @@ protected:
         content::RegisterScenes(*world);
     }
 
-    // Writes the store (as a returning player's save would hold it), then loads the main scene;
-    // it is built on the next frame.
+    // Writes the store (as a returning player's save would hold it), then loads the main scene
+    // as a run started there does, with what the consent scene would have left; it is built on
+    // the next frame.
     void StartMainScene(const std::map<std::string, int>& stored = {}) {
         for (const auto& [key, value] : stored)
             world->store().SetInt(key, value);
+        content::PrepareStartAt("MainScene");
         world->LoadScene("MainScene");
         Frames(1);
         sceneStartFrame_ = Frame();
@@ -52,13 +55,19 @@ protected:
 
     bool IsActive(const std::string& name) const { return world->Find(name) != nullptr; }
 
+    // Presses and releases on the element; on an animated button it also waits out the press,
+    // so the button's action has run when it returns.
     void Tap(const std::string& name) {
         auto rect = engine::UI::ScreenRectOf(name);
         ASSERT_TRUE(rect) << "no active element " << name;
+        engine::Ref<game::ButtonAnimation> animated(
+            world->Find(name) ? world->Find(name)->GetComponent<game::ButtonAnimation>() : nullptr);
         Pointer().Press(rect->center());
         Frames(1);
         Pointer().Release(rect->center());
         Frames(1);
+        if (animated)
+            RunUntil([&] { return !animated || animated->btn->interactable; }, 1);
     }
 
     // A pull on the aim surface in screen pixels (origin bottom left), one step a frame.

@@ -32,6 +32,7 @@ TEST(AdOverlayWindow, DrawsTheCardOverTheGame) {
                                                  "screenshot "
                                               << shot.string() << "\n";
     app::Options options;
+    options.scene = "MainScene";
     options.scriptFile = folder / "app-open.script";
     options.dataDir = folder / "saves";
     testing::internal::CaptureStdout();

@@ -8,6 +8,7 @@
 #include "app/headless_runner.h"
 #include "app/window_runner.h"
 #include "platform/system/trace.h"
+#include "support/game_trace.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -20,14 +21,14 @@ std::vector<engine::Json> ReadTrace(const fs::path& file) {
     for (std::string line; std::getline(in, line);) {
         engine::Json e = engine::Json::parse(line);
         if (e["f"] != 0 || e["ev"] != "log")
-            lines.push_back(e);
+            lines.push_back(testing_support::GameSide(e));
     }
     return lines;
 }
 
 // A window runs at whatever pace its frames come (uncapped here, so no two are alike); the
 // recording keeps each frame's length, and its headless replay follows the window's race line for
-// line, the real-time clock included.
+// line.
 TEST(RecordWindow, AWindowedRaceReplaysHeadlessFrameForFrame) {
     const fs::path folder = fs::temp_directory_path() / "swivel-record-window";
     fs::remove_all(folder);

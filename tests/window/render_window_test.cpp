@@ -8,6 +8,10 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_settings.h"
 #include "platform/system/screen.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_factory.h"
 #include "window/window_fixture.h"
 
 namespace {
@@ -233,6 +237,44 @@ TEST_F(PlainScene, ABlobShadowDarkensTheGroundUnderItsObjectSoftly) {
     EXPECT_LT(brightness(0), 0.6f);              // dark in the middle
     EXPECT_GT(brightness(0.9f), brightness(0));  // lighter towards the rim
     EXPECT_GT(brightness(3.0f), 0.98f);          // untouched outside
+}
+
+TEST_F(PlainScene, ACameraDrawsItsLayerIntoATextureThatAPanelShows) {
+    constexpr int kStage = 20;
+    GameObject& box = CreateGameObject("Model");
+    box.SetLayer(kStage);
+    // Above the stage camera's axis: it shows in the top half of the panel, right way up.
+    box.transform().SetPosition({0, 0.8f, 5});
+    auto& r = box.AddComponent<MeshRenderer>();
+    r.mesh = std::make_shared<Mesh>(MeshBuilder::Box({1.5f, 1.5f, 1.5f}));
+    r.material = MakeMaterial(Hex(0xff0000), true);
+    Camera::main()->cullingMask = kEveryLayer & ~(1u << kStage);
+    auto& stage = CreateGameObject("Stage Camera").AddComponent<Camera>();
+    stage.cullingMask = 1u << kStage;
+    stage.backgroundColor = Hex(0x00ff00);
+    stage.targetTexture = MakeRenderTexture("Stage", 128, 128);
+
+    Canvas& canvas = CreateCanvas("Canvas");
+    RectTransform& shown = CreateUiObject("Preview", RequireRect(canvas));
+    shown.SetAnchors({0, 0}, {0, 0});
+    shown.sizeDelta = {300, 300};
+    shown.SetAnchoredPosition({200, 1000});
+    shown.gameObject().AddComponent<RawImage>().texture = stage.targetTexture;
+    Frames(2);
+
+    Picture shot = Screenshot("render-texture.png");
+    auto at = [&](float x, float y) {  // reference pixels from the bottom left
+        const float scale = static_cast<float>(shot.width) / Screen::kReferenceWidth;
+        return shot.At(static_cast<int>(x * scale), shot.height - 1 - static_cast<int>(y * scale));
+    };
+    glm::vec3 model = at(200, 1045);
+    EXPECT_GT(model.r, 0.9f) << "the box above the middle of the panel";
+    EXPECT_LT(model.g, 0.1f);
+    EXPECT_GT(at(200, 955).g, 0.9f) << "nothing below the middle";
+    EXPECT_GT(at(80, 1120).g, 0.9f) << "the stage's own background at the panel's corner";
+    glm::vec3 screen = at(360, 640);
+    EXPECT_LT(screen.r, 0.1f) << "the main camera leaves the stage's layer out";
+    EXPECT_LT(screen.g, 0.1f);
 }
 
 }  // namespace

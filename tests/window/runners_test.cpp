@@ -7,6 +7,7 @@
 #include "app/headless_runner.h"
 #include "app/window_runner.h"
 #include "content/render_demo_scene.h"
+#include "support/repeated_signal.h"
 #include "window/window_fixture.h"
 
 namespace {
@@ -45,6 +46,25 @@ TEST_P(Runners, LeaveAScreenshotOfTheSceneWhenTheRunEnds) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, Runners, testing::Values(RunCase{"Windowed", false}, RunCase{"HeadlessOffscreen", true}),
     [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+
+// Runs that draw start SDL's video, which would take the stop signals for window events no
+// headless run reads; each still ends at SIGTERM through its own teardown.
+TEST_P(Runners, EndAtATerminateSignal) {
+    app::Options options;
+    options.headless = GetParam().headless;
+    options.render = GetParam().headless;
+    options.scene = content::kRenderDemoScene;
+    options.seconds = 30;  // ends a run that misses the signal, with the wrong code
+    options.fps = 0;
+    options.dataDir = std::filesystem::temp_directory_path() / "swivel-runner-test";
+    int code = 0;
+    {
+        testing_support::RepeatedSignal signal(SIGTERM);
+        code = options.headless ? app::RunHeadless(options) : app::RunWindowed(options);
+    }
+    EXPECT_EQ(code, 143);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "the surface closes with the run";
+}
 
 TEST(Runners, AnUnknownSceneEndsTheWindowedRunWithAMessage) {
     app::Options options;

@@ -4,14 +4,17 @@
 #include <vector>
 
 #include "platform/audio/audio_backend.h"
+#include "platform/system/recent_list.h"
 
 namespace engine {
 
-// Plays nothing and remembers every one-shot, with the frame it came in; headless runs and
-// machines without any sound output use it, and tests read its record.
+// Plays nothing and remembers the recent one-shots, with the frame each came in; headless runs
+// and machines without any sound output use it, and tests read its record. Only the latest
+// kKept are sure to be there, so a long run does not grow with every sound.
 class NullAudioBackend final : public AudioBackend {
 public:
     static constexpr int kSampleRate = 48000;
+    static constexpr std::size_t kKept = 1024;
 
     explicit NullAudioBackend(std::function<std::uint64_t()> frameClock)
         : frameClock_(std::move(frameClock)) {}
@@ -21,11 +24,11 @@ public:
     void Play(SourceId source, const AudioClip& clip, SourceMix mix) override;
     void Remix(SourceId, SourceMix) override {}
     void Stop(SourceId) override {}
-    std::span<const PlayedSound> played() const override { return played_; }
+    std::span<const PlayedSound> played() const override { return played_.view(); }
 
 private:
     std::function<std::uint64_t()> frameClock_;
-    std::vector<PlayedSound> played_;
+    RecentList<PlayedSound> played_{kKept};
 };
 
 }  // namespace engine

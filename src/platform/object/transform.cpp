@@ -68,6 +68,12 @@ void Transform::SetLocalRotation(quat q) {
     MarkDirty();
 }
 
+void Transform::SetLocalPose(vec3 p, quat q) {
+    localPosition_ = p;
+    localRotation_ = glm::normalize(q);
+    MarkDirty();
+}
+
 void Transform::SetLocalScale(vec3 s) {
     localScale_ = s;
     MarkDirty();
@@ -97,6 +103,15 @@ quat Transform::rotation() const {
 
 void Transform::SetRotation(quat q) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+}
+
+void Transform::SetPose(vec3 p, quat q) {
+    if (!parent_) {
+        SetLocalPose(p, q);
+        return;
+    }
+    SetLocalPose(vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)),
+                 glm::inverse(parent_->rotation()) * q);
 }
 
 vec3 Transform::lossyScale() const {
@@ -209,17 +224,17 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::MarkDirty() {
-    // Every descendant's version moves too: physics watches versions to notice moves by code.
     ++anyVersion_;
-    std::vector<Transform*> stack{this};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        t->worldDirty_ = true;
-        ++t->version_;
-        for (Transform* child : t->children_)
-            stack.push_back(child);
-    }
+    MarkSubtreeDirty();
+}
+
+void Transform::MarkSubtreeDirty() {
+    // Every descendant's version moves too: physics watches versions to notice moves by code.
+    // Recursion, as deep as the tree and no deeper, needs no list of its own.
+    worldDirty_ = true;
+    ++version_;
+    for (Transform* child : children_)
+        child->MarkSubtreeDirty();
 }
 
 }  // namespace engine

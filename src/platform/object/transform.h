@@ -30,11 +30,15 @@ public:
     void SetLocalEulerAngles(vec3 degrees) { SetLocalRotation(EulerToQuat(degrees)); }
     vec3 localScale() const { return localScale_; }
     void SetLocalScale(vec3 s);
+    // Position and rotation at once, marking the subtree moved once.
+    void SetLocalPose(vec3 p, quat q);
 
     vec3 position() const;
     void SetPosition(vec3 p);
     quat rotation() const;
     void SetRotation(quat q);
+    // World position and rotation at once, marking the subtree moved once.
+    void SetPose(vec3 p, quat q);
     vec3 eulerAngles() const { return QuatToEuler(rotation()); }
     void SetEulerAngles(vec3 degrees) { SetRotation(EulerToQuat(degrees)); }
     vec3 lossyScale() const;
@@ -76,6 +80,7 @@ public:
 private:
     friend class World;
     void MarkDirty();
+    void MarkSubtreeDirty();
 
     vec3 localPosition_{0.0f};
     quat localRotation_{1, 0, 0, 0};

@@ -29,23 +29,27 @@ bool IsTriggerPair(const ContactSample& s) {
 }
 
 // Trigger pairs are keyed by collider with the trigger on side A; contacts by body.
-std::pair<std::uint64_t, std::uint64_t> Keys(const ContactSample& s) {
+std::pair<std::uint64_t, std::uint64_t> KeysOf(const ContactSample& s) {
     if (IsTriggerPair(s))
         return {s.colliderA->InstanceId(), s.colliderB->InstanceId()};
     return {BodyKey(s.colliderA, s.bodyA), BodyKey(s.colliderB, s.bodyB)};
 }
 
+std::pair<std::uint64_t, std::uint64_t> Keys(const ContactSample& s) {
+    return {s.keyA, s.keyB};
+}
+
+// Puts the sides in key order and notes the keys.
 void Orient(ContactSample& s) {
     if (IsTriggerPair(s)) {
         bool bFirst =
             s.triggerB && (!s.triggerA || s.colliderB->InstanceId() < s.colliderA->InstanceId());
         if (bFirst)
             SwapSides(s);
-        return;
-    }
-    auto [a, b] = Keys(s);
-    if (b < a)
+    } else if (auto [a, b] = KeysOf(s); b < a) {
         SwapSides(s);
+    }
+    std::tie(s.keyA, s.keyB) = KeysOf(s);
 }
 
 bool Live(const Component& c) {

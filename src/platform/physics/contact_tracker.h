@@ -28,6 +28,9 @@ struct ContactSample {
     glm::vec3 point{0.0f};
     glm::vec3 normal{0.0f};
     float distance = 0.0f;
+    // The pair's keys, set by the tracker when it orients the sample.
+    std::uint64_t keyA = 0;
+    std::uint64_t keyB = 0;
 };
 
 // Turns each step's touching pairs into messages, in a stable order: trigger enters first, then

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "platform/object/game_object.h"
 #include "platform/physics/bullet_convert.h"
@@ -103,6 +105,68 @@ private:
     QueryFilter filter_;
 };
 
+// The objects a box sweep may meet, with the fraction of the sweep at which the box's bounds
+// first reach each one's: no hit on it can come sooner, so visited nearest first a sweep can stop
+// at the first candidate that starts beyond the nearest hit so far.
+class SweepCandidates final : public btBroadphaseRayCallback {
+public:
+    struct Candidate {
+        btScalar entry;
+        btCollisionObject* object;
+    };
+
+    SweepCandidates(const btVector3& from, const btVector3& to, const btVector3& boxMin,
+                    const btVector3& boxMax, QueryFilter filter)
+        : from_(from), path_(to - from), boxMin_(boxMin), boxMax_(boxMax), filter_(filter) {
+        // What Bullet's own sweep sets up for its walk of the broadphase.
+        const btVector3 direction = path_.fuzzyZero() ? btVector3(0, 0, 0) : path_.normalized();
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] =
+                direction[axis] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / direction[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0.0f;
+        }
+        m_lambda_max = direction.dot(path_);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (!filter_.MayHit(proxy))
+            return true;
+        // Where the box's centre must be for the two bounds to touch, a hair wider for rounding.
+        const btVector3 slack(kSlack, kSlack, kSlack);
+        const btVector3 low = proxy->m_aabbMin - boxMax_ - slack;
+        const btVector3 high = proxy->m_aabbMax - boxMin_ + slack;
+        btScalar enter = 0.0f, leave = 1.0f;
+        for (int axis = 0; axis < 3; ++axis) {
+            const btScalar start = from_[axis], along = path_[axis];
+            if (std::abs(along) < 1e-12f) {
+                if (start < low[axis] || start > high[axis])
+                    return true;
+                continue;
+            }
+            btScalar t0 = (low[axis] - start) / along, t1 = (high[axis] - start) / along;
+            if (t0 > t1)
+                std::swap(t0, t1);
+            enter = std::max(enter, t0);
+            leave = std::min(leave, t1);
+            if (enter > leave)
+                return true;
+        }
+        found.push_back({enter, static_cast<btCollisionObject*>(proxy->m_clientObject)});
+        return true;
+    }
+
+    std::vector<Candidate> found;
+
+private:
+    static constexpr btScalar kSlack = 1e-3f;
+
+    btVector3 from_;
+    btVector3 path_;
+    btVector3 boxMin_;
+    btVector3 boxMax_;
+    QueryFilter filter_;
+};
+
 // A usable direction and length, or false when there is nothing to cast.
 bool Prepare(glm::vec3& direction, float& maxDistance) {
     float length = glm::length(direction);
@@ -149,8 +213,22 @@ bool CastBox(btCollisionWorld& world, glm::vec3 center, glm::vec3 halfExtents, g
     btQuaternion rotation = ToBullet(glm::normalize(orientation));
     btTransform from(rotation, ToBullet(center));
     btTransform to(rotation, ToBullet(center + direction * maxDistance));
-    NearestSweep sweep(QueryFilter(layerMask, triggers));
-    world.convexSweepTest(box.get(), from, to, sweep);
+    const QueryFilter filter(layerMask, triggers);
+    btVector3 boxMin, boxMax;
+    box->getAabb(btTransform(rotation), boxMin, boxMax);
+    SweepCandidates candidates(from.getOrigin(), to.getOrigin(), boxMin, boxMax, filter);
+    world.getBroadphase()->rayTest(from.getOrigin(), to.getOrigin(), candidates, boxMin, boxMax);
+    std::sort(candidates.found.begin(), candidates.found.end(),
+              [](const auto& a, const auto& b) { return a.entry < b.entry; });
+    NearestSweep sweep(filter);
+    for (const SweepCandidates::Candidate& candidate : candidates.found) {
+        // Only a strictly nearer hit replaces the one found.
+        if (candidate.entry >= sweep.m_closestHitFraction)
+            break;
+        btCollisionWorld::objectQuerySingle(box.get(), from, to, candidate.object,
+                                            candidate.object->getCollisionShape(),
+                                            candidate.object->getWorldTransform(), sweep, 0.0f);
+    }
     if (!sweep.hit)
         return false;
     Fill(hit, *sweep.hit, ToGlm(sweep.point), sweep.normal,

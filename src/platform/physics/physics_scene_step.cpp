@@ -143,8 +143,7 @@ void PhysicsScene::WriteBack(BodyRecord& record, float dt) {
     }
     btTransform objectPose = pose * record.offset.inverse();
     Transform& transform = *record.transform;
-    transform.SetPosition(ToGlm(objectPose.getOrigin()));
-    transform.SetRotation(ToGlm(objectPose.getRotation()));
+    transform.SetPose(ToGlm(objectPose.getOrigin()), ToGlm(objectPose.getRotation()));
     // Our own write is not a move by code.
     record.seenVersion = transform.worldVersion();
     for (ColliderRecord* part : record.parts)

@@ -8,16 +8,37 @@
 
 namespace engine {
 
-void Animator::Pose::Rotate(const std::string& part, glm::vec3 eulerDegrees) {
-    parts_[part].rotation = EulerToQuat(eulerDegrees);
+void Animator::Pose::Rotate(std::string_view part, glm::vec3 eulerDegrees) {
+    At(part).rotation = EulerToQuat(eulerDegrees);
 }
 
-void Animator::Pose::Move(const std::string& part, glm::vec3 offset) {
-    parts_[part].position = offset;
+void Animator::Pose::Move(std::string_view part, glm::vec3 offset) {
+    At(part).position = offset;
 }
 
-void Animator::Report(const std::string& what, const std::string& name) const {
-    std::string line = "Animator on " + gameObject().name + ": " + what + " " + name;
+Animator::Pose::Offset& Animator::Pose::At(std::string_view part) {
+    const size_t index = owner_->PartIndex(part);
+    if (index >= offsets_.size())
+        offsets_.resize(index + 1);
+    Offset& offset = offsets_[index];
+    if (!offset.set)
+        offset = {glm::vec3(0.0f), glm::quat(1, 0, 0, 0), true};
+    return offset;
+}
+
+void Animator::Pose::Clear() {
+    for (Offset& offset : offsets_)
+        offset.set = false;
+}
+
+Animator::Animator() {
+    for (Pose* pose : {&from_, &goal_, &shown_, &mixed_})
+        pose->owner_ = this;
+}
+
+void Animator::Report(std::string_view what, std::string_view name) const {
+    std::string line =
+        "Animator on " + gameObject().name + ": " + std::string(what) + " " + std::string(name);
     if (std::find(reported_.begin(), reported_.end(), line) != reported_.end())
         return;
     reported_.push_back(line);
@@ -25,25 +46,32 @@ void Animator::Report(const std::string& what, const std::string& name) const {
 }
 
 void Animator::AddBool(const std::string& name, bool initial) {
-    parameters_[name] = initial;
+    for (auto& [known, value] : parameters_) {
+        if (known == name) {
+            value = initial;
+            return;
+        }
+    }
+    parameters_.emplace_back(name, initial);
 }
 
-void Animator::SetBool(const std::string& name, bool value) {
-    auto found = parameters_.find(name);
-    if (found == parameters_.end()) {
-        Report("no parameter named", name);
-        return;
+void Animator::SetBool(std::string_view name, bool value) {
+    for (auto& [known, stored] : parameters_) {
+        if (known == name) {
+            stored = value;
+            return;
+        }
     }
-    found->second = value;
+    Report("no parameter named", name);
 }
 
-bool Animator::GetBool(const std::string& name) const {
-    auto found = parameters_.find(name);
-    if (found == parameters_.end()) {
-        Report("no parameter named", name);
-        return false;
+bool Animator::GetBool(std::string_view name) const {
+    for (const auto& [known, value] : parameters_) {
+        if (known == name)
+            return value;
     }
-    return found->second;
+    Report("no parameter named", name);
+    return false;
 }
 
 void Animator::AddState(std::string name, Condition when, PoseFunction pose) {
@@ -75,32 +103,56 @@ int Animator::ChooseState() const {
     return -1;
 }
 
-Animator::Part* Animator::FindPart(const std::string& name) {
-    if (auto found = parts_.find(name); found != parts_.end()) {
-        return found->second.transform ? &found->second : nullptr;
+size_t Animator::PartIndex(std::string_view name) {
+    for (size_t i = 0; i < parts_.size(); ++i) {
+        if (parts_[i].name == name)
+            return i;
     }
+    Part& part = parts_.emplace_back();
+    part.name = name;
     std::vector<Transform*> stack(transform().children().rbegin(), transform().children().rend());
     while (!stack.empty()) {
         Transform* t = stack.back();
         stack.pop_back();
         if (t->gameObject().name == name) {
-            Part& part = parts_[name];
-            part = {t, t->localPosition(), t->localRotation()};
-            return &part;
+            part.transform = t;
+            part.restPosition = t->localPosition();
+            part.restRotation = t->localRotation();
+            return parts_.size() - 1;
         }
         stack.insert(stack.end(), t->children().rbegin(), t->children().rend());
     }
     Report("no part named", name);
-    return nullptr;
+    return parts_.size() - 1;
+}
+
+void Animator::Blend(float weight) {
+    mixed_.Clear();
+    for (size_t i = 0; i < parts_.size(); ++i) {
+        const Pose::Offset* from = from_.Find(i);
+        const Pose::Offset* goal = goal_.Find(i);
+        if (!from && !goal)
+            continue;
+        const Pose::Offset rest;
+        const Pose::Offset& a = from ? *from : rest;
+        const Pose::Offset& b = goal ? *goal : rest;
+        if (i >= mixed_.offsets_.size())
+            mixed_.offsets_.resize(parts_.size());
+        mixed_.offsets_[i] = {glm::mix(a.position, b.position, weight),
+                              glm::slerp(a.rotation, b.rotation, weight), true};
+    }
 }
 
 void Animator::Apply(const Pose& pose) {
-    for (const auto& [name, offset] : pose.parts_) {
-        Part* part = FindPart(name);
-        if (!part)
+    for (size_t i = 0; i < parts_.size(); ++i) {
+        const Pose::Offset* offset = pose.Find(i);
+        Transform* t = parts_[i].transform.Get();
+        if (!offset || !t)
             continue;
-        part->transform->SetLocalPosition(part->restPosition + offset.position);
-        part->transform->SetLocalRotation(part->restRotation * offset.rotation);
+        const glm::vec3 position = parts_[i].restPosition + offset->position;
+        const glm::quat rotation = glm::normalize(parts_[i].restRotation * offset->rotation);
+        if (position != t->localPosition() || rotation != t->localRotation())
+            t->SetLocalPose(position, rotation);
     }
 }
 
@@ -113,31 +165,17 @@ void Animator::LateUpdate() {
         blendElapsed_ = current_ < 0 ? blendSeconds : 0.0f;
         current_ = target;
         stateSeconds_ = 0.0f;
-        from_ = shown_;
+        std::swap(from_, shown_);
     } else {
         float dt = Time::deltaTime();
         stateSeconds_ += dt;
         blendElapsed_ += dt;
     }
-    Pose goal;
-    states_[static_cast<size_t>(current_)].pose(goal, stateSeconds_);
-    const float weight = blendWeight();
-    Pose mixed;
-    auto blend = [&](const std::string& name) {
-        Pose::Offset a, b;
-        if (auto f = from_.parts_.find(name); f != from_.parts_.end())
-            a = f->second;
-        if (auto g = goal.parts_.find(name); g != goal.parts_.end())
-            b = g->second;
-        mixed.parts_[name] = {glm::mix(a.position, b.position, weight),
-                              glm::slerp(a.rotation, b.rotation, weight)};
-    };
-    for (const auto& entry : from_.parts_)
-        blend(entry.first);
-    for (const auto& entry : goal.parts_)
-        blend(entry.first);
-    Apply(mixed);
-    shown_ = std::move(mixed);
+    goal_.Clear();
+    states_[static_cast<size_t>(current_)].pose(goal_, stateSeconds_);
+    Blend(blendWeight());
+    Apply(mixed_);
+    std::swap(shown_, mixed_);
 }
 
 }  // namespace engine

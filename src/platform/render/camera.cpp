@@ -26,6 +26,10 @@ std::vector<Camera*>& EnabledCameras() {
 }
 }  // namespace
 
+const std::vector<Camera*>& Camera::allCameras() {
+    return EnabledCameras();
+}
+
 Camera* Camera::main() {
     for (Camera* camera : EnabledCameras()) {
         if (camera->gameObject().tag == "MainCamera")
@@ -45,8 +49,15 @@ void Camera::OnDisable() {
     std::erase(EnabledCameras(), this);
 }
 
+glm::vec2 Camera::PixelSize() const {
+    if (targetTexture)
+        return {targetTexture->width, targetTexture->height};
+    return {Screen::width(), Screen::height()};
+}
+
 float Camera::aspect() const {
-    return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+    const glm::vec2 size = PixelSize();
+    return size.y > 0.0f ? size.x / size.y : 1.0f;
 }
 
 glm::mat4 Camera::viewMatrix() const {
@@ -62,8 +73,9 @@ glm::mat4 Camera::projectionMatrix() const {
 
 glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const {
     float halfHeight = std::tan(glm::radians(fieldOfView) * 0.5f) * screen.z;
-    float ndcX = 2.0f * screen.x / static_cast<float>(Screen::width()) - 1.0f;
-    float ndcY = 2.0f * screen.y / static_cast<float>(Screen::height()) - 1.0f;
+    const glm::vec2 pixels = PixelSize();
+    float ndcX = 2.0f * screen.x / pixels.x - 1.0f;
+    float ndcY = 2.0f * screen.y / pixels.y - 1.0f;
     glm::vec3 local(ndcX * halfHeight * aspect(), ndcY * halfHeight, screen.z);
     const Transform& t = transform();
     return t.position() + t.rotation() * local;
@@ -75,8 +87,8 @@ glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
     float halfHeight = std::tan(glm::radians(fieldOfView) * 0.5f) * local.z;
     float ndcX = local.x / (halfHeight * aspect());
     float ndcY = local.y / halfHeight;
-    return {(ndcX + 1.0f) * 0.5f * static_cast<float>(Screen::width()),
-            (ndcY + 1.0f) * 0.5f * static_cast<float>(Screen::height()), local.z};
+    const glm::vec2 pixels = PixelSize();
+    return {(ndcX + 1.0f) * 0.5f * pixels.x, (ndcY + 1.0f) * 0.5f * pixels.y, local.z};
 }
 
 Ray Camera::ScreenPointToRay(glm::vec2 screen) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/object/game_object.h"
 #include "platform/object/transform.h"
 #include "platform/render/blob_shadow.h"
 #include "platform/render/camera.h"
@@ -19,6 +20,15 @@ namespace {
 constexpr float kShadowLift = 0.015f;
 constexpr float kLineLift = 0.03f;
 
+template <class T>
+void KeepLayers(const std::vector<T*>& from, std::uint32_t mask, std::vector<T*>& to) {
+    to.clear();
+    for (T* item : from) {
+        if ((mask >> item->gameObject().layer()) & 1u)
+            to.push_back(item);
+    }
+}
+
 // Two triangles through the corners in order.
 void AddQuad(std::vector<EffectVertex>& out, const glm::vec3 (&corner)[4], Color color,
              float softDisc) {
@@ -28,7 +38,18 @@ void AddQuad(std::vector<EffectVertex>& out, const glm::vec3 (&corner)[4], Color
 }
 }  // namespace
 
-void FramePlanner::Plan(const RenderList& list, const Camera* camera, FramePlan& plan) {
+const RenderList& FramePlanner::Culled(const RenderList& list, std::uint32_t mask) {
+    if (mask == kEveryLayer)
+        return list;
+    KeepLayers(list.meshes, mask, culled_.meshes);
+    KeepLayers(list.lines, mask, culled_.lines);
+    KeepLayers(list.particles, mask, culled_.particles);
+    KeepLayers(list.shadows, mask, culled_.shadows);
+    culled_.lights = list.lights;
+    return culled_;
+}
+
+void FramePlanner::Plan(const RenderList& everything, const Camera* camera, FramePlan& plan) {
     plan.opaque.clear();
     plan.transparent.clear();
     plan.effects.clear();
@@ -37,6 +58,7 @@ void FramePlanner::Plan(const RenderList& list, const Camera* camera, FramePlan&
         plan.clearColor = colors::black;
         return;
     }
+    const RenderList& list = Culled(everything, camera->cullingMask);
     const Transform& eye = camera->transform();
     plan.view = camera->viewMatrix();
     plan.projection = camera->projectionMatrix();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/render/frame_plan.h"
 #include "platform/render/render_list.h"
 #include "platform/render/static_batcher.h"
@@ -9,7 +11,8 @@ namespace engine {
 class Camera;
 
 // Turns the listed drawing components into a FramePlan for one camera: camera and light
-// matrices, fog, the merged scenery and the moving meshes, and the effect quads.
+// matrices, fog, the merged scenery and the moving meshes, and the effect quads, of the layers
+// the camera draws.
 class FramePlanner {
 public:
     // Fills `plan` (its buffers are reused from frame to frame). With no camera only the clear
@@ -17,11 +20,15 @@ public:
     void Plan(const RenderList& list, const Camera* camera, FramePlan& plan);
 
 private:
+    // The drawing components on the layers the mask lets through; the lights all stay.
+    const RenderList& Culled(const RenderList& list, std::uint32_t mask);
+
     void AddShadows(const RenderList& list, FramePlan& plan);
     void AddLines(const RenderList& list, FramePlan& plan);
     void AddParticles(const RenderList& list, const Camera& camera, FramePlan& plan);
 
     StaticBatcher batcher_;
+    RenderList culled_;
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@ namespace {
 constexpr std::uint64_t kSweepFrames = 120;
 }  // namespace
 
-GlBackend::GlBackend() : scene_(meshes_, textures_), ui_(textures_) {}
+GlBackend::GlBackend() : scene_(meshes_, textures_), ui_(textures_, targets_) {}
 
 GlBackend::~GlBackend() {
     ReleaseTarget();
@@ -79,7 +79,19 @@ int GlBackend::Render(const FramePlan& plan, const UiGeometry& worldUi, const Ui
     if (++frames_ % kSweepFrames == 0) {
         meshes_.Sweep();
         textures_.Sweep();
+        targets_.Sweep();
     }
+    return calls;
+}
+
+int GlBackend::RenderToTexture(const FramePlan& plan,
+                               const std::shared_ptr<const RenderTexture>& texture) {
+    targets_.BindForDrawing(texture);
+    glDepthMask(GL_TRUE);
+    glClearColor(plan.clearColor.r, plan.clearColor.g, plan.clearColor.b, plan.clearColor.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const int calls = scene_.Draw(plan);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return calls;
 }
 

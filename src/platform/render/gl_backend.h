@@ -8,6 +8,7 @@
 
 #include "platform/render/frame_plan.h"
 #include "platform/render/gl_mesh_cache.h"
+#include "platform/render/gl_render_targets.h"
 #include "platform/render/gl_scene_pass.h"
 #include "platform/render/gl_texture_cache.h"
 #include "platform/render/gl_ui_pass.h"
@@ -28,6 +29,8 @@ public:
     // Returns the number of draw calls made.
     int Render(const FramePlan& plan, const UiGeometry& worldUi, const UiGeometry& screenUi,
                glm::ivec2 size);
+    // Draws a camera's 3D view into its texture, for the UI of this frame to show.
+    int RenderToTexture(const FramePlan& plan, const std::shared_ptr<const RenderTexture>& texture);
     // The last finished frame as RGB rows, top row first.
     std::vector<std::uint8_t> ReadPixels(glm::ivec2& size) const;
 
@@ -37,6 +40,7 @@ private:
 
     GlMeshCache meshes_;
     GlTextureCache textures_;
+    GlRenderTargets targets_;
     GlScenePass scene_;
     GlUiPass ui_;
     GLuint framebuffer_ = 0;

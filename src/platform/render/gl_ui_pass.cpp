@@ -39,8 +39,8 @@ void main() {
 )";
 }  // namespace
 
-GlUiPass::GlUiPass(GlTextureCache& textures)
-    : textures_(textures), program_("ui", kUiVertex, kUiFragment) {
+GlUiPass::GlUiPass(GlTextureCache& textures, GlRenderTargets& targets)
+    : textures_(textures), targets_(targets), program_("ui", kUiVertex, kUiFragment) {
     stream_.Attribute(0, 3, sizeof(UiVertex), offsetof(UiVertex, position));
     stream_.Attribute(1, 2, sizeof(UiVertex), offsetof(UiVertex, uv));
     stream_.Attribute(2, 4, sizeof(UiVertex), offsetof(UiVertex, color));
@@ -66,7 +66,8 @@ int GlUiPass::Draw(const UiGeometry& geometry, const glm::mat4& toClip) {
     for (const UiBatch& batch : geometry.batches) {
         if (batch.count == 0)
             continue;
-        glBindTexture(GL_TEXTURE_2D, textures_.Get(batch.texture));
+        glBindTexture(GL_TEXTURE_2D,
+                      batch.target ? targets_.ColorOf(batch.target) : textures_.Get(batch.texture));
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
         ++calls;
     }

@@ -4,6 +4,7 @@
 #include "platform/render/gl_api.h"
 
 #include "platform/render/gl_program.h"
+#include "platform/render/gl_render_targets.h"
 #include "platform/render/gl_texture_cache.h"
 #include "platform/render/gl_vertex_stream.h"
 #include "platform/render/ui_mesher.h"
@@ -14,7 +15,7 @@ namespace engine {
 // fragment in the canvas's target space.
 class GlUiPass {
 public:
-    explicit GlUiPass(GlTextureCache& textures);
+    GlUiPass(GlTextureCache& textures, GlRenderTargets& targets);
     GlUiPass(const GlUiPass&) = delete;
     GlUiPass& operator=(const GlUiPass&) = delete;
 
@@ -24,6 +25,7 @@ public:
 
 private:
     GlTextureCache& textures_;
+    GlRenderTargets& targets_;
     GlProgram program_;
     GlVertexStream stream_;
 };

@@ -71,7 +71,16 @@ void Renderer::OnRender() {
         ui->collect(uiList_);
     UiMesher(*fonts_).Build(uiList_, screenUi_, worldUi_);
     const double prepared = ThreadMilliseconds();
-    stats_.drawCalls = backend_->Render(plan_, worldUi_, screenUi_, surface_->drawableSize());
+    // Planned and drawn one camera at a time: a texture camera is a small view of a few models.
+    int calls = 0;
+    for (const Camera* camera : Camera::allCameras()) {
+        if (!camera->targetTexture)
+            continue;
+        texturePlanner_.Plan(list_, camera, texturePlan_);
+        calls += backend_->RenderToTexture(texturePlan_, camera->targetTexture);
+    }
+    stats_.drawCalls =
+        calls + backend_->Render(plan_, worldUi_, screenUi_, surface_->drawableSize());
     stats_.prepareMilliseconds = prepared - start;
     stats_.submitMilliseconds = ThreadMilliseconds() - prepared;
     ++stats_.framesDrawn;
@@ -97,6 +106,12 @@ void Renderer::SaveScreenshot(const std::filesystem::path& file) const {
 FramePlan Renderer::PlanFrame() {
     FramePlan plan;
     planner_.Plan(list_, Camera::main(), plan);
+    return plan;
+}
+
+FramePlan Renderer::PlanFrame(const Camera& camera) {
+    FramePlan plan;
+    texturePlanner_.Plan(list_, &camera, plan);
     return plan;
 }
 

@@ -13,6 +13,7 @@
 namespace engine {
 
 class World;
+class Camera;
 class GlSurface;
 class GlBackend;
 class FontLibrary;
@@ -29,9 +30,10 @@ struct RenderStats {
     double cpuMilliseconds() const { return prepareMilliseconds + submitMilliseconds; }
 };
 
-// Draws the world each frame after LateUpdate, once a GL surface is attached; until then (and in
-// headless runs) it is a null renderer that touches no GL, while the drawing components, camera
-// maths and UI layout keep working.
+// Draws the world each frame after LateUpdate, once a GL surface is attached: first every camera
+// with a target texture into its texture, then the main camera and the UI onto the screen. Until
+// then (and in headless runs) it is a null renderer that touches no GL, while the drawing
+// components, cameras, render textures and UI layout keep working.
 class Renderer : public Subsystem {
 public:
     explicit Renderer(World& world);
@@ -49,8 +51,10 @@ public:
     // nothing has been drawn (no surface, or before the first frame) or it cannot be written.
     void SaveScreenshot(const std::filesystem::path& file) const;
 
-    // What the 3D pass would draw now; for tests and tools (no GL needed).
+    // What the 3D pass of the main camera, or of the given one, would draw now; for tests and
+    // tools (no GL needed).
     FramePlan PlanFrame();
+    FramePlan PlanFrame(const Camera& camera);
     const RenderStats& stats() const { return stats_; }
     RenderList& list() { return list_; }
 
@@ -59,6 +63,9 @@ private:
     RenderList list_;
     FramePlanner planner_;
     FramePlan plan_;
+    // For the cameras with target textures, so their layers do not upset the main merge.
+    FramePlanner texturePlanner_;
+    FramePlan texturePlan_;
     UiDrawList uiList_;
     UiGeometry screenUi_;
     UiGeometry worldUi_;

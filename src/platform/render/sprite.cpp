@@ -1,15 +1,10 @@
 #include "platform/render/sprite.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
 
 namespace {
-std::uint8_t ToByte(float v) {
-    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
 size_t Offset(const Sprite& s, int x, int y) {
     if (x < 0 || y < 0 || x >= s.width || y >= s.height) {
         throw std::out_of_range("pixel outside sprite " + s.name);
@@ -25,10 +20,10 @@ Color Sprite::Pixel(int x, int y) const {
 
 void Sprite::SetPixel(int x, int y, Color c) {
     size_t i = Offset(*this, x, y);
-    rgba[i] = ToByte(c.r);
-    rgba[i + 1] = ToByte(c.g);
-    rgba[i + 2] = ToByte(c.b);
-    rgba[i + 3] = ToByte(c.a);
+    rgba[i] = ColorByte(c.r);
+    rgba[i + 1] = ColorByte(c.g);
+    rgba[i + 2] = ColorByte(c.b);
+    rgba[i + 3] = ColorByte(c.a);
 }
 
 std::shared_ptr<Sprite> Sprite::Solid(std::string name, int width, int height, Color c) {
@@ -36,10 +31,12 @@ std::shared_ptr<Sprite> Sprite::Solid(std::string name, int width, int height, C
     sprite->name = std::move(name);
     sprite->width = width;
     sprite->height = height;
+    const std::uint8_t pixel[4] = {ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a)};
     sprite->rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x)
-            sprite->SetPixel(x, y, c);
+    // Clear pictures, the painter's canvases, are what resizing leaves.
+    if (pixel[0] | pixel[1] | pixel[2] | pixel[3]) {
+        for (size_t i = 0; i < sprite->rgba.size(); i += 4)
+            std::copy(pixel, pixel + 4, sprite->rgba.begin() + static_cast<std::ptrdiff_t>(i));
     }
     return sprite;
 }

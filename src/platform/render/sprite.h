@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,5 +25,10 @@ struct Sprite {
 };
 
 using SpriteRef = std::shared_ptr<const Sprite>;
+
+// One channel, 0..1, as a picture's byte.
+inline std::uint8_t ColorByte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 }  // namespace engine

@@ -50,7 +50,11 @@ void UiMesher::AddItem(const UiDrawItem& item, bool worldSpace, UiGeometry& out)
         AddText(item, worldSpace, clip, out);
         return;
     }
-    if (item.sprite) {
+    if (item.renderTexture) {
+        // A camera's picture has its first row at the bottom.
+        UseTarget(item.renderTexture, out);
+        AddQuad(item.transform, item.rect, {0, 1}, {1, 0}, item.color, clip, out);
+    } else if (item.sprite) {
         if (auto slot = fonts_.pages().Picture(item.sprite)) {
             Use(fonts_.pages().pages()[static_cast<size_t>(slot->page)], out);
             AddQuad(item.transform, item.rect, slot->uvTopLeft, slot->uvBottomRight, item.color,
@@ -114,9 +118,15 @@ void UiMesher::AddText(const UiDrawItem& item, bool worldSpace, glm::vec4 clip, 
 }
 
 void UiMesher::Use(const SpriteRef& texture, UiGeometry& out) {
-    if (!out.batches.empty() && out.batches.back().texture == texture)
+    if (!out.batches.empty() && !out.batches.back().target && out.batches.back().texture == texture)
         return;
-    out.batches.push_back({texture, static_cast<int>(out.vertices.size()), 0});
+    out.batches.push_back({texture, nullptr, static_cast<int>(out.vertices.size()), 0});
+}
+
+void UiMesher::UseTarget(const std::shared_ptr<const RenderTexture>& target, UiGeometry& out) {
+    if (!out.batches.empty() && out.batches.back().target == target)
+        return;
+    out.batches.push_back({nullptr, target, static_cast<int>(out.vertices.size()), 0});
 }
 
 glm::vec2 UiMesher::UsePlain(UiGeometry& out) {

@@ -16,9 +16,11 @@ struct UiVertex {
     glm::vec4 clip;  // min x, min y, max x, max y in target space
 };
 
-// A run of vertices drawn with one picture; none means plain white.
+// A run of vertices drawn with one picture, or with what a camera drew into `target`; neither
+// means plain white.
 struct UiBatch {
     SpriteRef texture;
+    std::shared_ptr<const RenderTexture> target;
     int first = 0;
     int count = 0;
 };
@@ -48,6 +50,7 @@ private:
     void AddText(const UiDrawItem& item, bool worldSpace, glm::vec4 clip, UiGeometry& out);
     // Makes `texture` current, starting a batch if it is not already.
     void Use(const SpriteRef& texture, UiGeometry& out);
+    void UseTarget(const std::shared_ptr<const RenderTexture>& target, UiGeometry& out);
     // Keeps the current batch when it is an atlas page (they all have a white block); returns
     // the uv of a white texel.
     glm::vec2 UsePlain(UiGeometry& out);

@@ -68,6 +68,7 @@ int Store::GetInt(const std::string& key, int defaultValue) {
 std::string Store::GetString(const std::string& key, const std::string& defaultValue) {
     return W().store().GetString(key, defaultValue);
 }
+Store::Transaction::Transaction() : inner_(W().store()) {}
 
 void Scenes::Load(const std::string& name) {
     W().LoadScene(name);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/store/settings_store.h"
 #include "platform/system/random_source.h"
 #include "platform/system/trace.h"
 
@@ -38,6 +39,14 @@ void SetInt(const std::string& key, int value);
 void SetString(const std::string& key, const std::string& value);
 int GetInt(const std::string& key, int defaultValue = 0);
 std::string GetString(const std::string& key, const std::string& defaultValue = "");
+// The writes made while one lives are saved together, all or nothing.
+class Transaction {
+public:
+    Transaction();
+
+private:
+    SettingsStore::Transaction inner_;
+};
 }  // namespace Store
 
 namespace Scenes {

@@ -12,7 +12,8 @@ namespace {
 World* current = nullptr;
 // Wide enough for waits written in float seconds (0.1f is 0.10000000149), far below a frame.
 constexpr double kTimeTolerance = 1e-6;
-// Longest frame the clocks accept, so a stall does not run a burst of fixed steps.
+// Longest frame the clocks accept, so a stall does not run a burst of fixed steps; applied to
+// game time too, so no time scale makes one frame run more than a third of a second of steps.
 constexpr double kMaxFrameSeconds = 1.0 / 3.0;
 
 int PhaseSlot(Component::Phase phase) {
@@ -62,8 +63,7 @@ World::World(WorldConfig config)
         throw std::logic_error("only one World may run at a time");
     current = this;
     ResetProcessStatics();
-    trace_.SetClock({[this] { return time_.frameCount; }, [this] { return time_.time; },
-                     [this] { return time_.unscaledTime; }});
+    trace_.SetClock({[this] { return time_.frameCount; }, [this] { return time_.time; }});
     trace_.KeepInMemory(config_.traceInMemory);
     if (config_.traceFile && !trace_.OpenFile(config_.traceFile->string())) {
         throw std::runtime_error("cannot write the trace file " + config_.traceFile->string());
@@ -106,10 +106,12 @@ void World::Frame(double dt) {
     ++time_.frameCount;
     time_.unscaledDeltaTime = dt;
     time_.unscaledTime += dt;
-    time_.deltaTime = dt * time_.timeScale;
+    time_.deltaTime = std::min(dt * time_.timeScale, kMaxFrameSeconds);
     time_.time += time_.deltaTime;
 
     RunPendingSceneLoad();
+    // Writes the disk refused get another try every frame.
+    store_->Flush();
     for (size_t i = 0; i < subsystems_.size(); ++i)
         subsystems_[i]->OnFrameStart();
     StartNewComponents();

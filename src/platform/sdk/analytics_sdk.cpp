@@ -148,7 +148,7 @@ bool AnalyticsSdk::persisting() const {
 
 std::vector<AnalyticsEvent> AnalyticsSdk::ReadStoredEvents() const {
     if (!storeFile_)
-        return sessionEvents_;
+        return sessionEvents_.items();
     std::error_code error;
     if (!std::filesystem::exists(*storeFile_, error))
         return {};

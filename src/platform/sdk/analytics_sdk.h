@@ -15,6 +15,7 @@
 #include "platform/sdk/analytics_dependency_status.h"
 #include "platform/sdk/analytics_event.h"
 #include "platform/sdk/delayed_task.h"
+#include "platform/system/recent_list.h"
 
 namespace engine {
 
@@ -36,7 +37,8 @@ class World;
 //
 // Kept events carry the wall-clock time and this run's session GUID. With a data folder they go
 // to `analytics.sqlite` there, written in batches by a writer thread and flushed when the SDK is
-// destroyed; without one they live in memory for the run.
+// destroyed; without one they live in memory for the run. Either way the SDK remembers only the
+// latest kRecentEvents of the run (sessionEvents), so a long run does not grow with each event.
 class AnalyticsSdk : public Subsystem {
 public:
     using CheckCallback = std::function<void(DependencyStatus)>;
@@ -47,6 +49,7 @@ public:
         "allow_ad_personalization_signals";
     static constexpr double kDefaultCheckSeconds = 0.25;
     static constexpr double kMaxCheckSeconds = 3600.0;
+    static constexpr std::size_t kRecentEvents = 1024;
 
     explicit AnalyticsSdk(World& world);
     ~AnalyticsSdk() override;
@@ -79,14 +82,16 @@ public:
     void LogEvent(const std::string& name, const std::string& parameterName, int parameterValue);
 
     const std::string& sessionId() const { return session_; }
-    // The events kept this run, oldest first.
-    const std::vector<AnalyticsEvent>& sessionEvents() const { return sessionEvents_; }
+    // The latest events kept this run (at least kRecentEvents of them, when there were that
+    // many), oldest first.
+    const std::vector<AnalyticsEvent>& sessionEvents() const { return sessionEvents_.items(); }
     // Where kept events are saved; nothing when they live in memory only.
     const std::optional<std::filesystem::path>& storeFile() const { return storeFile_; }
     // False once saving failed (reported once on stderr); the game goes on regardless.
     bool persisting() const;
     // Everything in the store, oldest first, earlier runs included; the latest events of this run
     // may still be on their way to the file. Reads the disk: for tools and tests, not frames.
+    // Without a data folder: the session's recent events.
     std::vector<AnalyticsEvent> ReadStoredEvents() const;
 
 private:
@@ -109,7 +114,7 @@ private:
     std::uint64_t nextCheck_ = 1;
     std::map<std::string, std::string> userProperties_;
     bool collectionEnabled_ = false;
-    std::vector<AnalyticsEvent> sessionEvents_;
+    RecentList<AnalyticsEvent> sessionEvents_{kRecentEvents};
     std::optional<std::filesystem::path> storeFile_;
     std::unique_ptr<AnalyticsWriter> writer_;
 };

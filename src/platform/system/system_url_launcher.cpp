@@ -20,4 +20,8 @@ bool UrlOpener::LaunchSystemOpener(const std::string& url) {
     return true;
 }
 
+std::string UrlOpener::ShippedPageAddress(const std::filesystem::path& file) {
+    return FileAddress(file);
+}
+
 }  // namespace engine

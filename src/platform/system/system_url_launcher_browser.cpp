@@ -10,12 +10,24 @@ namespace {
 EM_JS(void, OpenInNewTab, (const char* url), {
     window.open(UTF8ToString(url), "_blank", "noopener");
 });
+
+// The game's own pages are served beside its page; the address is cut to fit `buffer`.
+EM_JS(void, BesideThePage, (const char* name, char* buffer, int capacity), {
+    var page = new URL(encodeURIComponent(UTF8ToString(name)), window.location.href);
+    stringToUTF8(page.href, buffer, capacity);
+});
 // clang-format on
 }  // namespace
 
 bool UrlOpener::LaunchSystemOpener(const std::string& url) {
     OpenInNewTab(url.c_str());
     return true;
+}
+
+std::string UrlOpener::ShippedPageAddress(const std::filesystem::path& file) {
+    char address[2048] = {};
+    BesideThePage(file.filename().string().c_str(), address, sizeof address);
+    return address;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/system/trace.h"
 
+#include "platform/system/process_clock.h"
+
 namespace engine {
 
 Trace::~Trace() {
@@ -17,12 +19,13 @@ void Trace::Emit(std::string_view event, Json fields) {
     Json line = Json::object();
     line["f"] = clock_.frame ? clock_.frame() : 0;
     line["t"] = clock_.gameTime ? clock_.gameTime() : 0.0;
-    line["rt"] = clock_.realTime ? clock_.realTime() : 0.0;
+    line["rt"] = SecondsSinceProcessStart();
     line["ev"] = event;
     for (auto& [key, value] : fields.items())
         line[key] = std::move(value);
+    // Each line reaches the file at once, so a killed run leaves a whole trace behind.
     if (file_.is_open())
-        file_ << line.dump() << '\n';
+        file_ << line.dump() << '\n' << std::flush;
     if (keepInMemory_)
         events_.push_back(std::move(line));
 }

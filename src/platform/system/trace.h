@@ -12,14 +12,14 @@ namespace engine {
 
 using Json = nlohmann::ordered_json;
 
-// JSON-lines record of what an outside test needs to see. Each line carries the frame "f",
-// game time "t" and real time "rt" of the moment, the event name "ev" and the event's fields.
+// JSON-lines record of what an outside test needs to see. Each line carries the frame "f" and
+// game time "t" of the moment, the wall time "rt" since the process started (so start-up and
+// frame pacing can be read from it), the event name "ev" and the event's fields.
 class Trace {
 public:
     struct Clock {
         std::function<std::uint64_t()> frame;
         std::function<double()> gameTime;
-        std::function<double()> realTime;
     };
 
     ~Trace();

@@ -36,6 +36,14 @@ Rect BoundsUnder(const Rect& r, const glm::mat4& m) {
     return BoundingBox({glm::vec2(c[0]), glm::vec2(c[1]), glm::vec2(c[2]), glm::vec2(c[3])});
 }
 
+RectTransform::RectTransform() {
+    ++rectsVersion_;
+}
+
+RectTransform::~RectTransform() {
+    ++rectsVersion_;
+}
+
 glm::vec2 RectTransform::anchoredPosition() {
     Sync();
     return glm::vec2(transform().localPosition()) - appliedReference_;
@@ -69,6 +77,10 @@ glm::vec2 RectTransform::size() const {
     if (const RectTransform* parent = parentRect()) {
         return parent->size() * (anchorMax - anchorMin) + sizeDelta;
     }
+    return RootSize();
+}
+
+glm::vec2 RectTransform::RootSize() const {
     if (!parts_.canvases.empty() && parts_.canvases.front()->isScreenSpace()) {
         return parts_.canvases.front()->screenSizeInUnits();
     }
@@ -77,6 +89,14 @@ glm::vec2 RectTransform::size() const {
 
 Rect RectTransform::rect() const {
     glm::vec2 s = size();
+    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+}
+
+Rect RectTransform::RectIn(const Rect* parentRect) const {
+    glm::vec2 s =
+        parentRect
+            ? glm::vec2(parentRect->width, parentRect->height) * (anchorMax - anchorMin) + sizeDelta
+            : RootSize();
     return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
 
@@ -140,24 +160,60 @@ Canvas* RectTransform::rootCanvas() const {
 
 RectTransform* RectTransform::parentRect() const {
     const Transform* parent = transform().parent();
-    if (parent != cachedParent_ || (parent && !cachedParentRect_)) {
+    if (parent != cachedParent_ || parentVersion_ != rectsVersion_) {
         cachedParent_ = parent;
         cachedParentRect_ = parent ? RectOf(parent->gameObject()) : nullptr;
+        parentVersion_ = rectsVersion_;
     }
-    return cachedParentRect_.Get();
+    return cachedParentRect_;
+}
+
+const std::vector<RectTransform*>& RectTransform::childRects() const {
+    const std::vector<Transform*>& children = transform().children();
+    if (children != cachedChildren_ || childrenVersion_ != rectsVersion_) {
+        cachedChildren_ = children;
+        cachedChildRects_.clear();
+        for (Transform* child : children) {
+            if (RectTransform* rect = RectOf(child->gameObject()))
+                cachedChildRects_.push_back(rect);
+        }
+        childrenVersion_ = rectsVersion_;
+    }
+    return cachedChildRects_;
 }
 
 glm::vec2 RectTransform::AnchorReference() const {
     const RectTransform* parent = parentRect();
-    if (!parent)
-        return glm::vec2(0.0f);
-    glm::vec2 parentSize = parent->size();
-    glm::vec2 parentMin = -parent->pivot * parentSize;
+    return parent ? ReferenceIn(parent->rect()) : glm::vec2(0.0f);
+}
+
+glm::vec2 RectTransform::ReferenceIn(const Rect& parentRect) const {
+    const glm::vec2 parentMin(parentRect.x, parentRect.y);
+    const glm::vec2 parentSize(parentRect.width, parentRect.height);
     return parentMin + (anchorMin + (anchorMax - anchorMin) * pivot) * parentSize;
 }
 
 void RectTransform::Sync() {
-    glm::vec2 reference = AnchorReference();
+    SyncTo(AnchorReference());
+}
+
+void RectTransform::SyncIn(const Rect& parentRect) {
+    SyncTo(ReferenceIn(parentRect));
+}
+
+void RectTransform::Place(glm::vec2 min, glm::vec2 max, glm::vec2 position,
+                          const Rect& parentRect) {
+    anchorMin = min;
+    anchorMax = max;
+    synced_ = true;
+    appliedReference_ = ReferenceIn(parentRect);
+    glm::vec3 local = transform().localPosition();
+    glm::vec2 placed = appliedReference_ + position;
+    if (glm::vec2(local) != placed)
+        transform().SetLocalPosition({placed, local.z});
+}
+
+void RectTransform::SyncTo(glm::vec2 reference) {
     if (!synced_) {
         // First sight: the Transform stays where it was put.
         synced_ = true;
@@ -195,7 +251,8 @@ RectTransform& CreateUiObject(std::string name, RectTransform& parent) {
 RectTransform* RectOf(const GameObject& object) {
     // RectTransform is final, so comparing the exact type is enough, and much cheaper than a cast.
     for (const auto& component : object.components()) {
-        if (typeid(*component) == typeid(RectTransform))
+        const Component& each = *component;
+        if (typeid(each) == typeid(RectTransform))
             return static_cast<RectTransform*>(component.get());
     }
     return nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ struct UiParts {
 // placed by hand, except that a root screen-space canvas sizes itself to the screen.
 class RectTransform final : public Component {
 public:
+    RectTransform();
+    ~RectTransform() override;
+
     glm::vec2 anchorMin{0.5f};
     glm::vec2 anchorMax{0.5f};
     glm::vec2 pivot{0.5f};
@@ -61,6 +65,9 @@ public:
     glm::vec2 size() const;
     // In own units around the pivot, which sits at the origin.
     Rect rect() const;
+    // The rect it has inside a parent rect of `parentRect` (a root's own with none), for layout
+    // code that walks down the tree and so already knows the parent's.
+    Rect RectIn(const Rect* parentRect) const;
     // Lower left, upper left, upper right, lower right, in the world space of the object tree.
     std::array<glm::vec3, 4> GetWorldCorners();
     // Own units to the canvas's target space (screen pixels or world units).
@@ -74,23 +81,40 @@ public:
     // The outermost enabled canvas on this object or above it, or null.
     Canvas* rootCanvas() const;
     RectTransform* parentRect() const;
+    // The rects of the object's children in sibling order, active or not; children without one
+    // are left out.
+    const std::vector<RectTransform*>& childRects() const;
     UiParts& parts() { return parts_; }
     const UiParts& parts() const { return parts_; }
 
     // Keeps the anchored position through changes of the parent's size, the anchors or the pivot.
     void Sync();
+    // Sync, inside a parent rect the caller already knows.
+    void SyncIn(const Rect& parentRect);
     // Sync for this rect and every rect above it, top down, before reading world poses.
     void SyncChain();
+    // Sets the anchors and the anchored position at once, inside a parent rect the caller
+    // already knows; the Transform moves only when its place changes.
+    void Place(glm::vec2 min, glm::vec2 max, glm::vec2 position, const Rect& parentRect);
 
 private:
     glm::vec2 AnchorReference() const;
+    glm::vec2 ReferenceIn(const Rect& parentRect) const;
+    glm::vec2 RootSize() const;
+    void SyncTo(glm::vec2 reference);
 
     glm::vec2 appliedReference_{0.0f};
     bool synced_ = false;
     UiParts parts_;
-    // The parent's rect, looked up again only when the parent changes or its rect goes.
+    // Lookups of neighbouring rects, made again only when the parent or the children change, or
+    // when any rect comes or goes (`rectsVersion_`, so a raw pointer kept here is never stale).
     mutable const Transform* cachedParent_ = nullptr;
-    mutable Ref<RectTransform> cachedParentRect_;
+    mutable RectTransform* cachedParentRect_ = nullptr;
+    mutable std::uint64_t parentVersion_ = 0;
+    mutable std::vector<Transform*> cachedChildren_;
+    mutable std::vector<RectTransform*> cachedChildRects_;
+    mutable std::uint64_t childrenVersion_ = 0;
+    static inline std::uint64_t rectsVersion_ = 1;
 };
 
 // Keeps a UI component in its rect's parts while it is enabled: Join from OnEnable, Leave from

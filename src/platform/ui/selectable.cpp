@@ -8,8 +8,8 @@ bool Selectable::IsInteractable() const {
     return interactable && isActiveAndEnabled() && GroupsAllowInteraction(*this);
 }
 
-Color Selectable::CurrentTint() const {
-    if (!IsInteractable())
+Color Selectable::TintUnder(bool groupsAllow) const {
+    if (!interactable || !isActiveAndEnabled() || !groupsAllow)
         return disabledColor;
     return pressed_ ? pressedColor : normalColor;
 }

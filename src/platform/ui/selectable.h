@@ -25,7 +25,9 @@ public:
     bool IsInteractable() const;
     // Held down by the pointer since a press on it.
     bool isPressed() const { return pressed_; }
-    Color CurrentTint() const;
+    Color CurrentTint() const { return TintUnder(GroupsAllowInteraction(*this)); }
+    // The tint, given whether the CanvasGroups above allow interaction (the UI's walk knows).
+    Color TintUnder(bool groupsAllow) const;
 
     void Awake() override;
     void OnEnable() override;

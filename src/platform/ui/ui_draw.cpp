@@ -1,7 +1,10 @@
 #include "platform/ui/ui_draw.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
@@ -16,22 +19,35 @@ bool Overlaps(const Rect& a, const Rect& b) {
            b.y < a.y + a.height;
 }
 
-std::unordered_map<const Graphic*, Color> Tints(const std::vector<UiNode>& nodes) {
-    std::unordered_map<const Graphic*, Color> tints;
+using Tint = std::pair<const Graphic*, Color>;
+
+// The tint of every graphic a control targets, sorted by graphic for lookup.
+std::vector<Tint> Tints(const std::vector<UiNode>& nodes) {
+    std::vector<Tint> tints;
     for (const UiNode& node : nodes) {
         for (const Selectable* control : node.rect->parts().controls) {
             if (const Graphic* target = control->targetGraphic.Get())
-                tints[target] = control->CurrentTint();
+                tints.emplace_back(target, control->TintUnder(node.interactable));
         }
     }
+    // A graphic targeted twice takes the tint of the control met last, as a map's would.
+    std::stable_sort(tints.begin(), tints.end(),
+                     [](const Tint& a, const Tint& b) { return a.first < b.first; });
     return tints;
+}
+
+const Color* TintOf(const std::vector<Tint>& tints, const Graphic* graphic) {
+    auto end = std::upper_bound(tints.begin(), tints.end(), graphic,
+                                [](const Graphic* g, const Tint& t) { return g < t.first; });
+    return end != tints.begin() && std::prev(end)->first == graphic ? &std::prev(end)->second
+                                                                    : nullptr;
 }
 
 // The item for a node's graphic, or nothing to draw.
 std::optional<UiDrawItem> ItemFor(const UiNode& node, const Graphic& graphic, Color color) {
     UiDrawItem item;
     item.transform = node.toTarget;
-    item.rect = node.rect->rect();
+    item.rect = node.box;
     item.color = color;
     item.clipped = node.clipped;
     item.clip = node.clip;
@@ -55,8 +71,8 @@ void CollectUiDraw(const std::vector<UiNode>& nodes, UiDrawList& list) {
         if (!graphic)
             continue;
         Color color = graphic->color;
-        if (auto tint = tints.find(graphic); tint != tints.end())
-            color *= tint->second;
+        if (const Color* tint = TintOf(tints, graphic))
+            color *= *tint;
         color.a *= node.alpha;
         if (color.a <= 0.0f)
             continue;

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/render/color.h"
+#include "platform/render/render_texture.h"
 #include "platform/render/sprite.h"
 #include "platform/runtime/subsystem.h"
 
@@ -45,8 +46,10 @@ struct UiDrawItem {
     Rect rect;
     Color color = colors::white;  // alpha already multiplied by enclosing alpha groups
     SpriteRef sprite;             // quads: the picture, or none for a solid colour
-    std::string text;             // text: UTF-8
-    float fontSize = 32;          // text: line height in the item's own units
+    // Quads: a camera's picture, shown in place of `sprite`.
+    std::shared_ptr<const RenderTexture> renderTexture;
+    std::string text;     // text: UTF-8
+    float fontSize = 32;  // text: line height in the item's own units
     bool bold = false;
     Color shadowColor = colors::clear;  // text: drawn first, a little down and right            //
                                         // text: DejaVu Sans Bold instead of Regular

@@ -30,7 +30,8 @@ class PointerInput;
 // A press that is not on the focused input field ends its edit.
 class UiGesture {
 public:
-    using Walk = std::function<std::vector<UiNode>()>;
+    // Lays the UI out and lists it; called only when the gesture needs to look.
+    using Walk = std::function<const std::vector<UiNode>&()>;
 
     // One pointer phase; true while the current gesture belongs to the UI.
     bool Handle(const PointerInput& pointer, const Walk& walk);

@@ -1,17 +1,18 @@
 #include "platform/ui/ui_system.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "platform/object/game_object.h"
+#include "platform/render/renderer.h"
 #include "platform/runtime/world.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_draw.h"
 
 namespace engine {
 
-UiSystem::UiSystem(World& world) {
+UiSystem::UiSystem(World& world) : world_(world) {
     world.GetSubsystem<PointerInput>().SetCapture(this);
     world.GetSubsystem<UiFrame>().collect = [this](UiDrawList& list) { Collect(list); };
 }
@@ -31,6 +32,32 @@ void UiSystem::RemoveCanvas(const Canvas& canvas) {
     std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.Get() == &canvas; });
 }
 
+void UiSystem::AddLayout(LayoutGroup& layout) {
+    if (std::find(layouts_.begin(), layouts_.end(), &layout) == layouts_.end())
+        layouts_.push_back(&layout);
+}
+
+void UiSystem::RemoveLayout(const LayoutGroup& layout) {
+    std::erase(layouts_, &layout);
+}
+
+void UiSystem::ApplyLayouts() {
+    layoutOrder_.clear();
+    for (LayoutGroup* layout : layouts_) {
+        int depth = 0;
+        for (const Transform* t = &layout->transform(); t; t = t->parent())
+            ++depth;
+        layoutOrder_.emplace_back(depth, layout);
+    }
+    std::stable_sort(layoutOrder_.begin(), layoutOrder_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [depth, layout] : layoutOrder_) {
+        const RectTransform* parent = RequireRect(*layout).parentRect();
+        const Rect parentBox = parent ? parent->rect() : Rect{};
+        layout->Apply(parent ? &parentBox : nullptr);
+    }
+}
+
 std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() const {
     std::vector<Canvas*> roots;
     for (const Ref<Canvas>& ref : canvases_) {
@@ -47,11 +74,25 @@ std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() const {
 }
 
 std::vector<UiNode> UiSystem::Walk() const {
-    return WalkUi(CanvasesInDrawOrder());
+    std::vector<UiNode> nodes;
+    WalkInto(nodes);
+    return nodes;
 }
 
-void UiSystem::Collect(UiDrawList& list) const {
-    CollectUiDraw(Walk(), list);
+const std::vector<UiNode>& UiSystem::WalkInto(std::vector<UiNode>& nodes) const {
+    WalkUi(CanvasesInDrawOrder(), nodes);
+    return nodes;
+}
+
+void UiSystem::Collect(UiDrawList& list) {
+    CollectUiDraw(WalkInto(frameNodes_), list);
+}
+
+void UiSystem::OnRender() {
+    // A renderer that draws walks through Collect in this same phase.
+    const Renderer* renderer = world_.FindSubsystem<Renderer>();
+    if (!renderer || !renderer->attached())
+        WalkInto(frameNodes_);
 }
 
 RectTransform* UiSystem::FindElement(const std::string& name) const {
@@ -64,11 +105,10 @@ RectTransform* UiSystem::FindElement(const std::string& name) const {
 }
 
 bool UiSystem::HandlePointer(const PointerInput& pointer) {
-    // Every frame, so layout is settled before Update; a gesture's first look reuses this walk,
-    // later ones walk again to see what its callbacks changed.
-    std::vector<UiNode> laidOut = Walk();
-    bool fresh = true;
-    return gesture_.Handle(pointer, [&] { return std::exchange(fresh, false) ? laidOut : Walk(); });
+    ApplyLayouts();
+    // Each look walks afresh, so it sees what earlier callbacks changed.
+    return gesture_.Handle(
+        pointer, [this]() -> const std::vector<UiNode>& { return WalkInto(pointerNodes_); });
 }
 
 RectTransform* UI::FindElement(const std::string& name) {

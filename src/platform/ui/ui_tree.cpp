@@ -20,42 +20,52 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void Visit(RectTransform& rect, UiNode node, const glm::mat4& targetFromWorld,
-           std::vector<UiNode>& out) {
-    rect.Sync();
+void Visit(RectTransform& rect, UiNode node, const Rect* parentBox,
+           const glm::mat4& targetFromWorld, std::vector<UiNode>& out) {
+    if (parentBox)
+        rect.SyncIn(*parentBox);
+    else
+        rect.Sync();
     const UiParts& parts = rect.parts();
     for (const CanvasGroup* group : parts.groups) {
         node.alpha *= group->alpha;
         node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
+        node.interactable = node.interactable && group->interactable;
     }
     node.rect = &rect;
+    node.box = rect.RectIn(parentBox);
     node.toTarget = targetFromWorld * rect.transform().localToWorldMatrix();
+    for (LayoutGroup* layout : parts.layouts) {
+        layout->Apply(parentBox);
+        // A group that fits its content may have changed its own size.
+        node.box = rect.RectIn(parentBox);
+    }
     out.push_back(node);
 
-    for (LayoutGroup* layout : parts.layouts)
-        layout->Apply();
     if (!parts.masks.empty()) {
-        Rect own = BoundsUnder(rect.rect(), node.toTarget);
+        Rect own = BoundsUnder(node.box, node.toTarget);
         node.clip = node.clipped ? Intersect(node.clip, own) : own;
         node.clipped = true;
     }
-    for (Transform* child : rect.transform().children()) {
-        if (!child->gameObject().activeSelf())
-            continue;
-        if (RectTransform* childRect = RectOf(child->gameObject()))
-            Visit(*childRect, node, targetFromWorld, out);
+    const Rect box = node.box;
+    for (RectTransform* child : rect.childRects()) {
+        if (child->gameObject().activeSelf())
+            Visit(*child, node, &box, targetFromWorld, out);
     }
 }
 }  // namespace
 
-std::vector<UiNode> WalkUi(const std::vector<Canvas*>& canvases) {
-    std::vector<UiNode> nodes;
+void WalkUi(const std::vector<Canvas*>& canvases, std::vector<UiNode>& nodes) {
+    nodes.clear();
     for (Canvas* canvas : canvases) {
-        UiNode root;
-        root.canvas = canvas;
-        Visit(RequireRect(*canvas), root, canvas->TargetFromWorld(), nodes);
+        RectTransform& root = RequireRect(*canvas);
+        UiNode node;
+        node.canvas = canvas;
+        // A root canvas may still sit in a plain rect of its own parent.
+        const RectTransform* parent = root.parentRect();
+        const Rect parentBox = parent ? parent->rect() : Rect{};
+        Visit(root, node, parent ? &parentBox : nullptr, canvas->TargetFromWorld(), nodes);
     }
-    return nodes;
 }
 
 Graphic* GraphicOf(const RectTransform& element) {
@@ -74,7 +84,7 @@ Graphic* RaycastUi(const std::vector<UiNode>& nodes, glm::vec2 screenPoint) {
         if (!graphic || !graphic->raycastTarget)
             continue;
         auto local = PlanePointUnder(node.toTarget, screenPoint);
-        if (local && node.rect->rect().Contains(*local))
+        if (local && node.box.Contains(*local))
             return graphic;
     }
     return nullptr;

@@ -4,6 +4,7 @@
 
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/null_audio_backend.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -22,6 +23,19 @@ protected:
 
 TEST_F(AudioSourceTest, AHeadlessWorldRecordsInsteadOfPlaying) {
     EXPECT_EQ(world->GetSubsystem<AudioDevice>().output().name(), "null");
+}
+
+// A headless soak plays sounds for hours: the record must not grow with each one.
+TEST_F(AudioSourceTest, TheRecordKeepsTheRecentSoundsOnly) {
+    constexpr int kPlays = 5000;
+    for (int i = 0; i < kPlays; ++i) {
+        source.PlayOneShot(i % 2 ? boop : beep);
+        Frames(1);
+    }
+    EXPECT_GE(Played().size(), NullAudioBackend::kKept);
+    EXPECT_LE(Played().size(), 2 * NullAudioBackend::kKept);
+    EXPECT_EQ(Played().back().clip, "boop");
+    EXPECT_EQ(Played().back().frame, static_cast<std::uint64_t>(kPlays - 1));
 }
 
 TEST_F(AudioSourceTest, EachOneShotIsTracedAndRecordedWithItsSourceAndFrame) {

@@ -100,6 +100,32 @@ TEST_F(TransformTest, MovingAParentChangesTheChildsVersion) {
     EXPECT_GT(child.transform().worldVersion(), before);
 }
 
+// Setting position and rotation together lands where setting them one after the other does,
+// under a turned and scaled parent, and marks the subtree moved once rather than twice.
+TEST_F(TransformTest, APoseSetAtOnceMatchesPositionThenRotation) {
+    parent.transform().SetPosition({1, 2, 3});
+    parent.transform().SetEulerAngles({10, 40, -5});
+    parent.transform().SetLocalScale({2, 1, 0.5f});
+    GameObject& other = CreateGameObject("other", &parent.transform());
+    GameObject& grandchild = CreateGameObject("grandchild", &child.transform());
+    const vec3 position(-2, 5, 7);
+    const quat rotation = EulerToQuat({30, -60, 15});
+
+    other.transform().SetPosition(position);
+    other.transform().SetRotation(rotation);
+    const std::uint64_t before = grandchild.transform().worldVersion();
+    child.transform().SetPose(position, rotation);
+    EXPECT_EQ(grandchild.transform().worldVersion(), before + 1);
+
+    EXPECT_EQ(child.transform().localPosition(), other.transform().localPosition());
+    EXPECT_EQ(child.transform().localRotation(), other.transform().localRotation());
+    ExpectNear(child.transform().position(), position);
+
+    child.transform().SetLocalPose({1, 0, 0}, rotation * 2.0f);  // not unit: stored normalised
+    EXPECT_NEAR(glm::length(child.transform().localRotation()), 1.0f, 1e-6f);
+    EXPECT_EQ(grandchild.transform().worldVersion(), before + 2);
+}
+
 TEST_F(TransformTest, DeactivatedParentDeactivatesChildrenInHierarchyOnly) {
     parent.SetActive(false);
     EXPECT_TRUE(child.activeSelf());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
+#include <string>
 
 #include "physics_fixture.h"
 
@@ -195,6 +197,48 @@ TEST_F(Queries, ABoxCastFindsWhatAThinRayMisses) {
                                  Physics::kAllLayers));
     EXPECT_FALSE(Physics::BoxCast({-0.3f, 0, 0}, glm::vec3(0.5f), {0, 0, 1}, glm::quat(1, 0, 0, 0),
                                   hit, 20, Physics::kAllLayers));
+}
+
+// A sweep through a crowd of boxes must find the same nearest box as sweeping against each box
+// alone (each on a layer of its own) and keeping the nearest: stopping at the first box that
+// decides the answer must never skip a nearer one.
+TEST_F(Queries, ABoxCastThroughACrowdFindsTheNearestOfAll) {
+    std::mt19937 random(20240611);
+    auto between = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    constexpr int kBoxes = 31;
+    for (int i = 0; i < kBoxes; ++i) {
+        GameObject& box =
+            Box("box" + std::to_string(i), {between(-4, 4), between(-1, 1), between(2, 20)},
+                {between(0.3f, 2), between(0.3f, 2), between(0.2f, 2)}, i);
+        box.transform().SetEulerAngles({0, between(0, 90), between(-20, 20)});
+    }
+    int hits = 0;
+    for (int cast = 0; cast < 300; ++cast) {
+        const glm::vec3 from(between(-4, 4), between(-1, 1), between(-2, 8));
+        const glm::vec3 direction =
+            glm::normalize(glm::vec3(between(-0.5f, 0.5f), between(-0.2f, 0.2f), 1));
+        const glm::vec3 half(between(0.1f, 1), between(0.1f, 1), between(0.1f, 1));
+        const glm::quat turn = glm::angleAxis(between(0, 1.5f), glm::vec3(0, 1, 0));
+        const float reach = between(2, 40);
+        RaycastHit all;
+        const bool found =
+            Physics::BoxCast(from, half, direction, turn, all, reach, Physics::kAllLayers);
+        std::optional<float> nearest;
+        for (int layer = 0; layer < kBoxes; ++layer) {
+            RaycastHit alone;
+            if (Physics::BoxCast(from, half, direction, turn, alone, reach, 1u << layer) &&
+                (!nearest || alone.distance < *nearest))
+                nearest = alone.distance;
+        }
+        ASSERT_EQ(found, nearest.has_value()) << "cast " << cast;
+        if (found) {
+            ++hits;
+            ASSERT_NEAR(all.distance, *nearest, 1e-4f) << "cast " << cast;
+        }
+    }
+    EXPECT_GT(hits, 100);
 }
 
 struct ScaleCase {

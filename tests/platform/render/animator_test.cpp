@@ -108,6 +108,19 @@ TEST_F(AnimatorTest, ADisabledAnimatorHoldsItsPose) {
     EXPECT_NEAR(ArmDegrees(), 0.0f, 1e-3f);
 }
 
+TEST_F(AnimatorTest, ASteadyPoseLeavesItsPartsAloneUntilSomethingElseMovesThem) {
+    animator->SetBool("IsDrag", true);
+    Frames(20);  // past the blend
+    const std::uint64_t settled = armTransform->worldVersion();
+    Frames(10);
+    EXPECT_EQ(armTransform->worldVersion(), settled);
+    EXPECT_NEAR(ArmDegrees(), 45.0f, 1e-3f);
+
+    armTransform->SetLocalEulerAngles({0, 0, 10});
+    Frames(1);
+    EXPECT_NEAR(ArmDegrees(), 45.0f, 1e-3f);
+}
+
 TEST_F(AnimatorTest, UnknownParametersAndPartsAreReportedOnceAndIgnored) {
     animator->SetBool("IsJump", true);
     animator->SetBool("IsJump", true);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <glm/gtc/epsilon.hpp>
 
 #include "platform/render/camera.h"
@@ -75,6 +77,22 @@ TEST_F(PortraitCamera, MainIsTheEnabledCameraTaggedMainCamera) {
     camera->SetEnabled(true);
     camera->gameObject().tag = "Untagged";
     EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST_F(PortraitCamera, ACameraWithATargetTextureFramesTheTextureAndIsListed) {
+    GameObject& eye = CreateGameObject("Stage Camera");
+    auto& stage = eye.AddComponent<Camera>();
+    stage.targetTexture = MakeRenderTexture("Stage", 400, 200);
+    EXPECT_FLOAT_EQ(stage.aspect(), 2.0f);
+    // The texture's far corner, not the screen's, is the edge of the view.
+    const glm::vec3 corner = stage.ScreenToWorldPoint({400, 200, 5});
+    EXPECT_NEAR(stage.WorldToScreenPoint(corner).x, 400.0f, 0.01f);
+    EXPECT_NEAR(corner.x / corner.y, 2.0f, 1e-4f);
+    const auto& all = Camera::allCameras();
+    EXPECT_EQ(std::count(all.begin(), all.end(), &stage), 1);
+    EXPECT_EQ(Camera::main(), camera);
+    eye.SetActive(false);
+    EXPECT_EQ(std::count(all.begin(), all.end(), &stage), 0);
 }
 
 }  // namespace

@@ -159,4 +159,27 @@ TEST_F(FramePlanTest, ShadowsAndLinesShareTheEffectsDraw) {
     }
 }
 
+TEST_F(FramePlanTest, ACameraDrawsOnlyTheLayersOfItsMask) {
+    constexpr int kStage = 20;
+    MeshRenderer& onStage = AddBox({0, 0, -60}, Hex(0xff0000), false);
+    onStage.gameObject().SetLayer(kStage);
+    AddBox({1, 0, -60}, Hex(0x00ff00), false);
+    AddBox({2, 0, -60}, Hex(0x0000ff), true);
+    GameObject& stageEye = CreateGameObject("Stage Camera");
+    auto& stageCamera = stageEye.AddComponent<Camera>();
+    stageCamera.cullingMask = 1u << kStage;
+    Camera::main()->cullingMask = kEveryLayer & ~(1u << kStage);
+
+    Renderer& renderer = world->GetSubsystem<Renderer>();
+    const FramePlan stage = renderer.PlanFrame(stageCamera);
+    ASSERT_EQ(stage.opaque.size(), 1u);
+    EXPECT_EQ(stage.opaque[0].material, onStage.material);
+    const FramePlan main = renderer.PlanFrame();
+    ASSERT_EQ(main.opaque.size(), 2u);
+    for (const MeshDraw& draw : main.opaque)
+        EXPECT_NE(draw.material, onStage.material);
+    // The stage's camera leaves the main view's merged scenery as it was.
+    EXPECT_EQ(renderer.PlanFrame().opaque.size(), 2u);
+}
+
 }  // namespace

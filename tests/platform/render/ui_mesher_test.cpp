@@ -104,6 +104,24 @@ TEST_F(UiMesherTest, OnlyALargePictureBetweenTextsSplitsTheBatch) {
     EXPECT_EQ(screen.batches[1].texture, poster);
 }
 
+TEST_F(UiMesherTest, ACameraPictureHasABatchOfItsOwnWithItsRowsTurnedOver) {
+    UiDrawList list;
+    auto stage = MakeRenderTexture("Stage", 64, 64);
+    UiDrawItem shown = Quad({10, 20, 30, 40}, colors::white);
+    shown.renderTexture = stage;
+    list.canvases.push_back(
+        {false, 0, {Text({0, 0, 400, 50}, "A"), shown, shown, Quad({0, 0, 5, 5}, colors::white)}});
+    Build(list);
+    ASSERT_EQ(screen.batches.size(), 3u);
+    EXPECT_EQ(screen.batches[1].target, stage);
+    EXPECT_EQ(screen.batches[1].texture, nullptr);
+    EXPECT_EQ(screen.batches[1].count, 12) << "the two quads of one texture share a batch";
+    EXPECT_EQ(screen.batches[2].target, nullptr) << "a plain quad after it goes back to a page";
+    const UiVertex& bottomLeft = screen.vertices[static_cast<size_t>(screen.batches[1].first)];
+    EXPECT_EQ(bottomLeft.position, glm::vec3(10, 20, 0));
+    EXPECT_EQ(bottomLeft.uv, glm::vec2(0, 0));  // a camera's row 0 is its bottom
+}
+
 TEST_F(UiMesherTest, TextDrawsAgainAfterTheAtlasIsWiped) {
     UiDrawList list;
     list.canvases.push_back({false, 0, {Text({0, 0, 400, 50}, "W", 48)}});

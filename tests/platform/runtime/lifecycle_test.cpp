@@ -53,6 +53,20 @@ TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "a:Update"), 30);
 }
 
+// A huge time scale would otherwise ask one frame for billions of fixed steps.
+TEST_F(LifecycleTest, NoTimeScaleRunsMoreThanAThirdOfASecondOfStepsInAFrame) {
+    GameObject& object = CreateGameObject("a");
+    Add(object, "a");
+    for (double scale : {20.0, 1e30}) {
+        world->time().timeScale = scale;
+        log.clear();
+        Frames(1);
+        const auto steps = std::count(log.begin(), log.end(), "a:FixedUpdate");
+        EXPECT_GE(steps, 16) << scale;
+        EXPECT_LE(steps, 17) << scale;  // 1/3 s of 0.02 s steps, and the remainder of the last
+    }
+}
+
 TEST_F(LifecycleTest, TemplateFieldsAreSetBeforeAwake) {
     struct Reader : Component {
         int value = 0;

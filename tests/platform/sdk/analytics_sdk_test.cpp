@@ -206,6 +206,20 @@ TEST_F(AnalyticsSdkTest, AUserPropertyKeepsItsLatestText) {
     EXPECT_EQ(traced[1]["value"], "true");
 }
 
+// Every event is also stored (or, without a folder, needed only recently): a long session must
+// not keep them all.
+TEST_F(AnalyticsSdkTest, ALongSessionRemembersItsRecentEventsOnly) {
+    Sdk().SetAnalyticsCollectionEnabled(true);
+    constexpr int kEvents = 5000;
+    for (int i = 0; i < kEvents; ++i)
+        Sdk().LogEvent("Round", "n", i);
+    const auto& kept = Sdk().sessionEvents();
+    EXPECT_GE(kept.size(), AnalyticsSdk::kRecentEvents);
+    EXPECT_LE(kept.size(), 2 * AnalyticsSdk::kRecentEvents);
+    EXPECT_EQ(kept.back().parameter->value, kEvents - 1);
+    EXPECT_EQ(kept.front().parameter->value, kEvents - static_cast<int>(kept.size()));
+}
+
 TEST_F(AnalyticsSdkTest, WithoutADataFolderEventsLiveInMemoryOnly) {
     Sdk().SetAnalyticsCollectionEnabled(true);
     Sdk().LogEvent("Level_1_Started");

@@ -5,39 +5,12 @@
 #include "platform/store/json_record.h"
 #include "platform/store/settings_store.h"
 #include "platform/store/sqlite_settings_file.h"
-#include "platform/system/debug_log.h"
-#include "platform/system/trace.h"
+#include "platform/store/store_file_fixture.h"
 
 namespace {
 using namespace engine;
+using testing_support::StoreFileTest;
 namespace fs = std::filesystem;
-
-class StoreFileTest : public ::testing::Test {
-protected:
-    StoreFileTest() {
-        folder = fs::temp_directory_path() /
-                 ("swivel-store-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        file = folder / "settings.sqlite";
-    }
-    ~StoreFileTest() override { fs::remove_all(folder); }
-
-    std::vector<fs::path> Aside() const {
-        std::vector<fs::path> found;
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            if (entry.path().filename().string().starts_with("settings.sqlite.corrupt-"))
-                found.push_back(entry.path());
-        }
-        return found;
-    }
-
-    fs::path folder;
-    fs::path file;
-    Trace trace;
-    DebugLog log{trace};
-};
 
 TEST(SettingsStoreTest, ReadsGiveDefaultsAndWritesAreVisibleAtOnce) {
     SettingsStore store;
@@ -60,19 +33,30 @@ TEST(SettingsStoreTest, AKeyHoldsOneValueOfOneType) {
     EXPECT_EQ(store.GetString("k", "gone"), "gone");
 }
 
-TEST(SettingsStoreTest, WritesAreTraced) {
+TEST(SettingsStoreTest, WritesAreTracedWithWhatIsSavedTogether) {
     Trace trace;
     trace.KeepInMemory(true);
     SettingsStore store;
     store.SetTrace(&trace);
     store.SetInt("level", 2);
     store.SetString("playerName", "Bo");
-    ASSERT_EQ(trace.events().size(), 2u);
-    EXPECT_EQ(trace.events()[0]["ev"], "store.int");
+    {
+        SettingsStore::Transaction together(store);
+        store.SetInt("gold", 5);
+        store.SetInt("gold", 6);
+        store.SetInt("rewardOwed", 0);
+    }
+    std::vector<std::string> kinds;
+    for (const auto& event : trace.events())
+        kinds.push_back(event["ev"]);
+    EXPECT_EQ(kinds,
+              (std::vector<std::string>{"store.int", "store.save", "store.str", "store.save",
+                                        "store.int", "store.int", "store.int", "store.save"}));
     EXPECT_EQ(trace.events()[0]["key"], "level");
     EXPECT_EQ(trace.events()[0]["value"], 2);
-    EXPECT_EQ(trace.events()[1]["ev"], "store.str");
-    EXPECT_EQ(trace.events()[1]["value"], "Bo");
+    EXPECT_EQ(trace.events()[2]["value"], "Bo");
+    EXPECT_EQ(trace.events()[1]["keys"], Json::array({"level"}));
+    EXPECT_EQ(trace.events()[7]["keys"], Json::array({"gold", "rewardOwed"}));
 }
 
 TEST_F(StoreFileTest, ValuesPersistAcrossReopen) {
@@ -112,8 +96,8 @@ TEST_F(StoreFileTest, AReadOnlyFileLoadsAndWritesStayInMemoryWithOneMessage) {
     testing::internal::CaptureStderr();
     SqliteSettingsFile readOnly(file, &log, SqliteSettingsFile::Mode::ReadOnly);
     EXPECT_EQ(std::get<int>(readOnly.LoadAll().at("level")), 5);
-    EXPECT_FALSE(readOnly.Write("level", 6));
-    EXPECT_FALSE(readOnly.Write("level", 7));
+    EXPECT_FALSE(readOnly.WriteAll({{"level", 6}}));
+    EXPECT_FALSE(readOnly.WriteAll({{"level", 7}}));
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("read-only"), std::string::npos);
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);

@@ -1,27 +1,87 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
 
 #include "platform/system/data_folder.h"
 #include "platform/system/random_source.h"
+#include "platform/system/trace.h"
 #include "platform/system/url_opener.h"
 #include "support/world_fixture.h"
 
 namespace {
 using namespace engine;
 
-TEST(UrlOpenerTest, AcceptsOnlyWebAndMailAddresses) {
+TEST(UrlOpenerTest, AcceptsOnlyWebAndMailAddressesAndLocalWebPages) {
     struct Case {
         const char* url;
         bool allowed;
     };
-    for (const Case& c : {Case{"https://example.org/terms", true}, Case{"http://example.org", true},
-                          Case{"mailto:help@example.org", true}, Case{"HTTPS://EXAMPLE.ORG", true},
-                          Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
-                          Case{"-oProxyCommand=evil", false}, Case{"https://a b", false},
-                          Case{"https://a\nb", false}, Case{"", false}, Case{"ftp://x", false}}) {
+    for (const Case& c : {Case{"https://example.org/terms", true},
+                          Case{"http://example.org", true},
+                          Case{"mailto:help@example.org", true},
+                          Case{"HTTPS://EXAMPLE.ORG", true},
+                          Case{"file:///home/ana/swivel/docs/privacy.html", true},
+                          Case{"FILE:///srv/My%20Games/terms.HTM", true},
+                          Case{"file:///etc/passwd", false},
+                          Case{"file:///tmp/run.sh", false},
+                          Case{"file:///tmp/page.html.sh", false},
+                          Case{"file://server/share/page.html", false},
+                          Case{"file:///tmp/page.html?x=1", false},
+                          Case{"file:///tmp/a%0A.html", false},
+                          Case{"file:///tmp/a%.html", false},
+                          Case{"file:///tmp/a b.html", false},
+                          Case{"javascript:alert(1)", false},
+                          Case{"-oProxyCommand=evil", false},
+                          Case{"https://a b", false},
+                          Case{"https://a\nb", false},
+                          Case{"", false},
+                          Case{"ftp://x", false}}) {
         EXPECT_EQ(UrlOpener::IsAllowed(c.url), c.allowed) << c.url;
     }
+}
+
+TEST(UrlOpenerTest, AFileAddressEscapesWhatAnAddressCannotHoldAndIsAccepted) {
+    const std::string address = UrlOpener::FileAddress("/srv/My Games/50%/über.html");
+    EXPECT_EQ(address, "file:///srv/My%20Games/50%25/%C3%BCber.html");
+    EXPECT_TRUE(UrlOpener::IsAllowed(address));
+    EXPECT_EQ(UrlOpener::ShippedPageAddress("/srv/docs/terms.html"), "file:///srv/docs/terms.html");
+}
+
+// The system opener gets the address as its one argument: no shell reads it on the way.
+TEST(UrlOpenerTest, TheSystemOpenerGetsTheAddressAsOneArgumentAndNoShellRunsIt) {
+    namespace fs = std::filesystem;
+    const fs::path bin =
+        fs::temp_directory_path() / ("swivel-opener-" + std::to_string(::getpid()));
+    fs::create_directories(bin);
+    const fs::path seen = bin / "seen.txt", planted = bin / "planted";
+    std::ofstream(bin / "xdg-open")
+        << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" << seen.string() << ".part' && mv '"
+        << seen.string() << ".part' '" << seen.string() << "'\n";
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    const std::string url = "https://example.org/a;touch${IFS}" + planted.string() + "$(touch" +
+                            "${IFS}" + planted.string() + ")";
+    ASSERT_TRUE(UrlOpener::IsAllowed(url));
+
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+    const bool started = UrlOpener::LaunchSystemOpener(url);
+    ::setenv("PATH", path.c_str(), 1);
+    ASSERT_TRUE(started);
+    for (int i = 0; i < 500 && !fs::exists(seen); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream in(seen);
+    std::string arguments((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(arguments, "1|" + url + "|");
+    EXPECT_FALSE(fs::exists(planted));
+    fs::remove_all(bin);
 }
 
 class OpenUrlTest : public testing_support::WorldTest {};
@@ -77,6 +137,43 @@ TEST(DataFolderTest, OverrideThenXdgThenHome) {
     EXPECT_EQ(ResolveDataFolder(std::nullopt), base / "home" / ".local" / "share" / "swivel");
     ::setenv("HOME", savedHome.c_str(), 1);
     fs::remove_all(base);
+}
+
+TEST(DataFolderTest, AFolderThatCannotBeUsedIsRefusedWithAReason) {
+    namespace fs = std::filesystem;
+    fs::path base = fs::temp_directory_path() / ("swivel-data-bad-" + std::to_string(::getpid()));
+    fs::remove_all(base);
+    fs::create_directories(base / "locked");
+    std::ofstream(base / "file") << "x";
+    EXPECT_EQ(FindDataFolder(base / "file").problem,
+              "the data folder " + (base / "file").string() + " is not a folder");
+    EXPECT_FALSE(FindDataFolder(base / "file" / "below").folder);
+    fs::permissions(base / "locked", fs::perms::none);
+    if (::geteuid() != 0) {  // permissions do not hold root back
+        DataFolder locked = FindDataFolder(base / "locked");
+        EXPECT_FALSE(locked.folder);
+        EXPECT_NE(locked.problem.find("Permission denied"), std::string::npos) << locked.problem;
+    }
+    fs::permissions(base / "locked", fs::perms::owner_all);
+    fs::remove_all(base);
+}
+
+// A run killed by a signal never reaches the trace's destructor: each line must already be on
+// the file when Emit returns.
+TEST(TraceTest, EachLineIsInTheFileAtOnce) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("swivel-trace-" + std::to_string(::getpid()) + ".jsonl");
+    Trace trace;
+    ASSERT_TRUE(trace.OpenFile(file.string()));
+    trace.Emit("scene", {{"name", "MainScene"}});
+    trace.Emit("end", {{"win", true}});
+    std::ifstream in(file);
+    std::vector<Json> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(Json::parse(line));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1]["ev"], "end");
+    std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_fixture.h"
@@ -139,6 +140,23 @@ TEST_F(UiDrawTest, PicturesKeepTheirAspectWhenAsked) {
     ExpectRectNear(Shown(Draw().canvases[0].items[0]), {260, 590, 200, 100});
 }
 
+TEST_F(UiDrawTest, ARawImageDrawsItsCamerasTextureTinted) {
+    RectTransform& rect = CreateUiObject("Preview", root);
+    Place(rect, {360, 640}, {200, 100});
+    auto& raw = rect.gameObject().AddComponent<RawImage>();
+    raw.color = Hex(0xffffff, 0.5f);
+    auto items = Items();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].renderTexture, nullptr) << "a plain colour until it has a texture";
+    raw.texture = MakeRenderTexture("Stage", 64, 32);
+    items = Items();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].renderTexture, raw.texture);
+    EXPECT_EQ(items[0].sprite, nullptr);
+    EXPECT_FLOAT_EQ(items[0].color.a, 0.5f);
+    ExpectRectNear(Shown(items[0]), {260, 590, 200, 100});
+}
+
 TEST_F(UiDrawTest, ControlsTintTheirGraphicByState) {
     Button& button = CreateButton("Play", root, "Play");
     Place(button, {360, 640}, {200, 100});
@@ -148,6 +166,10 @@ TEST_F(UiDrawTest, ControlsTintTheirGraphicByState) {
     EXPECT_EQ(tint(), idle * button.pressedColor);
     Release({360, 640});
     button.interactable = false;
+    EXPECT_EQ(tint(), idle * button.disabledColor);
+    button.interactable = true;
+    EXPECT_EQ(tint(), idle);
+    root.gameObject().AddComponent<CanvasGroup>().interactable = false;
     EXPECT_EQ(tint(), idle * button.disabledColor);
 }
 

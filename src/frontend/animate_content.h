@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+#include "core/engine_access.h"
+#include "core/singleton.h"
+#include "platform/tween/ease.h"
+
+namespace game {
+
+// Scales a panel's content in from nothing each time it is shown; Close scales it away.
+class AnimateContent : public Singleton<AnimateContent> {
+public:
+    Ease ease = kDefaultEase;
+    float openTime = 0.5f;
+    float closeTime = 0.2f;
+
+    // Registers the first one as the instance, and keeps every later one: each animates its own
+    // panel, and a panel must not vanish because another carries this too.
+    void Awake() override;
+    void OnEnable() override;
+
+    void Close(std::function<void()> action);
+
+private:
+    void Open();
+};
+
+}  // namespace game

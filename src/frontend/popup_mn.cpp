@@ -1,0 +1,7 @@
+#include "frontend/popup_mn.h"
+
+namespace game {
+
+void PopupMN::Show() {}
+
+}  // namespace game

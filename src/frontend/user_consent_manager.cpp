@@ -1,0 +1,100 @@
+#include "frontend/user_consent_manager.h"
+
+#include "ads/ads_manager_wrapper.h"
+#include "core/store_keys.h"
+
+namespace game {
+
+namespace {
+const char* TrueOrFalse(bool value) {
+    return value ? "True" : "False";
+}
+}  // namespace
+
+bool UserConsentManager::InFirstScene() {
+    return Scenes::ActiveIndex() == 0;
+}
+
+void UserConsentManager::Start() {
+    Debug::SetEnabled(Application::IsEditor());
+    if (!InFirstScene()) {
+        Background->SetActive(false);
+        return;
+    }
+    if (Store::GetInt(keys::TermsShown, 0) != 0) {
+        decided_ = true;
+        userConsent = Store::GetInt(keys::userConsent, 0) != 0;
+        ReportConsent();
+        InitializeAds();
+        bar->SetActive(true);
+        StartRoutine(LoadNextScene());
+        return;
+    }
+    TermsPanel->SetActive(true);
+}
+
+bool UserConsentManager::TakeFirstAnswer() {
+    if (decided_)
+        return false;
+    decided_ = true;
+    return true;
+}
+
+void UserConsentManager::OnClickYes() {
+    if (!TakeFirstAnswer())
+        return;
+    if (InFirstScene())
+        bar->SetActive(true);
+    Store::SetInt(keys::userConsent, 1);
+    userConsent = true;
+    ReportConsent();
+    InitializeAds();
+    Debug::Log(std::string("user Consent") + TrueOrFalse(userConsent));
+    TermsPanel->SetActive(false);
+    if (InFirstScene())
+        StartRoutine(LoadNextScene());
+}
+
+void UserConsentManager::OnClickNo() {
+    if (!TakeFirstAnswer())
+        return;
+    if (InFirstScene())
+        bar->SetActive(true);
+    Store::SetInt(keys::userConsent, 0);
+    Store::SetInt(keys::TermsShown, 1);
+    TermsPanel->SetActive(false);
+    if (InFirstScene())
+        StartRoutine(LoadNextScene());
+}
+
+Routine UserConsentManager::LoadNextScene() {
+    co_await WaitForSeconds{0.1};
+    LoadingBar->SetActive(true);
+    if (Store::GetInt(keys::TermsShown, 0) == 1) {
+        co_await WaitForSeconds{12.0};
+        if (AdsManagerWrapper::Instance)
+            AdsManagerWrapper::Instance->ShowAppOpen();
+        Store::SetInt(keys::TermsShown, 1);
+        co_await WaitForSeconds{3.0};
+    } else {
+        Store::SetInt(keys::TermsShown, 1);
+        co_await WaitForSeconds{3.0};
+    }
+    Scenes::Load(Scenes::ActiveIndex() + 1);
+}
+
+void UserConsentManager::OpenURL(const std::string& val) {
+    Application::OpenURL(val);
+}
+
+void UserConsentManager::ReportConsent() const {
+    // Read by the ad mediation's own tools.
+    Debug::Log(std::string("userConsent: ") + TrueOrFalse(userConsent));
+}
+
+void UserConsentManager::InitializeAds() {
+    if (AdsManagerWrapper::Instance)
+        AdsManagerWrapper::Instance->initialize(false);
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "core/engine_access.h"
+
+namespace game {
+
+// The first scene's start-up: on a first run it asks for consent with the terms panel, then it
+// initialises the ads, offers a returning player an app-open ad and moves on to the next scene
+// of the build. It also decides, for the whole run, whether the debug log is shown. Placed in
+// another scene it only hides its background, and an answer there is stored without moving on.
+class UserConsentManager : public Component {
+public:
+    Ref<GameObject> TermsPanel;
+    Ref<GameObject> bar;
+    Ref<GameObject> Background;
+
+private:
+    bool userConsent = false;
+
+public:
+    Ref<GameObject> LoadingBar;
+
+    void Start() override;
+    void OnClickYes();
+    void OnClickNo();
+    Routine LoadNextScene();
+    // Bound to the terms panel's links; the opener refuses anything but web pages.
+    void OpenURL(const std::string& val);
+
+private:
+    static bool InFirstScene();
+    void ReportConsent() const;
+    static void InitializeAds();
+    // The first answer (or a returning player's start) decides; later answers are ignored, so
+    // nothing is initialised or started twice.
+    bool TakeFirstAnswer();
+
+    bool decided_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/store/store_file_fixture.h"
+#include "support/game_process.h"
+
+namespace {
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using Saved = std::map<std::string, std::string>;
+
+constexpr int kKills = 20;
+
+// One kind of progress that must survive a kill: the headless game plays `script`, and is
+// killed at a random frame within `windowFrames` of the first trace line that `opens` the
+// window. `check` judges the save a restart finds, given the save the killed run left.
+struct KillCase {
+    const char* name;
+    std::vector<std::string> setup;  // extra command-line options
+    const char* script;
+    std::function<bool(const Json&)> opens;
+    int windowFrames;
+    std::function<void(const Saved& killed, const Saved& restarted)> check;
+    // Printed for each trial, as left by the kill and after the restart.
+    std::vector<std::string> shownKeys;
+    // Whether the kill left the work half done; some trial must, or the window is off.
+    std::function<bool(const Saved& killed)> halfDone;
+};
+
+// Pulls the chair straight back until the first level is won, then lets the reward pay.
+constexpr const char* kWinTheFirstLevel = R"(wait 0.5
+tap PlayButton
+wait 0.3
+drag 360 500 360 1270 0.6
+wait 2.5
+drag 360 500 360 1270 0.6
+wait 2.5
+drag 360 500 360 1270 0.6
+wait 2.5
+drag 360 500 360 1270 0.6
+wait 60
+)";
+
+int IntOr(const Saved& saved, const std::string& key, int otherwise) {
+    const auto found = saved.find(key);
+    return found == saved.end() ? otherwise : std::stoi(found->second);
+}
+
+bool SavesKey(const Json& line, const char* key) {
+    if (line["ev"] != "store.save")
+        return false;
+    const Json& keys = line["keys"];
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+// The reward is won when the level advance is saved; from then on gold plus what is still owed
+// is the reward, and a restart pays what is owed.
+void CheckTheReward(const Saved& killed, const Saved& restarted) {
+    const bool won = IntOr(killed, "level", 1) == 2;
+    const int reward = won ? 100 : 0;
+    EXPECT_EQ(IntOr(killed, "gold", 0) + std::max(IntOr(killed, "rewardOwed", 0), 0), reward);
+    EXPECT_EQ(IntOr(restarted, "gold", 0), reward);
+    EXPECT_LE(IntOr(restarted, "rewardOwed", 0), 0);
+}
+
+// Opens the shop with 1000 gold and buys the second skin (200 gold) with one tap.
+constexpr const char* kBuyTheSecondSkin = R"(wait 0.5
+tap ShopButton
+wait 0.8
+tap SkinTile1
+wait 30
+)";
+
+bool SecondSkinUnlocked(const Saved& saved) {
+    const auto skin = saved.find("skin");
+    if (skin == saved.end())
+        return false;
+    return !Json::parse(skin->second)["ListCommonSkin"][1]["isLock"].get<bool>();
+}
+
+// The purchase is all or nothing: either the gold is charged and the skin unlocked, or neither.
+void CheckThePurchase(const Saved& killed, const Saved& restarted) {
+    for (const Saved* saved : {&killed, &restarted}) {
+        const int charged = SecondSkinUnlocked(*saved) ? 200 : 0;
+        EXPECT_EQ(IntOr(*saved, "gold", 0) + charged, 1000);
+    }
+    EXPECT_EQ(SecondSkinUnlocked(killed), SecondSkinUnlocked(restarted));
+}
+
+const KillCase kCases[] = {
+    {"RewardPayout",
+     {"--scene", "MainScene"},
+     kWinTheFirstLevel,
+     [](const Json& line) { return SavesKey(line, "level"); },
+     // From the level advance to the last coin: 0.8 s, nine gaps of 0.1 s, 25 frames of flight.
+     48 + 54 + 25,
+     CheckTheReward,
+     {"level", "gold", "rewardOwed"},
+     [](const Saved& killed) { return IntOr(killed, "rewardOwed", 0) > 0; }},
+    {"ShopPurchase",
+     {"--scene", "MainScene", "--set", "gold=1000"},
+     kBuyTheSecondSkin,
+     [](const Json& line) { return line["ev"] == "active" && line["name"] == "ShopPanel"; },
+     // From the shop opening to a little past the tap that buys.
+     48 + 12,
+     CheckThePurchase,
+     {"gold"},
+     {}},
+};
+
+// Follows a trace file while the game writes it, one whole line at a time.
+class TraceFollower {
+public:
+    explicit TraceFollower(fs::path file) : file_(std::move(file)) {}
+
+    std::optional<Json> Next() {
+        if (!in_.is_open()) {
+            in_.open(file_);
+            if (!in_.is_open())
+                return std::nullopt;
+        }
+        char c = 0;
+        while (in_.get(c)) {
+            if (c != '\n') {
+                partial_ += c;
+                continue;
+            }
+            Json line = Json::parse(partial_);
+            partial_.clear();
+            return line;
+        }
+        in_.clear();  // at the end for now; the game may write more
+        return std::nullopt;
+    }
+
+private:
+    fs::path file_;
+    std::ifstream in_;
+    std::string partial_;
+};
+
+void PrintTo(const KillCase& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+// What one trial found: where the game was killed, the save it left, and what a restart made of
+// it. Trials run side by side, so they only gather; the test thread judges.
+struct Trial {
+    std::uint64_t killFrame = 0;
+    bool killedInTheWindow = false;
+    std::string killedOutput;
+    bool intact = false;
+    Saved killed;
+    bool restartedCleanly = false;
+    std::string restartOutput;
+    bool keptCopies = false;
+    Saved restarted;
+};
+
+class KillTrials : public testing::TestWithParam<KillCase> {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("swivel-kills-" + std::to_string(getpid()) + "-" + GetParam().name);
+        fs::remove_all(root);
+        fs::create_directories(root);
+        std::ofstream(root / "play.script") << GetParam().script;
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    // Plays until a random frame of the window, kills the game there, then restarts it.
+    Trial Play(const fs::path& data, unsigned seed) const {
+        Trial trial;
+        fs::create_directories(data);
+        const fs::path trace = data / "trace.jsonl";
+        std::vector<std::string> args{"--headless",
+                                      "--data-dir",
+                                      data.string(),
+                                      "--trace",
+                                      trace.string(),
+                                      "--script",
+                                      (root / "play.script").string(),
+                                      "--seed",
+                                      "7"};
+        args.insert(args.end(), GetParam().setup.begin(), GetParam().setup.end());
+        {
+            testing_support::GameProcess game(args, data / "killed.out");
+            std::mt19937 random(seed);
+            TraceFollower lines(trace);
+            std::optional<std::uint64_t> killAt;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+            while (std::chrono::steady_clock::now() < deadline) {
+                std::optional<Json> line = lines.Next();
+                if (!line) {
+                    if (game.Exited())
+                        break;
+                    std::this_thread::sleep_for(std::chrono::microseconds(50));
+                    continue;
+                }
+                const std::uint64_t frame = (*line)["f"];
+                if (!killAt && GetParam().opens(*line)) {
+                    killAt = frame + std::uniform_int_distribution<std::uint64_t>(
+                                         0, GetParam().windowFrames - 1)(random);
+                }
+                if (killAt && frame >= *killAt) {
+                    game.Kill();
+                    break;
+                }
+            }
+            const int status = game.Wait();
+            trial.killFrame = killAt.value_or(0);
+            trial.killedInTheWindow = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+            trial.killedOutput = testing_support::ReadText(data / "killed.out");
+        }
+        const fs::path save = data / "settings.sqlite";
+        trial.intact = testing_support::FileIsIntact(save);
+        trial.killed = testing_support::ReadSavedFile(save);
+
+        testing_support::GameProcess restart(
+            {"--headless", "--data-dir", data.string(), "--scene", "MainScene", "--seconds", "0.1"},
+            data / "restart.out");
+        const int status = restart.Wait();
+        trial.restartOutput = testing_support::ReadText(data / "restart.out");
+        trial.restartedCleanly = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+                                 trial.restartOutput.find("unreadable") == std::string::npos;
+        for (const auto& entry : fs::directory_iterator(data))
+            trial.keptCopies |= entry.path().string().find(".corrupt-") != std::string::npos;
+        trial.restarted = testing_support::ReadSavedFile(save);
+        return trial;
+    }
+
+    fs::path root;
+};
+
+// A few at a time: each run loads the whole game, which takes seconds under the sanitizers.
+constexpr int kSideBySide = 4;
+
+TEST_P(KillTrials, EveryKillLeavesASaveThatOpensCleanlyAndARestartFinishesTheJob) {
+    std::random_device seeds;
+    std::vector<unsigned> seed(kKills);
+    for (unsigned& s : seed)
+        s = seeds();
+    std::vector<Trial> trials(kKills);
+    std::atomic<int> next{0};
+    std::vector<std::thread> workers;
+    for (int w = 0; w < kSideBySide; ++w) {
+        workers.emplace_back([&] {
+            for (int i = next++; i < kKills; i = next++)
+                trials[i] = Play(root / std::to_string(i), seed[i]);
+        });
+    }
+    for (auto& worker : workers)
+        worker.join();
+
+    int halfDone = 0;
+    for (int i = 0; i < kKills; ++i) {
+        const Trial& trial = trials[i];
+        SCOPED_TRACE("trial " + std::to_string(i) + ", killed at frame " +
+                     std::to_string(trial.killFrame));
+        std::string shown;
+        for (const auto& key : GetParam().shownKeys) {
+            shown += " " + key + "=" + (trial.killed.count(key) ? trial.killed.at(key) : "-") +
+                     "->" + (trial.restarted.count(key) ? trial.restarted.at(key) : "-");
+        }
+        std::printf("killed at frame %llu:%s\n", static_cast<unsigned long long>(trial.killFrame),
+                    shown.c_str());
+        EXPECT_TRUE(trial.killedInTheWindow) << "the game was not killed inside the window:\n"
+                                             << trial.killedOutput;
+        EXPECT_TRUE(trial.intact);
+        EXPECT_TRUE(trial.restartedCleanly) << trial.restartOutput;
+        EXPECT_FALSE(trial.keptCopies) << "a sound save was moved aside";
+        GetParam().check(trial.killed, trial.restarted);
+        halfDone += GetParam().halfDone && GetParam().halfDone(trial.killed);
+    }
+    if (GetParam().halfDone) {
+        EXPECT_GT(halfDone, 0) << "no kill landed in the middle of the work";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, KillTrials, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<KillCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace

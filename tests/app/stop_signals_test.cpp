@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/headless_runner.h"
+#include "platform/store/settings_store.h"
+#include "platform/system/trace.h"
+#include "support/repeated_signal.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+struct StopCase {
+    const char* name;
+    int signal;
+    bool scripted;
+    int exitCode;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StopSignal : public testing::TestWithParam<StopCase> {
+protected:
+    void TearDown() override { fs::remove_all(folder); }
+    fs::path folder = fs::temp_directory_path() / ("swivel-stop-" + std::to_string(::getpid()));
+};
+
+// A run that would go on for an hour of game time ends at the signal through its own teardown:
+// the exit code says which signal, the trace is whole to its last line and the settings are on
+// disk.
+TEST_P(StopSignal, EndsTheRunCleanlyWithTheSignalsExitCode) {
+    const StopCase& c = GetParam();
+    fs::create_directories(folder);
+    app::Options options;
+    options.headless = true;
+    options.scene = "MainScene";
+    // Long enough to outlast the first signal by far, short enough to end a run that misses it.
+    options.seconds = 3600;
+    options.dataDir = folder;
+    options.traceFile = folder / "trace.jsonl";
+    options.setInts = {{"level", 4}};
+    if (c.scripted) {
+        std::ofstream(folder / "long.script") << "wait 3600\n";
+        options.scriptFile = folder / "long.script";
+    }
+    int code = 0;
+    {
+        testing_support::RepeatedSignal signal(c.signal);
+        code = app::RunHeadless(options);
+    }
+
+    EXPECT_EQ(code, c.exitCode);
+    std::ifstream trace(folder / "trace.jsonl");
+    std::string line, last;
+    int lines = 0;
+    while (std::getline(trace, line)) {
+        last = line;
+        ++lines;
+    }
+    ASSERT_GT(lines, 0);
+    EXPECT_TRUE(engine::Json::accept(last)) << last;
+    engine::SettingsStore saved(folder / "settings.sqlite", nullptr);
+    EXPECT_EQ(saved.GetInt("level"), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignal,
+                         testing::Values(StopCase{"Terminate", SIGTERM, false, 143},
+                                         StopCase{"Interrupt", SIGINT, false, 130},
+                                         StopCase{"TerminateMidScript", SIGTERM, true, 143}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace

@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <climits>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+#include "platform/runtime/world.h"
+#include "platform/store/settings_store.h"
+#include "platform/store/sqlite_settings_file.h"
+#include "platform/store/store_file_fixture.h"
+
+namespace {
+using engine::SettingsStore;
+using engine::SqliteSettingsFile;
+using testing_support::OtherConnection;
+using testing_support::StoreFileTest;
+
+int Lines(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// What another program reading the file would see under the key, as text; "" when absent.
+std::string OnDisk(const std::filesystem::path& file, const std::string& key) {
+    const auto values = testing_support::ReadSavedFile(file);
+    const auto found = values.find(key);
+    return found == values.end() ? "" : found->second;
+}
+
+void SaveGold(const std::filesystem::path& file, int gold) {
+    testing::internal::CaptureStderr();
+    SettingsStore(file, nullptr).SetInt("gold", gold);
+    testing::internal::GetCapturedStderr();
+}
+
+using SettingsFileFaults = StoreFileTest;
+
+TEST_F(SettingsFileFaults, AFileLockedAtStartIsWaitedForThenLeftAloneAndNothingIsSaved) {
+    SaveGold(file, 250);
+    auto other = std::make_unique<OtherConnection>(file);
+    other->Run("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT * FROM settings;");
+
+    testing::internal::CaptureStderr();
+    const auto started = std::chrono::steady_clock::now();
+    SqliteSettingsFile locked(file, &log, SqliteSettingsFile::Mode::ReadWrite, 0.3);
+    const auto waited = std::chrono::steady_clock::now() - started;
+    EXPECT_FALSE(locked.WriteAll({{"gold", 0}}));
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    EXPECT_FALSE(locked.writable());
+    EXPECT_GE(waited, std::chrono::milliseconds(300));
+    EXPECT_TRUE(Aside().empty()) << "a sound file someone holds is not damaged";
+    EXPECT_EQ(Lines(said, "in use by another program; waiting up to 0.3 s"), 1) << said;
+    EXPECT_EQ(Lines(said, "this run will not save"), 1) << said;
+    other.reset();
+    EXPECT_EQ(OnDisk(file, "gold"), "250");
+}
+
+TEST_F(SettingsFileFaults, ALockLetGoWithinTheWaitLoadsTheSave) {
+    SaveGold(file, 250);
+    auto other = std::make_unique<OtherConnection>(file);
+    other->Run("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT * FROM settings;");
+    std::thread letGo([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.reset();
+    });
+    testing::internal::CaptureStderr();
+    SqliteSettingsFile waited(file, &log, SqliteSettingsFile::Mode::ReadWrite, 5.0);
+    letGo.join();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Lines(said, "waiting up to 5 s"), 1) << said;
+    EXPECT_EQ(std::get<int>(waited.LoadAll().at("gold")), 250);
+    EXPECT_TRUE(waited.writable());
+    EXPECT_TRUE(Aside().empty());
+}
+
+TEST_F(SettingsFileFaults, AFileThatCannotBeOpenedIsNotMovedAside) {
+    std::filesystem::create_directories(file);  // a folder where the file should be
+    testing::internal::CaptureStderr();
+    SettingsStore store(file, &log);
+    store.SetInt("gold", 5);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(store.persisting());
+    EXPECT_EQ(store.GetInt("gold"), 5);
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    EXPECT_TRUE(Aside().empty());
+    EXPECT_EQ(Lines(said, "this run will not save"), 1) << said;
+}
+
+TEST_F(SettingsFileFaults, ARefusedWriteIsKeptAndTheNewestValueOfEachKeyLandsLater) {
+    testing::internal::CaptureStderr();
+    SettingsStore store(file, &log);
+    store.SetInt("gold", 10);
+    {
+        OtherConnection other(file);
+        other.Run("BEGIN IMMEDIATE; INSERT OR REPLACE INTO settings VALUES('other', 1);");
+        store.SetInt("gold", 20);
+        EXPECT_FALSE(store.persisting());
+        store.SetInt("gold", 30);
+        store.SetString("playerName", "Ana");
+        EXPECT_EQ(store.GetInt("gold"), 30);
+        EXPECT_FALSE(store.Flush()) << "still locked";
+        other.Run("COMMIT");
+    }
+    EXPECT_TRUE(store.Flush());
+    EXPECT_TRUE(store.persisting());
+    EXPECT_EQ(OnDisk(file, "gold"), "30");
+    EXPECT_EQ(OnDisk(file, "playerName"), "Ana");
+    store.SetInt("gold", 40);
+    EXPECT_EQ(OnDisk(file, "gold"), "40") << "healthy again: writes go straight through";
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Lines(said, "tries again"), 1) << said;
+    EXPECT_EQ(Lines(said, "takes writes again"), 1) << said;
+}
+
+TEST_F(SettingsFileFaults, TheNextFrameSavesWhatALockHeldBack) {
+    engine::WorldConfig config;
+    config.settingsFile = file;
+    testing::internal::CaptureStderr();
+    engine::World world(config);
+    {
+        OtherConnection other(file);
+        other.Run("BEGIN IMMEDIATE; INSERT OR REPLACE INTO settings VALUES('other', 1);");
+        world.store().SetInt("level", 4);
+        other.Run("COMMIT");
+    }
+    EXPECT_EQ(OnDisk(file, "level"), "");
+    world.Frame(1.0 / 60.0);
+    EXPECT_EQ(OnDisk(file, "level"), "4");
+    testing::internal::GetCapturedStderr();
+}
+
+// The process may write files of a limited size only, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit saved_{};
+    sighandler_t previous_{};
+};
+
+TEST_F(SettingsFileFaults, AWriteThatFindsTheDiskFullLandsOnceThereIsRoom) {
+    testing::internal::CaptureStderr();
+    SettingsStore store(file, &log);
+    store.SetInt("gold", 10);
+    const std::string big(512 * 1024, 'x');
+    {
+        FileSizeLimit full(256 * 1024);
+        store.SetString("skin", big);
+        store.SetInt("gold", 20);
+        EXPECT_FALSE(store.Flush());
+        EXPECT_FALSE(store.persisting());
+    }
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(OnDisk(file, "gold"), "20");
+    EXPECT_EQ(OnDisk(file, "skin").size(), big.size());
+    testing::internal::GetCapturedStderr();
+    SettingsStore reopened(file, &log);
+    EXPECT_EQ(reopened.GetInt("gold"), 20);
+    EXPECT_TRUE(Aside().empty());
+}
+
+TEST_F(SettingsFileFaults, ATransactionReachesTheFileWholeOrNotAtAll) {
+    testing::internal::CaptureStderr();
+    SettingsStore store(file, &log);
+    {
+        SettingsStore::Transaction together(store);
+        store.SetInt("level", 2);
+        store.SetInt("rewardOwed", 100);
+        EXPECT_EQ(store.GetInt("level"), 2) << "reads see the writes at once";
+        EXPECT_EQ(OnDisk(file, "level"), "") << "nothing reaches the file before the end";
+    }
+    EXPECT_EQ(OnDisk(file, "level"), "2");
+    EXPECT_EQ(OnDisk(file, "rewardOwed"), "100");
+
+    OtherConnection other(file);
+    other.Run("BEGIN IMMEDIATE; INSERT OR REPLACE INTO settings VALUES('other', 1);");
+    {
+        SettingsStore::Transaction together(store);
+        store.SetInt("gold", 10);
+        store.SetInt("rewardOwed", 90);
+    }
+    other.Run("COMMIT");
+    EXPECT_EQ(OnDisk(file, "gold"), "");
+    EXPECT_EQ(OnDisk(file, "rewardOwed"), "100") << "a refused transaction leaves no half behind";
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(OnDisk(file, "gold"), "10");
+    EXPECT_EQ(OnDisk(file, "rewardOwed"), "90");
+    testing::internal::GetCapturedStderr();
+}
+
+TEST_F(SettingsFileFaults, KeptCopiesOfDamagedFilesNeverReplaceEachOther) {
+    for (char fill : {'a', 'b', 'c'}) {
+        {
+            std::ofstream junk(file, std::ios::binary | std::ios::trunc);
+            junk << std::string(8192, fill);
+        }
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(SettingsStore(file, &log).persisting());
+        testing::internal::GetCapturedStderr();
+        for (const char* companion : {"", "-wal", "-shm"})
+            std::filesystem::remove(file.string() + companion);
+    }
+    std::vector<char> kept;
+    for (const auto& copy : Aside()) {
+        std::ifstream in(copy, std::ios::binary);
+        kept.push_back(static_cast<char>(in.get()));
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<char>{'a', 'b', 'c'}));
+}
+
+TEST_F(SettingsFileFaults, ATableThatIsNotOursIsMovedAsideAndKept) {
+    {
+        OtherConnection other(file);
+        other.Run(
+            "CREATE TABLE settings(name TEXT, amount INTEGER); INSERT INTO settings "
+            "VALUES('gold', 5)");
+    }
+    testing::internal::CaptureStderr();
+    SettingsStore store(file, &log);
+    store.SetInt("gold", 7);
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(Aside().size(), 1u);
+    EXPECT_TRUE(store.persisting());
+    EXPECT_EQ(OnDisk(file, "gold"), "7");
+}
+
+struct StoredGold {
+    const char* sql;  // the value as another program wrote it
+    int reads;
+    const char* said;  // part of the one message, or "" for none
+};
+
+class WronglyTypedGold : public StoreFileTest, public testing::WithParamInterface<StoredGold> {};
+
+TEST_P(WronglyTypedGold, ReadsExactlyWhatCanBeReadAndSaysWhatCannot) {
+    SaveGold(file, 1);
+    {
+        OtherConnection other(file);
+        other.Run(std::string("UPDATE settings SET value = ") + GetParam().sql +
+                  " WHERE key = 'gold'");
+    }
+    testing::internal::CaptureStderr();
+    SettingsStore store(file, &log);
+    const int first = store.GetInt("gold", -1);
+    const int second = store.GetInt("gold", -1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(first, GetParam().reads);
+    EXPECT_EQ(second, GetParam().reads);
+    if (*GetParam().said) {
+        EXPECT_EQ(Lines(said, GetParam().said), 1) << said;
+        EXPECT_EQ(Lines(said, "\"gold\""), 1) << said;
+    } else {
+        EXPECT_EQ(said, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, WronglyTypedGold,
+    testing::Values(StoredGold{"'150'", 150, ""}, StoredGold{"150.0", 150, ""},
+                    StoredGold{"'-7'", -7, ""}, StoredGold{"'150.0'", 150, ""},
+                    StoredGold{"CAST('150' AS BLOB)", 150, ""},
+                    StoredGold{"4294967396", INT_MAX, "beyond the 32-bit range"},
+                    StoredGold{"-4294967396", INT_MIN, "beyond the 32-bit range"},
+                    StoredGold{"'4294967396'", INT_MAX, "beyond the 32-bit range"},
+                    StoredGold{"1e300", INT_MAX, "beyond the 32-bit range"},
+                    StoredGold{"150.5", -1, "not a whole number"},
+                    StoredGold{"'lots'", -1, "not a whole number"},
+                    StoredGold{"' 150'", -1, "not a whole number"},
+                    StoredGold{"'1e-400'", -1, "not a whole number"},
+                    StoredGold{"x'00ff'", -1, "not a whole number"}));
+
+}  // namespace
