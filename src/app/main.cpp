@@ -25,6 +25,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "swivel: %s\n%s\n", parsed.error.c_str(), app::Usage().c_str());
         return 2;
     }
+    if (parsed.options->help) {
+        std::printf("%s\n", app::Usage().c_str());
+        return 0;
+    }
     if (parsed.options->contentSheet)
         return app::RunContentSheet(*parsed.options->contentSheet);
     return parsed.options->headless ? app::RunHeadless(*parsed.options)

@@ -4,12 +4,18 @@
 #include <fstream>
 
 #include "app/run_plan.h"
+#include "app/start_scene.h"
+#include "content/scenes.h"
+#include "platform/runtime/world.h"
 
 namespace {
 namespace fs = std::filesystem;
 
+// One file a test, as the tests may run at once.
 fs::path ScriptFile(const std::string& text) {
-    fs::path file = fs::temp_directory_path() / "swivel-run-plan.script";
+    fs::path file = fs::temp_directory_path() /
+                    (std::string("swivel-run-plan-") +
+                     testing::UnitTest::GetInstance()->current_test_info()->name() + ".script");
     std::ofstream(file) << text;
     return file;
 }
@@ -57,6 +63,45 @@ TEST(RunPlanTest, ARecordedRunGetsASeedOfItsOwn) {
     options.recordFile = "run.script";
     EXPECT_TRUE(app::PlanRun(options).options.seed);
     EXPECT_FALSE(app::PlanRun(app::Options{}).options.seed);
+}
+
+// Once the world is there, the run's scene is chosen and a demo gets the script for it; a script
+// file of its own is never replaced, and an unknown scene is an error.
+TEST(RunPlanTest, TheStartIsChosenOnceTheWorldIsThere) {
+    struct Case {
+        std::optional<std::string> scene;
+        bool demo;
+        bool scriptFile;
+        std::string chosen;  // empty: an error
+        size_t actions;      // of the script the run plays, 0 for none
+    };
+    const size_t fileActions = 1;
+    engine::WorldConfig config;
+    config.traceInMemory = true;
+    engine::World world(config);
+    content::RegisterScenes(world);
+    const size_t fromLaunch = app::DemoScript(world, "ConsentScene").actions.size();
+    const size_t fromMenu = app::DemoScript(world, "MainScene").actions.size();
+    EXPECT_NE(fromLaunch, fromMenu) << "the demo answers the terms from launch";
+    for (const Case& c : {Case{std::nullopt, false, false, "ConsentScene", 0},
+                          Case{std::nullopt, true, false, "ConsentScene", fromLaunch},
+                          Case{"MainScene", true, false, "MainScene", fromMenu},
+                          Case{"MainScene", true, true, "MainScene", fileActions},
+                          Case{"Nowhere", true, false, "", 0}}) {
+        app::Options options;
+        options.scene = c.scene;
+        options.demo = c.demo;
+        if (c.scriptFile)
+            options.scriptFile = ScriptFile("frames 3\n");
+        app::RunPlan plan = app::PlanRun(options);
+        ASSERT_EQ(plan.error, "");
+        EXPECT_TRUE(plan.options.developmentRun == c.demo) << "a demo is a development run";
+        const std::string error = app::ChooseStart(world, plan);
+        EXPECT_EQ(error.empty(), !c.chosen.empty()) << error;
+        EXPECT_EQ(plan.scene, c.chosen);
+        EXPECT_EQ(plan.script ? plan.script->actions.size() : 0u, c.actions)
+            << c.scene.value_or("(launch)");
+    }
 }
 
 }  // namespace
