@@ -24,6 +24,7 @@ constexpr float kEdgeMargin = 0.8f;
 constexpr float kTroubleMargin = 0.4f;
 constexpr double kLookInterval = 0.05;
 constexpr int kLooksAgain = 3;
+constexpr float kHurry = 0.5f;
 constexpr double kLookAgainSeconds = 0.2;
 // A chair rising or falling faster than this is in the air.
 constexpr float kAirborne = 0.5f;
@@ -111,8 +112,11 @@ void Autopilot::ActInRace(engine::World& world, double now) {
         // The chair did not leave: a bump cancelled the aim. Try again.
         checkLaunch_ = false;
         if (!racer.isMoving) {
+            ++cancelledPulls_;
             watchUntil_ = now;
             pressAt_ = now + Draw(style_.reaction);
+        } else {
+            cancelledPulls_ = 0;
         }
     }
     const glm::vec3 position = racer.transform().position();
@@ -167,7 +171,9 @@ void Autopilot::StartPull(engine::World& world, double now) {
     std::optional<PullGesture> gesture = PullGesture::Plan(angle, length);
     if (!gesture)
         return;
-    int frames = std::max(2, static_cast<int>(std::lround(Draw(style_.pull) * 60.0f)));
+    // Each pull that a bump cut short makes the next one quicker: the player hurries between bumps.
+    const float hurry = std::pow(kHurry, static_cast<float>(std::min(cancelledPulls_, 4)));
+    int frames = std::max(2, static_cast<int>(std::lround(Draw(style_.pull) * hurry * 60.0f)));
     world.GetSubsystem<engine::PointerInput>().Press(gesture->press());
     pull_ = Pull{*gesture, frames, 0};
 }

@@ -61,6 +61,7 @@ private:
     double nextLook_ = 0;
     bool checkLaunch_ = false;
     int lookedAgain_ = 0;
+    int cancelledPulls_ = 0;
 };
 
 }  // namespace tools

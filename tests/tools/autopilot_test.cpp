@@ -3,6 +3,7 @@
 #include "content/level_builder.h"
 #include "content/level_file.h"
 #include "content/run_content.h"
+#include "racers/direction_mn.h"
 #include "support/game_harness.h"
 #include "tools/autopilot.h"
 #include "tools/race_run.h"
@@ -65,5 +66,29 @@ INSTANTIATE_TEST_SUITE_P(Launches, HeadingForAGap,
                          testing::Values(PitCase{"left alone", false, true},
                                          PitCase{"with the autopilot", true, false}),
                          [](const auto& info) { return info.param.autopilot ? "Played" : "Left"; });
+
+// Racers wedged against the player's chair bump it every third of a second, and each bump drops
+// the aim being pulled. A slow player's pull takes longer than that, so pulls at that pace never
+// launch; the autopilot hurries each pull after one was cut short, until one gets through.
+TEST_F(HeadingForAGap, APlayerJostledByBumpsHurriesItsPullsUntilOneLaunches) {
+    content::LoadRunContent().levels->ListLevel.at(1) =
+        content::LevelTemplate(content::ParseLevel(kGapTrack, "gap.json"), 2);
+    StartMainScene({{"level", 2}});
+    tools::Autopilot pilot(*tools::StyleNamed("slow"), 3);
+    ASSERT_TRUE(RunUntil([&] {
+        pilot.Act(*world);
+        return Manager().IsRacing();
+    }));
+    for (int frame = 0; frame < 600; ++frame) {
+        if (frame % 20 == 19)
+            game::DirectionMN::Instance->OnPlayerCollide();
+        pilot.Act(*world);
+        Frames(1);
+    }
+    size_t launches = 0;
+    for (const auto& e : Events("launch"))
+        launches += e["racer"] == "player";
+    EXPECT_GE(launches, 1u);
+}
 
 }  // namespace
