@@ -1,9 +1,9 @@
 #include "app/command_line.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "app/analytics_report.h"
+#include "app/parse_number.h"
 #include "app/run_limits.h"
 #include "tools/play_style.h"
 #include "tools/sim_options.h"
@@ -11,13 +11,6 @@
 namespace app {
 
 namespace {
-template <class Number>
-bool ParseNumber(const std::string& text, Number& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-
 bool SplitAssignment(const std::string& text, std::string& key, std::string& value) {
     size_t eq = text.find('=');
     if (eq == std::string::npos || eq == 0)

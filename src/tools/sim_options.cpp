@@ -1,16 +1,11 @@
 #include "tools/sim_options.h"
 
-#include <charconv>
+#include "app/parse_number.h"
 
 namespace tools {
 
 namespace {
-template <class Number>
-bool ParseNumber(const std::string& text, Number& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
+using app::ParseNumber;
 
 // "A..B" or a single level "A".
 bool ParseLevels(const std::string& text, int& first, int& last) {
