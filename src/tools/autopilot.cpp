@@ -19,7 +19,6 @@ namespace {
 constexpr float kBackwardsSpeed = 2.0f;
 // A pull a little past the longest one counts as the longest: a full pull is sure to be full.
 constexpr float kFullPullReach = 1.1f;
-constexpr float kEdgeMargin = 0.8f;
 // A slide ending closer than this to a pit's edge is heading into it.
 constexpr float kTroubleMargin = 0.4f;
 constexpr double kLookInterval = 0.05;
@@ -145,7 +144,7 @@ bool Autopilot::HeadingForTrouble(glm::vec3 position, glm::vec3 velocity) const 
     if (velocity.z < -kBackwardsSpeed)
         return true;
     float slide = ShotPlanner::SlideLength(speed);
-    PathView view = probe_->Look(position, flat / speed, slide + kEdgeMargin);
+    PathView view = probe_->Look(position, flat / speed, slide + ShotPlanner::kEdgeMargin);
     // Where the slide ends, at a wall or an obstacle if it meets one first.
     float reach = std::min(slide, view.clear);
     return view.floor < reach + kTroubleMargin;

@@ -16,8 +16,6 @@ constexpr float kPowers[] = {1.0f, 0.85f, 0.7f, 0.55f, 0.42f, 0.3f, 0.2f, 0.12f}
 constexpr float kSlidePerSpeed = 0.5f;
 // Slower than this a chair stops at a low barrier rather than climbing it.
 constexpr float kClimbSpeed = 18.0f;
-// A stop is planned at least this far short of a pit's edge.
-constexpr float kEdgeMargin = 0.8f;
 // Where a bump leaves the chair: just short of what it met.
 constexpr float kChairGap = 0.3f;
 // What a bump costs, in units of progress: the chair bounces off somewhere unplanned.

@@ -23,6 +23,9 @@ public:
     ShotPlanner(const TrackProbe& probe, float fullSpeed, float finishZ)
         : probe_(probe), fullSpeed_(fullSpeed), finishZ_(finishZ) {}
 
+    // A stop is planned at least this far short of a pit's edge.
+    static constexpr float kEdgeMargin = 0.8f;
+
     Shot Plan(glm::vec3 from) const;
     // How far a launch at this speed slides on open floor.
     static float SlideLength(float speed);
