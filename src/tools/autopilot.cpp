@@ -51,12 +51,15 @@ float Autopilot::Gauss(float spread) {
 }
 
 void Autopilot::Act(engine::World& world) {
-    auto& manager = game::GameManager::Instance.get();
-    if (!manager)
-        return;
     const double now = world.time().time;
+    auto& manager = game::GameManager::Instance.get();
+    if (!manager) {
+        // The welcome screen: the player agrees to the terms, and waits out the loading bar.
+        TapWhenShown(world, now, "YesButton", "YesButton");
+        return;
+    }
     if (manager->state == game::GameState::START) {
-        ActInMenu(world, now);
+        TapWhenShown(world, now, "PlayButton", "TapToPlayButton");
     } else if (manager->IsRacing()) {
         ActInRace(world, now);
     } else if (pull_) {
@@ -67,22 +70,23 @@ void Autopilot::Act(engine::World& world) {
     }
 }
 
-void Autopilot::ActInMenu(engine::World& world, double now) {
-    std::optional<engine::Rect> button = engine::UI::ScreenRectOf("PlayButton");
+void Autopilot::TapWhenShown(engine::World& world, double now, const char* button,
+                             const char* sign) {
+    std::optional<engine::Rect> rect = engine::UI::ScreenRectOf(button);
     auto& pointer = world.GetSubsystem<engine::PointerInput>();
     if (tapHeld_) {
         pointer.Release(pointer.position());
         tapHeld_ = false;
         return;
     }
-    if (!button || !world.Find("TapToPlayButton")) {
+    if (!rect || !world.Find(sign)) {
         tapAt_.reset();
         return;
     }
     if (!tapAt_)
         tapAt_ = now + Draw(style_.menuDelay);
     if (now >= *tapAt_) {
-        pointer.Press(button->center());
+        pointer.Press(rect->center());
         tapHeld_ = true;
         tapAt_.reset();
     }

@@ -39,7 +39,8 @@ private:
         int done = 0;
     };
 
-    void ActInMenu(engine::World& world, double now);
+    // Taps `button` a moment after `sign` shows, as a player does who has read the screen.
+    void TapWhenShown(engine::World& world, double now, const char* button, const char* sign);
     void ActInRace(engine::World& world, double now);
     void StartPull(engine::World& world, double now);
     void ContinuePull(engine::World& world, double now);

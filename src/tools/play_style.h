@@ -17,7 +17,7 @@ struct SecondsRange {
 // before pulling again, and how precise their pulls are.
 struct PlayStyle {
     std::string name;
-    // From the play button showing to the tap.
+    // From a button showing (the terms' YES, the play button) to the tap.
     SecondsRange menuDelay;
     // From seeing that a pull is due (the chair slowing down) to the press.
     SecondsRange reaction;

@@ -91,6 +91,50 @@ TEST_F(RecordReplay, AReplayedLevelWithBotsRunsFrameForFrameAsRecorded) {
         ASSERT_EQ(first[i], second[i]) << "trace line " << i + 1;
 }
 
+// Runs from launch, as a player starts the game: on a fresh install the autopilot agrees to the
+// terms and wins the first level; next time, a returning player, it waits out the loading bar and
+// races the second level with bots. That second run, recorded, replays from its saved store to
+// the same trace from the first frame on (before it, the replay writes the store it starts from).
+TEST_F(RecordReplay, RunsFromLaunchAnswerTheTermsAndReplayAsRecorded) {
+    auto fromFirstFrame = [](const std::vector<engine::Json>& trace) {
+        std::vector<engine::Json> lines;
+        for (const auto& e : trace) {
+            if (e["f"] != 0)
+                lines.push_back(e);
+        }
+        return lines;
+    };
+    app::Options first;
+    first.headless = true;
+    first.autopilot = "casual";
+    first.seed = 4;
+    first.dataDir = Temp("save");
+    first.traceFile = Temp("first.jsonl");
+    ASSERT_EQ(Run(first), 0) << lastOutput;
+    const auto firstTrace = testing_support::ReadGameTrace(Temp("first.jsonl"));
+    EXPECT_EQ(Count(firstTrace, "end"), 1u);
+    EXPECT_NE(lastOutput.find("the player won"), std::string::npos) << lastOutput;
+
+    app::Options returning = first;
+    returning.autopilot = "careful";
+    returning.recordFile = Temp("returning.script");
+    returning.traceFile = Temp("returning.jsonl");
+    ASSERT_EQ(Run(returning), 0) << lastOutput;
+    app::Options replayed;
+    replayed.headless = true;
+    replayed.scriptFile = Temp("returning.script");
+    replayed.traceFile = Temp("replayed.jsonl");
+    ASSERT_EQ(Run(replayed), 0) << lastOutput;
+
+    const auto played = fromFirstFrame(testing_support::ReadGameTrace(Temp("returning.jsonl")));
+    const auto replay = fromFirstFrame(testing_support::ReadGameTrace(Temp("replayed.jsonl")));
+    EXPECT_GT(Count(played, "launch", "bot"), 2u);
+    EXPECT_EQ(Count(played, "end"), 1u);
+    ASSERT_EQ(played.size(), replay.size());
+    for (size_t i = 0; i < played.size(); ++i)
+        ASSERT_EQ(played[i], replay[i]) << "trace line " << i + 1;
+}
+
 // A window's frames come at whatever length they take, its screen may be any size, and typing,
 // app switches and time-scale changes come between frames: the recording keeps all of it, so the
 // replay's clocks and trace match to the last bit.
