@@ -5,7 +5,7 @@
 #include "content/main_scene.h"
 #include "content/run_content.h"
 #include "content/scenes.h"
-#include "core/store_keys.h"
+#include "game_base/store_keys.h"
 #include "platform/runtime/world.h"
 #include "platform/sdk/ad_overlay.h"
 #include "tools/autopilot_run.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "content/layers.h"
+#include "game_base/layers.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
@@ -11,7 +11,7 @@
 namespace tools {
 
 namespace {
-namespace layers = content::layers;
+namespace layers = game::layers;
 
 constexpr float kChairRadius = 0.5f;
 constexpr float kRideHeight = 0.5f;
