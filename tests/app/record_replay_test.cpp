@@ -54,6 +54,15 @@ protected:
         return code;
     }
 
+    // Plays a recording headless on its own, as `swivel --headless --script` does.
+    int Replay(const fs::path& recording, const fs::path& trace) {
+        app::Options replayed;
+        replayed.headless = true;
+        replayed.scriptFile = recording;
+        replayed.traceFile = trace;
+        return Run(replayed);
+    }
+
     fs::path folder;
     std::string lastOutput;
 };
@@ -73,11 +82,7 @@ TEST_F(RecordReplay, AReplayedLevelWithBotsRunsFrameForFrameAsRecorded) {
     played.traceFile = Temp("played.jsonl");
     ASSERT_EQ(Run(played), 0) << lastOutput;
 
-    app::Options replayed;
-    replayed.headless = true;
-    replayed.scriptFile = Temp("level5.script");
-    replayed.traceFile = Temp("replayed.jsonl");
-    ASSERT_EQ(Run(replayed), 0) << lastOutput;
+    ASSERT_EQ(Replay(Temp("level5.script"), Temp("replayed.jsonl")), 0) << lastOutput;
 
     const std::vector<engine::Json> first = testing_support::ReadGameTrace(Temp("played.jsonl"));
     const std::vector<engine::Json> second = testing_support::ReadGameTrace(Temp("replayed.jsonl"));
@@ -120,11 +125,7 @@ TEST_F(RecordReplay, RunsFromLaunchAnswerTheTermsAndReplayAsRecorded) {
     returning.recordFile = Temp("returning.script");
     returning.traceFile = Temp("returning.jsonl");
     ASSERT_EQ(Run(returning), 0) << lastOutput;
-    app::Options replayed;
-    replayed.headless = true;
-    replayed.scriptFile = Temp("returning.script");
-    replayed.traceFile = Temp("replayed.jsonl");
-    ASSERT_EQ(Run(replayed), 0) << lastOutput;
+    ASSERT_EQ(Replay(Temp("returning.script"), Temp("replayed.jsonl")), 0) << lastOutput;
 
     const auto played = fromFirstFrame(testing_support::ReadGameTrace(Temp("returning.jsonl")));
     const auto replay = fromFirstFrame(testing_support::ReadGameTrace(Temp("replayed.jsonl")));
