@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#include "platform/runtime/process_static.h"
+#include "platform/system/process_static.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include "platform/object/component.h"
 #include "platform/object/ref.h"
-#include "platform/ui/ui_draw_list.h"
+#include "platform/render/ui_draw_list.h"
 #include "platform/ui/ui_event.h"
 #include "platform/ui/ui_pointer_target.h"
 

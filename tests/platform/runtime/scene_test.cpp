@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/runtime/process_static.h"
+#include "platform/system/process_static.h"
 #include "support/world_fixture.h"
 
 namespace {
