@@ -97,9 +97,6 @@ private:
 };
 
 namespace Input {
-bool GetMouseButton(int button);
-bool GetMouseButtonDown(int button);
-bool GetMouseButtonUp(int button);
 glm::vec3 mousePosition();
 }  // namespace Input
 

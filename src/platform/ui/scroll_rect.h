@@ -35,12 +35,10 @@ public:
     UiEvent<glm::vec2> onValueChanged;
 
     glm::vec2 normalizedPosition();
-    void SetNormalizedPosition(glm::vec2 position);
     void SetHorizontalNormalizedPosition(float position);
     void SetVerticalNormalizedPosition(float position);
     // Viewport units per second.
     glm::vec2 velocity() const { return velocity_; }
-    void StopMovement() { velocity_ = glm::vec2(0.0f); }
 
     void OnEnable() override;
     void OnDisable() override;
