@@ -11,7 +11,7 @@
 namespace content {
 
 namespace {
-engine::ProcessStatic<std::shared_ptr<const CatalogueArt>> runArt;
+engine::ContentCache<std::shared_ptr<const CatalogueArt>> runArt;
 
 template <class Entry>
 const EntryArt& Find(const std::vector<Entry>& entries, const std::vector<EntryArt>& art,

@@ -13,7 +13,7 @@
 namespace content {
 
 namespace {
-engine::ProcessStatic<std::shared_ptr<RunContent>> loaded;
+engine::ContentCache<std::shared_ptr<RunContent>> loaded;
 }
 
 RunContent& LoadRunContent() {

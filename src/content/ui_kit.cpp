@@ -44,7 +44,7 @@ public:
 
 using CardKey = std::tuple<int, int, int, unsigned, unsigned>;
 // The same look at the same size is drawn once per run.
-engine::ProcessStatic<std::map<CardKey, engine::SpriteRef>> drawnCards;
+engine::ContentCache<std::map<CardKey, engine::SpriteRef>> drawnCards;
 
 // Cards are drawn at the size they show at on the reference screen, so their corners stay round.
 engine::SpriteRef CardSprite(vec2 size, Color top, Color bottom, float radius) {

@@ -121,6 +121,8 @@ void Player::TiltProbe() {
 
 void Player::NoteContactStart(const GameObject& other) {
     contactSince[other.InstanceId()] = Time::frameCount();
+    TraceLog::Emit("contact",
+                   {{"racer", traceName}, {"other", other.name}, {"layer", other.layer()}});
 }
 
 void Player::OnCollisionEnter(const Collision& collision) {

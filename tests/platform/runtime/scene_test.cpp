@@ -126,6 +126,25 @@ TEST(ProcessStaticTest, EveryNewWorldIsAFreshAppStart) {
     EXPECT_EQ(counter.get(), 3);
 }
 
+ContentCache<int> drawnOnce;
+
+// Content a run makes once (pictures, level files) starts afresh with each World too, unless the
+// process keeps it, as the simulator does for its thousands of races.
+TEST(ContentCacheTest, LivesIntoTheNextWorldOnlyWhileKept) {
+    for (bool keep : {false, true}) {
+        KeepContentAcrossWorlds(keep);
+        {
+            World first;
+            drawnOnce = 7;
+            counter = 10;
+        }
+        World second;
+        EXPECT_EQ(drawnOnce.get(), keep ? 7 : 0) << "kept: " << keep;
+        EXPECT_EQ(counter.get(), 3) << "game statics always start afresh";
+    }
+    KeepContentAcrossWorlds(false);
+}
+
 TEST(WorldTest, OnlyOneWorldRunsAtATime) {
     World one;
     EXPECT_THROW(World two, std::logic_error);
