@@ -12,8 +12,8 @@
 #include "app/world_setup.h"
 #include "platform/render/gl_surface.h"
 #include "platform/render/renderer.h"
-#include "platform/render/window_events.h"
 #include "platform/runtime/world.h"
+#include "platform/window/window_events.h"
 #include "tools/autopilot_run.h"
 
 namespace app {

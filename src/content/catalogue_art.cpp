@@ -6,7 +6,7 @@
 #include "content/chair_models.h"
 #include "content/character_models.h"
 #include "content/preview_stand.h"
-#include "platform/runtime/process_static.h"
+#include "platform/system/process_static.h"
 
 namespace content {
 

@@ -6,8 +6,8 @@
 #include "content/level_builder.h"
 #include "content/level_file.h"
 #include "platform/audio/audio_device.h"
-#include "platform/runtime/process_static.h"
 #include "platform/runtime/world.h"
+#include "platform/system/process_static.h"
 #include "platform/system/side_work.h"
 
 namespace content {

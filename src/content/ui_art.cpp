@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/sprite_painter.h"
-#include "platform/runtime/process_static.h"
+#include "platform/system/process_static.h"
 
 namespace content::art {
 

@@ -10,9 +10,9 @@
 #include "frontend/animate_content.h"
 #include "frontend/do_animation.h"
 #include "platform/object/game_object.h"
-#include "platform/runtime/process_static.h"
 #include "platform/runtime/world.h"
 #include "platform/sdk/ad_overlay_view.h"
+#include "platform/system/process_static.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/ui_factory.h"
 

@@ -28,14 +28,13 @@ struct SweepHit {
 
 SweepHit Sweep(glm::vec3 from, glm::vec3 direction, float halfWidth, float reach,
                engine::Physics::LayerMask mask) {
-    engine::RaycastHit hit;
     glm::vec3 start = from - direction * kBackOff;
     glm::vec3 half{halfWidth, 0.3f, halfWidth};
-    if (!engine::Physics::BoxCast(start, half, direction, glm::quat(1, 0, 0, 0), hit,
-                                  reach + kBackOff, mask)) {
+    auto hit = engine::Physics::BoxCast(start, half, glm::quat(1, 0, 0, 0), direction,
+                                        reach + kBackOff, mask);
+    if (!hit)
         return {};
-    }
-    return {std::max(0.0f, hit.distance - kBackOff), hit.rigidbody != nullptr};
+    return {std::max(0.0f, hit->distance - kBackOff), hit->rigidbody != nullptr};
 }
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/runtime/process_static.h"
+#include "platform/system/process_static.h"
 #include "tools/race_workers.h"
 
 namespace {

@@ -86,15 +86,6 @@ PointerInput& Pointer() {
 }
 }  // namespace
 
-bool Input::GetMouseButton(int button) {
-    return button == 0 && Pointer().held();
-}
-bool Input::GetMouseButtonDown(int button) {
-    return button == 0 && Pointer().pressedThisFrame();
-}
-bool Input::GetMouseButtonUp(int button) {
-    return button == 0 && Pointer().releasedThisFrame();
-}
 glm::vec3 Input::mousePosition() {
     return glm::vec3(Pointer().position(), 0.0f);
 }

@@ -115,9 +115,6 @@ public:
 };
 
 namespace Input {
-bool GetMouseButton(int button);
-bool GetMouseButtonDown(int button);
-bool GetMouseButtonUp(int button);
 glm::vec3 mousePosition();
 }  // namespace Input
 

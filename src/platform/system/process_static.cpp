@@ -1,4 +1,4 @@
-#include "platform/runtime/process_static.h"
+#include "platform/system/process_static.h"
 
 #include <vector>
 
