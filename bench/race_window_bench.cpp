@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/render/renderer.h"
-#include "platform/render/window_events.h"
 #include "platform/runtime/world.h"
+#include "platform/window/window_events.h"
 #include "scripted_race.h"
 #include "window_frames.h"
 
