@@ -258,7 +258,7 @@ TEST_F(ConsentTest, OutsideTheEditorTheLogIsSwitchedOffForTheWholeRun) {
 class ConsentElsewhere : public ConsentTest {
 protected:
     ConsentElsewhere() {
-        world->scenes().Register("Elsewhere", 5, [this] {
+        world->scenes().Register("Elsewhere", 5, [] {
             auto& consent =
                 engine::CreateGameObject("UserConsentManager").AddComponent<UserConsentManager>();
             for (auto [field, name] : {std::pair{&UserConsentManager::TermsPanel, "TermsPanel"},
