@@ -88,14 +88,14 @@ bool AdsManagerWrapper::IsInterstitialAvailable() {
     return GateOpen() && _inter->isAdAvailable();
 }
 
-void AdsManagerWrapper::ShowRewardedVideo(std::function<void()> _Reward) {
+void AdsManagerWrapper::ShowRewardedVideo(std::function<void()> onReward) {
     if (GateOpen())
-        _rewarded->ShowAd(std::move(_Reward));
+        _rewarded->ShowAd(std::move(onReward));
 }
 
-void AdsManagerWrapper::ShowRewardedInterStitial(std::function<void()> _Reward) {
+void AdsManagerWrapper::ShowRewardedInterStitial(std::function<void()> onReward) {
     if (GateOpen())
-        _rewardInter->ShowAd(std::move(_Reward));
+        _rewardInter->ShowAd(std::move(onReward));
 }
 
 void AdsManagerWrapper::ShowRewardedInterStitialHandler(std::function<void()> Reward,

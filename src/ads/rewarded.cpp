@@ -25,12 +25,12 @@ bool Rewarded::isAdAvailable() {
     return false;
 }
 
-void Rewarded::ShowAd(std::function<void()> _Reward) {
+void Rewarded::ShowAd(std::function<void()> onReward) {
     isRewarded = false;
     Log("Rewarded Show Called");
     if (!isAdAvailable())
         return;
-    RewardHandle = std::move(_Reward);
+    RewardHandle = std::move(onReward);
     AdView->OnUserEarnedReward.Add(Guarded(&Rewarded::RewardedCompleted));
     AdView->Show();
 }

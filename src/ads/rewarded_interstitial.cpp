@@ -30,9 +30,9 @@ bool RewardedInterstitial::IsAdAvailable() {
     return false;
 }
 
-void RewardedInterstitial::ShowAd(std::function<void()> _Reward) {
+void RewardedInterstitial::ShowAd(std::function<void()> onReward) {
     if (AdView) {
-        RewardHandle = std::move(_Reward);
+        RewardHandle = std::move(onReward);
         Log("RewardInterStitial Showed");
         AdLoading = false;
         AdView->Show(Guarded(&RewardedInterstitial::RewardedCompleted));

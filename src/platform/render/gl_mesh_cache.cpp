@@ -17,7 +17,8 @@ struct PackedVertex {
 void Attribute(GLuint index, GLint components, size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, sizeof(PackedVertex),
-                          reinterpret_cast<const void*>(offset));
+                          // GL takes the offset into the bound buffer as a pointer.
+                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 }  // namespace
 
