@@ -88,14 +88,14 @@ bool AdsManagerWrapper::IsInterstitialAvailable() {
     return GateOpen() && _inter->isAdAvailable();
 }
 
-void AdsManagerWrapper::ShowRewardedVideo(std::function<void()> onReward) {
+void AdsManagerWrapper::ShowRewardedVideo(std::function<void()> _Reward) {
     if (GateOpen())
-        _rewarded->ShowAd(std::move(onReward));
+        _rewarded->ShowAd(std::move(_Reward));
 }
 
-void AdsManagerWrapper::ShowRewardedInterStitial(std::function<void()> onReward) {
+void AdsManagerWrapper::ShowRewardedInterStitial(std::function<void()> _Reward) {
     if (GateOpen())
-        _rewardInter->ShowAd(std::move(onReward));
+        _rewardInter->ShowAd(std::move(_Reward));
 }
 
 void AdsManagerWrapper::ShowRewardedInterStitialHandler(std::function<void()> Reward,

@@ -25,12 +25,12 @@ bool Rewarded::isAdAvailable() {
     return false;
 }
 
-void Rewarded::ShowAd(std::function<void()> onReward) {
+void Rewarded::ShowAd(std::function<void()> _Reward) {
     isRewarded = false;
     Log("Rewarded Show Called");
     if (!isAdAvailable())
         return;
-    RewardHandle = std::move(onReward);
+    RewardHandle = std::move(_Reward);
     AdView->OnUserEarnedReward.Add(Guarded(&Rewarded::RewardedCompleted));
     AdView->Show();
 }

@@ -19,7 +19,7 @@ public:
 
     void LoadAd() override;
     bool isAdAvailable();
-    void ShowAd(std::function<void()> onReward);
+    void ShowAd(std::function<void()> _Reward);
 
     void AdLoaded();
     void AdFailedtoLoad(const engine::AdError& error);

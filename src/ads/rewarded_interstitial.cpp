@@ -30,9 +30,9 @@ bool RewardedInterstitial::IsAdAvailable() {
     return false;
 }
 
-void RewardedInterstitial::ShowAd(std::function<void()> onReward) {
+void RewardedInterstitial::ShowAd(std::function<void()> _Reward) {
     if (AdView) {
-        RewardHandle = std::move(onReward);
+        RewardHandle = std::move(_Reward);
         Log("RewardInterStitial Showed");
         AdLoading = false;
         AdView->Show(Guarded(&RewardedInterstitial::RewardedCompleted));

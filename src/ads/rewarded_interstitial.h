@@ -20,7 +20,7 @@ public:
 
     void LoadAd() override;
     bool IsAdAvailable();
-    void ShowAd(std::function<void()> onReward);
+    void ShowAd(std::function<void()> _Reward);
 
     void adLoadCallback(std::shared_ptr<engine::RewardedInterstitialAd> ad,
                         std::optional<engine::AdError> error);
