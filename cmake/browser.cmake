@@ -22,7 +22,7 @@ file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/platform/*.cpp ${CMAKE_SOURCE_DIR}/src/core/*.cpp
   ${CMAKE_SOURCE_DIR}/src/racers/*.cpp ${CMAKE_SOURCE_DIR}/src/economy/*.cpp
   ${CMAKE_SOURCE_DIR}/src/frontend/*.cpp ${CMAKE_SOURCE_DIR}/src/ads/*.cpp
-  ${CMAKE_SOURCE_DIR}/src/content/*.cpp)
+  ${CMAKE_SOURCE_DIR}/src/game_base/*.cpp ${CMAKE_SOURCE_DIR}/src/content/*.cpp)
 foreach(desktop IN LISTS SWIVEL_DESKTOP_BACKENDS)
   list(REMOVE_ITEM WEB_SOURCES ${CMAKE_SOURCE_DIR}/${desktop})
 endforeach()

@@ -6,7 +6,7 @@
 #include "ads/rewarded.h"
 #include "ads/rewarded_inter_panel.h"
 #include "ads/rewarded_interstitial.h"
-#include "core/store_keys.h"
+#include "game_base/store_keys.h"
 #include "platform/sdk/ads_sdk.h"
 #include "platform/ui/text.h"
 
@@ -88,14 +88,14 @@ bool AdsManagerWrapper::IsInterstitialAvailable() {
     return GateOpen() && _inter->isAdAvailable();
 }
 
-void AdsManagerWrapper::ShowRewardedVideo(std::function<void()> _Reward) {
+void AdsManagerWrapper::ShowRewardedVideo(std::function<void()> reward) {
     if (GateOpen())
-        _rewarded->ShowAd(std::move(_Reward));
+        _rewarded->ShowAd(std::move(reward));
 }
 
-void AdsManagerWrapper::ShowRewardedInterStitial(std::function<void()> _Reward) {
+void AdsManagerWrapper::ShowRewardedInterStitial(std::function<void()> reward) {
     if (GateOpen())
-        _rewardInter->ShowAd(std::move(_Reward));
+        _rewardInter->ShowAd(std::move(reward));
 }
 
 void AdsManagerWrapper::ShowRewardedInterStitialHandler(std::function<void()> Reward,

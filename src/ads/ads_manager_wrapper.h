@@ -55,8 +55,8 @@ public:
     void ShowInterstitial();
     void ShowCpinterstitial();
     bool IsInterstitialAvailable();
-    void ShowRewardedVideo(std::function<void()> _Reward);
-    void ShowRewardedInterStitial(std::function<void()> _Reward);
+    void ShowRewardedVideo(std::function<void()> reward);
+    void ShowRewardedInterStitial(std::function<void()> reward);
     // Opens the countdown panel when a rewarded interstitial is loaded; otherwise starts its
     // load and, with NoThanksAd, offers an ordinary interstitial instead. While the gate is
     // closed the countdown could only end in no ad, so the notice shows instead.

@@ -1,6 +1,6 @@
 #include "ads/banner_ad.h"
 
-#include "core/store_keys.h"
+#include "game_base/store_keys.h"
 
 namespace game {
 

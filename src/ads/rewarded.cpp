@@ -25,12 +25,12 @@ bool Rewarded::isAdAvailable() {
     return false;
 }
 
-void Rewarded::ShowAd(std::function<void()> _Reward) {
+void Rewarded::ShowAd(std::function<void()> reward) {
     isRewarded = false;
     Log("Rewarded Show Called");
     if (!isAdAvailable())
         return;
-    RewardHandle = std::move(_Reward);
+    RewardHandle = std::move(reward);
     AdView->OnUserEarnedReward.Add(Guarded(&Rewarded::RewardedCompleted));
     AdView->Show();
 }
@@ -47,18 +47,6 @@ void Rewarded::AdClosed() {
     AdLoading = false;
     AdCount = 0;
     LoadAd();
-}
-
-void Rewarded::RewardedCompleted(const engine::AdReward& /*reward*/) {
-    isRewarded = true;
-}
-
-void Rewarded::Update() {
-    if (!isRewarded)
-        return;
-    isRewarded = false;
-    if (RewardHandle)
-        RewardHandle();
 }
 
 }  // namespace game

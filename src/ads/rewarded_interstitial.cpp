@@ -30,9 +30,9 @@ bool RewardedInterstitial::IsAdAvailable() {
     return false;
 }
 
-void RewardedInterstitial::ShowAd(std::function<void()> _Reward) {
+void RewardedInterstitial::ShowAd(std::function<void()> reward) {
     if (AdView) {
-        RewardHandle = std::move(_Reward);
+        RewardHandle = std::move(reward);
         Log("RewardInterStitial Showed");
         AdLoading = false;
         AdView->Show(Guarded(&RewardedInterstitial::RewardedCompleted));
@@ -46,18 +46,6 @@ void RewardedInterstitial::ShowAd(std::function<void()> _Reward) {
         AdCount = 0;
         LoadAd();
     }
-}
-
-void RewardedInterstitial::RewardedCompleted(const engine::AdReward& /*reward*/) {
-    isRewarded = true;
-}
-
-void RewardedInterstitial::Update() {
-    if (!isRewarded)
-        return;
-    isRewarded = false;
-    if (RewardHandle)
-        RewardHandle();
 }
 
 }  // namespace game

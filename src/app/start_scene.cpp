@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "content/scenes.h"
-#include "core/store_keys.h"
+#include "game_base/store_keys.h"
 
 namespace app {
 

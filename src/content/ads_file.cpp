@@ -36,21 +36,6 @@ constexpr std::array<Named<engine::LoadOutcome>, 3> kOutcomes{{
 
 constexpr float kMostLatencySeconds = 60;
 
-// A misspelt key would otherwise be ignored without a word, so every key must be a known one.
-void OnlyKnownFields(const Json& object, const std::string& where,
-                     const std::vector<std::string_view>& known) {
-    for (const auto& [key, value] : object.items()) {
-        bool isKnown = false;
-        std::string list;
-        for (std::string_view name : known) {
-            isKnown = isKnown || name == key;
-            list += (list.empty() ? "" : ", ") + std::string(name);
-        }
-        if (!isKnown)
-            throw ContentError(where + ": \"" + key + "\" is not one of the known fields: " + list);
-    }
-}
-
 const ControllerEntry* OwnerOf(const AdsFile::Controllers& controllers, const std::string& id) {
     for (const ControllerEntry& controller : kControllers) {
         const Ids& ids = controllers.*controller.ids;
@@ -87,8 +72,8 @@ void ReadUnit(const Json& entry, const std::string& where, bool rewarded, bool c
               engine::AdUnitBehaviour& behaviour) {
     if (!entry.is_object())
         throw ContentError(where + " must be an object, but is " + Shown(entry));
-    OnlyKnownFields(entry, where, {"load", "latency", "reward"});
     const Fields fields(entry, where);
+    fields.RejectUnknown({"load", "latency", "reward"});
     if (complete || fields.Has("load"))
         behaviour.load = fields.OneOf("load", kOutcomes);
     if (complete || fields.Has("latency"))
@@ -103,8 +88,8 @@ void ReadUnit(const Json& entry, const std::string& where, bool rewarded, bool c
 AdsFile AdsFile::Load(const std::filesystem::path& file) {
     const std::string source = file.string();
     const Json root = ReadJsonFile(source, "ads file");
-    OnlyKnownFields(root, source, {"testDevices", "controllers", "units"});
     const Fields top(root, source);
+    top.RejectUnknown({"testDevices", "controllers", "units"});
 
     AdsFile ads;
     ads.testDevices = TextList(top, "testDevices");
@@ -114,7 +99,7 @@ AdsFile AdsFile::Load(const std::filesystem::path& file) {
     names.reserve(kControllers.size());
     for (const ControllerEntry& controller : kControllers)
         names.push_back(controller.name);
-    OnlyKnownFields(top.Require("controllers"), source + ": controllers", names);
+    controllers.RejectUnknown(names);
     // Which controller each id belongs to, so its unit entry is read for that format.
     std::map<std::string, const ControllerEntry*> owner;
     for (const ControllerEntry& controller : kControllers) {
@@ -148,8 +133,8 @@ AdsFile AdsFile::Load(const std::filesystem::path& file) {
 void AdsFile::Override(const std::filesystem::path& file) {
     const std::string source = file.string();
     const Json root = ReadJsonFile(source, "ads override file");
-    OnlyKnownFields(root, source, {"units"});
     const Fields top(root, source);
+    top.RejectUnknown({"units"});
     top.Object("units");
     for (const auto& [id, entry] : top.Require("units").items()) {
         const ControllerEntry* owner = OwnerOf(controllers, id);

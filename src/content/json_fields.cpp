@@ -107,16 +107,24 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
 }  // namespace
 
 void Fields::RejectUnread() const {
+    RejectAllBut(asked_);
+}
+
+void Fields::RejectUnknown(const std::vector<std::string_view>& known) const {
+    RejectAllBut({known.begin(), known.end()});
+}
+
+void Fields::RejectAllBut(const std::set<std::string, std::less<>>& known) const {
     for (auto member = object_.begin(); member != object_.end(); ++member) {
         const std::string& key = member.key();
-        if (asked_.count(key))
+        if (known.count(key))
             continue;
         std::string problem = "is not a field this entry uses";
         // Only a name that is plainly a slip for a real field gets a suggestion.
         if (key.size() <= 64) {
-            for (const std::string& known : asked_) {
-                if (EditDistance(key, known) <= 2) {
-                    problem += " (did you mean \"" + known + "\"?)";
+            for (const std::string& name : known) {
+                if (EditDistance(key, name) <= 2) {
+                    problem += " (did you mean \"" + name + "\"?)";
                     break;
                 }
             }

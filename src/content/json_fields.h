@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
@@ -80,12 +81,17 @@ public:
     // Fails for the first member nothing has asked for, suggesting a field that was asked for
     // when the name is close to it. Call it once the entry has been read.
     void RejectUnread() const;
+    // The same for the first member not in `known`, before anything is read: a misspelt field
+    // is then reported as itself rather than as the field it stands for, missing.
+    void RejectUnknown(const std::vector<std::string_view>& known) const;
 
     const std::string& where() const { return where_; }
     // Messages from here on name the entry so (once its name is known).
     void SetWhere(std::string where) { where_ = std::move(where); }
 
 private:
+    void RejectAllBut(const std::set<std::string, std::less<>>& known) const;
+
     const Json& object_;
     std::string where_;
     std::string prefix_;

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "content/effects.h"
-#include "content/layers.h"
 #include "content/pit_art.h"
 #include "content/trap_motion.h"
 #include "core/dead_zone.h"
 #include "core/start_position.h"
 #include "core/target_mn.h"
+#include "game_base/layers.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/rigidbody.h"
@@ -62,13 +62,13 @@ Look LookOf(Kind kind, int number) {
 int LayerOf(Kind kind) {
     switch (kind) {
         case Kind::Floor:
-            return layers::kFloor;
+            return game::layers::kFloor;
         case Kind::Wall:
-            return layers::kWall;
+            return game::layers::kWall;
         case Kind::Barrier:
-            return layers::kBarrier;
+            return game::layers::kBarrier;
         default:
-            return layers::kTrap;
+            return game::layers::kTrap;
     }
 }
 
@@ -137,7 +137,7 @@ GameObject& Block(const std::string& name, Transform& parent, const LevelPiece& 
 
 GameObject& Pillar(const std::string& name, Transform& parent, const LevelPiece& p, int number) {
     GameObject& object = CreateGameObject(name, &parent);
-    object.SetLayer(layers::kTrap);
+    object.SetLayer(game::layers::kTrap);
     object.transform().SetLocalPosition({p.at.x, p.height * 0.5f, p.at.y});
     Look look = LookOf(Kind::Pillar, number);
     Draw(object,
@@ -156,7 +156,7 @@ GameObject& Pillar(const std::string& name, Transform& parent, const LevelPiece&
 
 GameObject& Spinner(const std::string& name, Transform& parent, const LevelPiece& p, int number) {
     GameObject& object = CreateGameObject(name, &parent);
-    object.SetLayer(layers::kTrap);
+    object.SetLayer(game::layers::kTrap);
     object.transform().SetLocalPosition({p.at.x, p.height * 0.5f, p.at.y});
     Look look = LookOf(Kind::Spinner, number);
     vec3 bar{p.length, p.height, 0.5f};

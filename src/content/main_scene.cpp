@@ -7,7 +7,6 @@
 #include "content/catalogue_art.h"
 #include "content/follow_player.h"
 #include "content/in_game_restart.h"
-#include "content/layers.h"
 #include "content/main_screens.h"
 #include "content/player_name.h"
 #include "content/racer_templates.h"
@@ -20,7 +19,6 @@
 #include "core/fog_color.h"
 #include "core/game_manager.h"
 #include "core/main_menu.h"
-#include "core/store_keys.h"
 #include "core/ui_manager.h"
 #include "economy/show_gold.h"
 #include "economy/skin_mn.h"
@@ -29,6 +27,8 @@
 #include "frontend/show_ui_panel.h"
 #include "frontend/sound_mn.h"
 #include "frontend/vibrate_mn.h"
+#include "game_base/layers.h"
+#include "game_base/store_keys.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/box_collider.h"
@@ -56,7 +56,7 @@ const Color kDusk = Hex(0xf7b98b);
 // Layer 5 is only for the aim surface: it touches nothing.
 void SetUpLayers() {
     for (int layer = 0; layer < 32; ++layer)
-        Physics::IgnoreLayerCollision(layers::kAimSurface, layer);
+        Physics::IgnoreLayerCollision(game::layers::kAimSurface, layer);
 }
 
 GameObject& BuildManagers(RunContent& content) {
@@ -93,13 +93,13 @@ GameObject& BuildPlayCamera() {
     // (the follow keeps the camera within 2.5 units of the centre line).
     camera.fieldOfView = 72;
     // The shop's preview stand has a camera of its own.
-    camera.cullingMask = kEveryLayer & ~(1u << layers::kPreviewStage);
+    camera.cullingMask = kEveryLayer & ~(1u << game::layers::kPreviewStage);
     cameraObject.AddComponent<SkyMatchesFog>();
     cameraObject.AddComponent<game::CameraScript>().offset = {0, 9.2f, -8.6f};
 
     // A thin trigger just in front of the lens: a press anywhere on the track starts an aim.
     GameObject& surface = CreateGameObject("AimSurface", &cameraObject.transform());
-    surface.SetLayer(layers::kAimSurface);
+    surface.SetLayer(game::layers::kAimSurface);
     surface.transform().SetLocalPosition({0, 0, 0.6f});
     auto& box = surface.AddComponent<BoxCollider>();
     box.SetSize({4, 4, 0.02f});

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/store_keys.h"
+#include "game_base/store_keys.h"
 #include "platform/runtime/facades.h"
 #include "platform/system/utf8.h"
 

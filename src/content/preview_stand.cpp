@@ -1,7 +1,7 @@
 #include "content/preview_stand.h"
 
-#include "content/layers.h"
 #include "frontend/test.h"
+#include "game_base/layers.h"
 #include "platform/render/camera.h"
 
 namespace content {
@@ -31,10 +31,10 @@ engine::ObjectTemplate OnStand(const engine::ObjectTemplate& model) {
 PreviewStand BuildPreviewStand(engine::Transform& parent, int pictureSize) {
     engine::GameObject& stage = engine::CreateGameObject("PreviewStage", &parent);
     stage.transform().SetLocalScale(vec3(kStageScale));
-    stage.SetLayer(layers::kPreviewStage);
+    stage.SetLayer(game::layers::kPreviewStage);
 
     engine::GameObject& stand = engine::CreateGameObject("PreviewStand", &stage.transform());
-    stand.SetLayer(layers::kPreviewStage);
+    stand.SetLayer(game::layers::kPreviewStage);
     stand.AddComponent<game::test>();
 
     engine::GameObject& eye = engine::CreateGameObject("PreviewCamera", &stage.transform());
@@ -45,7 +45,7 @@ PreviewStand BuildPreviewStand(engine::Transform& parent, int pictureSize) {
     camera.nearClipPlane = 0.05f;
     camera.farClipPlane = 50.0f;
     camera.backgroundColor = engine::colors::clear;
-    camera.cullingMask = 1u << layers::kPreviewStage;
+    camera.cullingMask = 1u << game::layers::kPreviewStage;
     camera.targetTexture = engine::MakeRenderTexture("ShopPreview", pictureSize, pictureSize);
     return {&stand, camera.targetTexture};
 }

@@ -1,8 +1,8 @@
 #include "content/racer_templates.h"
 
-#include "content/layers.h"
 #include "content/player_name.h"
 #include "content/ui_art.h"
+#include "game_base/layers.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/blob_shadow.h"
@@ -27,7 +27,7 @@ template <class Racer>
 Racer& BuildRacer(const char* name, const char* tag, const std::string& label) {
     GameObject& root = CreateGameObject(name);
     root.tag = tag;
-    root.SetLayer(layers::kRacer);
+    root.SetLayer(game::layers::kRacer);
 
     auto& body = root.AddComponent<Rigidbody>();
     body.mass = 1;
@@ -41,7 +41,7 @@ Racer& BuildRacer(const char* name, const char* tag, const std::string& label) {
 
     Racer& racer = root.AddComponent<Racer>();
     racer.rgBody = body;
-    racer.layerMask = layers::Mask({layers::kWall, layers::kBarrier});
+    racer.layerMask = game::layers::Mask({game::layers::kWall, game::layers::kBarrier});
 
     Canvas& nameCanvas =
         CreateWorldCanvas("NameCanvas", &root.transform(), {kNameLabelWidth, 0.6f});
@@ -86,7 +86,7 @@ Template<game::PlayerBOT> BotTemplate() {
         bot.minCoolTime = 0.8f;
         bot.maxCoolTime = 1.8f;
         bot.halfSize = {0.6f, 0.5f, 0.6f};
-        bot.layerTrap = layers::Mask({layers::kTrap});
+        bot.layerTrap = game::layers::Mask({game::layers::kTrap});
         bot.maxAngle = 60;
         return bot.gameObject();
     });

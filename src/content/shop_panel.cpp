@@ -96,8 +96,9 @@ RectTransform& BuildView(const std::string& name, RectTransform& panel) {
     return *view.content;
 }
 
-void BuildTabs(RectTransform& panel) {
+void BuildTabs(RectTransform& panel, game::SkinSelectMN& shop) {
     auto& tags = panel.gameObject().AddComponent<game::TagView>();
+    tags.onShowTag.AddListener(shop, &game::SkinSelectMN::ShowModel);
     RectTransform& skins = BuildView("SkinsView", panel);
     skins.gameObject().AddComponent<game::LoadSkins>().preItem = SkinTileTemplate();
     RectTransform& chairs = BuildView("ChairsView", panel);
@@ -128,7 +129,7 @@ engine::ObjectTemplate ShopPanelTemplate() {
         auto& shop = panel.gameObject().AddComponent<game::SkinSelectMN>();
         BuildTopBar(panel, shop);
         BuildPreview(panel, shop);
-        BuildTabs(panel);
+        BuildTabs(panel, shop);
         return panel.gameObject();
     });
 }

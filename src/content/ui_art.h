@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/emoji_type.h"
+#include "game_base/emoji_type.h"
 #include "platform/render/sprite.h"
 
 // Pictures of the interface, drawn at start: coins, the tutorial hand, icons and emoji faces.

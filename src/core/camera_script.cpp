@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/store_keys.h"
+#include "game_base/store_keys.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/engine_access.h"
-#include "core/singleton.h"
+#include "game_base/engine_access.h"
+#include "game_base/singleton.h"
 
 namespace game {
 

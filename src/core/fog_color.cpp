@@ -1,6 +1,6 @@
 #include "core/fog_color.h"
 
-#include "core/store_keys.h"
+#include "game_base/store_keys.h"
 #include "platform/render/render_settings.h"
 
 namespace game {

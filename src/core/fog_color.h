@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/engine_access.h"
-#include "core/singleton.h"
+#include "game_base/engine_access.h"
+#include "game_base/singleton.h"
 #include "platform/render/color.h"
 
 namespace game {

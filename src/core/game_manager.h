@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/engine_access.h"
-#include "core/game_state.h"
 #include "core/level_data.h"
-#include "core/singleton.h"
+#include "game_base/engine_access.h"
+#include "game_base/game_state.h"
+#include "game_base/singleton.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/engine_access.h"
+#include "game_base/engine_access.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "core/main_menu.h"
 
 #include "core/game_manager.h"
-#include "core/store_keys.h"
+#include "game_base/store_keys.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/engine_access.h"
-#include "core/singleton.h"
+#include "game_base/engine_access.h"
+#include "game_base/singleton.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 

@@ -4,8 +4,8 @@
 
 #include "core/camera_script.h"
 #include "core/game_manager.h"
-#include "core/store_keys.h"
 #include "core/ui_manager.h"
+#include "game_base/store_keys.h"
 #include "racers/player.h"
 #include "racers/player_move_animation.h"
 #include "racers/tutorial.h"

@@ -3,10 +3,10 @@
 #include "ads/ads_handler.h"
 #include "ads/ads_manager_wrapper.h"
 #include "core/game_manager.h"
-#include "core/store_keys.h"
 #include "economy/user_data.h"
 #include "frontend/scene_mn.h"
 #include "frontend/sound_mn.h"
+#include "game_base/store_keys.h"
 #include "racers/game_play_counter.h"
 #include "racers/player.h"
 
@@ -22,6 +22,12 @@ void PayAdGold() {
         UserData::Instance->UpdateGold(kAdGold);
 }
 }  // namespace
+
+void UIManager::Awake() {
+    Singleton<UIManager>::Awake();
+    if (Instance.get().Get() == this)
+        Become(*this);
+}
 
 void UIManager::Start() {
     currPanel = gamePlayCounter;
@@ -51,6 +57,22 @@ void UIManager::ShowUI(bool show) {
 
 void UIManager::ShowMainMenu() {
     Show(gamePlayCounter);
+}
+
+void UIManager::TakeLevelDown() {
+    GameManager::Instance->DeactivateEnvironment();
+    // The first level's tutorial sits over everything; the level it explains is gone for now.
+    ShowTutorialText(false);
+}
+
+void UIManager::SetLevelUpAgain() {
+    if (!GameManager::Instance)
+        return;
+    // The bots come back one by one: until they are all on the grid a race could start without
+    // the late ones, so the play button waits for them as at the level's first start.
+    if (Store::GetInt(keys::level, 0) != 0)
+        ShowPlayButton(false);
+    GameManager::Instance->InitGame();
 }
 
 void UIManager::ShowGameUI() {

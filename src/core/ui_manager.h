@@ -3,16 +3,18 @@
 #include <functional>
 #include <vector>
 
-#include "core/emoji_type.h"
-#include "core/engine_access.h"
-#include "core/singleton.h"
+#include "game_base/emoji_type.h"
+#include "game_base/engine_access.h"
+#include "game_base/level_host.h"
+#include "game_base/singleton.h"
 #include "platform/ui/image.h"
 
 namespace game {
 
 // Switches the screens of the main scene, shows the tutorial and the play button on request,
-// offers the rewarded skip and gold buttons, pauses time and pops emoji above the racer.
-class UIManager : public Singleton<UIManager> {
+// offers the rewarded skip and gold buttons, pauses time and pops emoji above the racer. It is
+// the level's host for the shop.
+class UIManager : public Singleton<UIManager>, public LevelHost {
 public:
     Ref<GameObject> gameUI;
     Ref<GameObject> winUI;
@@ -24,11 +26,12 @@ public:
     std::vector<Ref<Image>> emojiz;
     Ref<GameObject> currPanel;
 
+    void Awake() override;
     void Start() override;
 
     void Show(Ref<GameObject> panel);
-    void ShowUI(bool show);
-    void ShowMainMenu();
+    void ShowUI(bool show) override;
+    void ShowMainMenu() override;
     void ShowGameUI();
     void ShowWinUI();
     void ShowLoseUI();
@@ -44,6 +47,9 @@ public:
     void Timezero();
     void Timeone();
     void ShowEmoji(EmojiType emojType);
+
+    void TakeLevelDown() override;
+    void SetLevelUpAgain() override;
 
 private:
     void SetAdHandlers(bool on);

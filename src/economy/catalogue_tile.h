@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/engine_access.h"
 #include "economy/skin_data.h"
 #include "economy/skin_mn.h"
 #include "frontend/sound_mn.h"
+#include "game_base/engine_access.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 

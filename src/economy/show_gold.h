@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/engine_access.h"
 #include "economy/callback_list.h"
+#include "game_base/engine_access.h"
 #include "platform/ui/text.h"
 
 namespace game {

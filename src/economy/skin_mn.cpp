@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "core/data_base.h"
-#include "core/store_keys.h"
 #include "economy/user_data.h"
+#include "game_base/data_base.h"
+#include "game_base/store_keys.h"
 
 namespace game {
 

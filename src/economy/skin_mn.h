@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/singleton.h"
 #include "economy/skin_data.h"
 #include "economy/skin_data_save.h"
+#include "game_base/singleton.h"
 
 namespace game {
 

@@ -1,11 +1,9 @@
 #include "economy/skin_select_mn.h"
 
 #include "ads/ads_manager_wrapper.h"
-#include "core/game_manager.h"
-#include "core/store_keys.h"
-#include "core/ui_manager.h"
 #include "economy/skin_mn.h"
 #include "economy/user_data.h"
+#include "game_base/level_host.h"
 
 namespace game {
 
@@ -17,36 +15,34 @@ constexpr int kVideoReward = 200;
 }  // namespace
 
 void SkinSelectMN::OnEnable() {
-    GameManager::Instance->DeactivateEnvironment();
-    // The first level's tutorial sits over everything; the level it explains is gone for now.
-    UIManager::Instance->ShowTutorialText(false);
+    if (LevelHost* host = LevelHost::Current())
+        host->TakeLevelDown();
 }
 
 void SkinSelectMN::Start() {
-    UIManager::Instance->ShowUI(false);
+    if (LevelHost* host = LevelHost::Current())
+        host->ShowUI(false);
     SkinMN::Instance->EnsureLoaded();
     ShowSkinModel(SkinMN::Instance->currentSkin);
 }
 
 void SkinSelectMN::OnDisable() {
-    if (!closing_ || !GameManager::Instance || !UIManager::Instance)
+    if (!closing_)
         return;
-    // The bots come back one by one: until they are all on the grid a race could start without
-    // the late ones, so the play button waits for them as at the level's first start.
-    if (Store::GetInt(keys::level, 0) != 0)
-        UIManager::Instance->ShowPlayButton(false);
-    GameManager::Instance->InitGame();
+    if (LevelHost* host = LevelHost::Current())
+        host->SetLevelUpAgain();
 }
 
 void SkinSelectMN::OnDestroy() {
-    if (UIManager::Instance)
-        UIManager::Instance->ShowUI(true);
+    if (LevelHost* host = LevelHost::Current())
+        host->ShowUI(true);
 }
 
 void SkinSelectMN::btnHome() {
     closing_ = true;
     Destroy(gameObject());
-    UIManager::Instance->Show(UIManager::Instance->gamePlayCounter);
+    if (LevelHost* host = LevelHost::Current())
+        host->ShowMainMenu();
 }
 
 void SkinSelectMN::ShowModel(int butnIndex) {

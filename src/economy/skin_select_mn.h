@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/engine_access.h"
-#include "core/singleton.h"
 #include "economy/skin_data.h"
+#include "game_base/engine_access.h"
+#include "game_base/singleton.h"
 
 namespace game {
 

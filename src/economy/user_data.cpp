@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "core/store_keys.h"
+#include "game_base/store_keys.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/singleton.h"
 #include "economy/callback_list.h"
+#include "game_base/singleton.h"
 
 namespace game {
 

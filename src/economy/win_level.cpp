@@ -5,10 +5,10 @@
 #include <string>
 
 #include "ads/analytics_logger.h"
-#include "core/store_keys.h"
 #include "economy/user_data.h"
 #include "frontend/scene_mn.h"
 #include "frontend/sound_mn.h"
+#include "game_base/store_keys.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/engine_access.h"
 #include "economy/coin_collect_eff.h"
+#include "game_base/engine_access.h"
 #include "platform/ui/text.h"
 
 namespace game {

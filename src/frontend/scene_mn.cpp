@@ -1,6 +1,6 @@
 #include "frontend/scene_mn.h"
 
-#include "core/engine_access.h"
+#include "game_base/engine_access.h"
 
 namespace game {
 

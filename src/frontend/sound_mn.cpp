@@ -1,6 +1,6 @@
 #include "frontend/sound_mn.h"
 
-#include "core/store_keys.h"
+#include "game_base/store_keys.h"
 
 namespace game {
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "economy/skin_select_mn.h"
 #include "frontend/sound_mn.h"
 
 namespace game {
@@ -19,8 +18,7 @@ void TagView::ShowTag(int index) {
                    " (it has " + std::to_string(Views.size()) + ")");
         return;
     }
-    if (SkinSelectMN::Instance)
-        SkinSelectMN::Instance->ShowModel(index);
+    onShowTag.Invoke(index);
     SoundMN::Click();
     if (IsView(currView))
         Views[static_cast<size_t>(currView)]->SetActive(false);

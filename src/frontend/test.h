@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/engine_access.h"
+#include "game_base/engine_access.h"
 
 namespace game {
 

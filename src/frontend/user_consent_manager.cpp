@@ -1,7 +1,7 @@
 #include "frontend/user_consent_manager.h"
 
 #include "ads/ads_manager_wrapper.h"
-#include "core/store_keys.h"
+#include "game_base/store_keys.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "frontend/vibrate_mn.h"
 
-#include "core/store_keys.h"
+#include "game_base/store_keys.h"
 #include "platform/audio/vibration_device.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/singleton.h"
+#include "game_base/singleton.h"
 
 namespace game {
 

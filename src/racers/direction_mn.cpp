@@ -1,7 +1,7 @@
 #include "racers/direction_mn.h"
 
 #include "core/game_manager.h"
-#include "core/store_keys.h"
+#include "game_base/store_keys.h"
 #include "platform/input/pointer_input.h"
 #include "platform/render/camera.h"
 #include "racers/player.h"

@@ -4,7 +4,7 @@
 
 #include "ads/analytics_logger.h"
 #include "core/game_manager.h"
-#include "core/store_keys.h"
+#include "game_base/store_keys.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/store_keys.h"
+#include "game_base/store_keys.h"
 #include "racers/direction_mn.h"
 #include "racers/tutorial.h"
 

@@ -5,6 +5,7 @@
 #include "economy/skin_mn.h"
 #include "frontend/sound_mn.h"
 #include "frontend/vibrate_mn.h"
+#include "game_base/layers.h"
 #include "platform/audio/vibration_device.h"
 #include "platform/ui/canvas.h"
 #include "racers/direction_mn.h"
@@ -15,11 +16,6 @@
 namespace game {
 
 namespace {
-constexpr int kFloorLayer = 7;
-constexpr int kWallLayer = 8;
-constexpr int kTrapLayer = 12;
-constexpr int kBarrierLayer = 13;
-constexpr int kRacerLayer = 14;
 constexpr float kProbeLength = 1.2f;
 
 void SetCollideAnim(bool on) {
@@ -117,7 +113,7 @@ void Player::TiltProbe() {
         if (!Physics::Raycast(origin, direction, kProbeLength, layerMask, hit))
             continue;
         int layer = hit.gameObject->layer();
-        isTilt = layer != kBarrierLayer && layer != kWallLayer;
+        isTilt = layer != layers::kBarrier && layer != layers::kWall;
         return;
     }
     isTilt = true;
@@ -130,7 +126,7 @@ void Player::NoteContactStart(const GameObject& other) {
 void Player::OnCollisionEnter(const Collision& collision) {
     GameObject& other = *collision.gameObject;
     NoteContactStart(other);
-    if (!settled && other.layer() == kFloorLayer) {
+    if (!settled && other.layer() == layers::kFloor) {
         settled = true;
         return;
     }
@@ -139,7 +135,7 @@ void Player::OnCollisionEnter(const Collision& collision) {
         Handheld::Vibrate();
     isCollide = true;
     onceCollide = false;
-    if (other.layer() != kRacerLayer && other.layer() != kFloorLayer)
+    if (other.layer() != layers::kRacer && other.layer() != layers::kFloor)
         SetCollideAnim(true);
     if (!GameManager::Instance->player->isBOT && !onceCollide) {
         onceCollide = true;
@@ -154,7 +150,7 @@ void Player::ShowCollisionEmoji(const Collision& collision) {
         bool ahead = bot->transform().position().z > transform().position().z;
         UIManager::Instance->ShowEmoji(ahead ? EmojiType::Devil : EmojiType::Smart);
     }
-    if (other.layer() == kTrapLayer || other.layer() == kWallLayer) {
+    if (other.layer() == layers::kTrap || other.layer() == layers::kWall) {
         UIManager::Instance->ShowEmoji(collide == 0   ? EmojiType::Sad
                                        : collide == 1 ? EmojiType::Confuse
                                                       : EmojiType::Anger);
@@ -165,7 +161,7 @@ void Player::ShowCollisionEmoji(const Collision& collision) {
 
 void Player::OnCollisionStay(const Collision& collision) {
     const GameObject& other = *collision.gameObject;
-    if (other.layer() != kTrapLayer)
+    if (other.layer() != layers::kTrap)
         return;
     // A lasting contact cancels only an aim that was already under way when it began: resting
     // against an obstacle must not keep the player from aiming again.

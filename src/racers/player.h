@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/engine_access.h"
+#include "game_base/engine_access.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/text.h"

@@ -14,7 +14,7 @@
 #include "ads/interstitial.h"
 #include "ads/rewarded.h"
 #include "ads/rewarded_interstitial.h"
-#include "core/store_keys.h"
+#include "game_base/store_keys.h"
 #include "platform/sdk/ads_fixture.h"
 
 namespace testing_support {

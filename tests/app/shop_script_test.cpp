@@ -4,8 +4,8 @@
 
 #include "app/script.h"
 #include "app/script_runner.h"
-#include "core/store_keys.h"
 #include "economy/skin_mn.h"
+#include "game_base/store_keys.h"
 #include "support/game_harness.h"
 
 namespace {

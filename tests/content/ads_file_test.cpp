@@ -95,11 +95,12 @@ TEST_P(BadAdsFile, IsRefusedNamingTheFileAndWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(
     Mistakes, BadAdsFile,
     testing::Values(
-        BadFile{"UnknownTopField", R"("testDevices")", R"("testDevice")", "\"testDevice\""},
+        BadFile{"UnknownTopField", R"("testDevices")", R"("testDevice")",
+                "\"testDevice\" is not a field this entry uses (did you mean \"testDevices\"?)"},
         BadFile{"UnknownController", R"("CPInterstitial")", R"("CpInterstitial")",
-                "\"CpInterstitial\""},
+                "\"controllers.CpInterstitial\""},
         BadFile{"MissingController", R"("CPInterstitial": [])", R"("RectBanner2": [])",
-                "\"RectBanner2\""},
+                "\"controllers.RectBanner2\""},
         BadFile{"EmptyId", R"(["video-a"])", R"([""])", "Rewarded"},
         BadFile{"IdTwiceInOneList", R"(["inter-a", "inter-b"])", R"(["inter-a", "inter-a"])",
                 "twice"},

@@ -6,7 +6,7 @@
 #include "app/headless_step.h"
 #include "content/scenes.h"
 #include "core/game_manager.h"
-#include "core/store_keys.h"
+#include "game_base/store_keys.h"
 #include "platform/runtime/world.h"
 #include "platform/ui/ui_system.h"
 #include "racers/game_play_counter.h"

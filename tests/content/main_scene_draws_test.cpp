@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/store_keys.h"
+#include "game_base/store_keys.h"
 #include "platform/render/renderer.h"
 #include "support/game_harness.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/store_keys.h"
 #include "core/target_mn.h"
+#include "game_base/store_keys.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "support/game_harness.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/start_position.h"
-#include "core/store_keys.h"
 #include "core/target_mn.h"
+#include "game_base/store_keys.h"
 #include "support/game_harness.h"
 
 namespace {

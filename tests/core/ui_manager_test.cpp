@@ -3,8 +3,9 @@
 #include "ads/ads_handler.h"
 #include "ads/ads_manager_wrapper.h"
 #include "core/main_menu.h"
-#include "core/store_keys.h"
 #include "core/ui_manager.h"
+#include "game_base/level_host.h"
+#include "game_base/store_keys.h"
 #include "platform/ui/input_field.h"
 #include "support/game_harness.h"
 
@@ -30,6 +31,18 @@ TEST_F(GameHarness, ALaterLevelHidesThePlayButtonUntilTheBotsAreIn) {
     Frames(1);
     EXPECT_FALSE(IsActive("TapToPlayButton"));
     EXPECT_EQ(world->Find("LevelLabel")->GetComponent<Text>()->text(), "Level 4");
+}
+
+TEST_F(GameHarness, TheShopsLevelHostIsTheUiManagerOfTheSceneRunningNow) {
+    StartMainScene();
+    Frames(1);
+    Ref<game::UIManager> first = game::UIManager::Instance.get();
+    EXPECT_EQ(game::LevelHost::Current(), first.Get());
+    world->LoadScene("MainScene");
+    Frames(1);
+    ASSERT_FALSE(first);
+    ASSERT_TRUE(game::UIManager::Instance);
+    EXPECT_EQ(game::LevelHost::Current(), &Ui()) << "not the manager of the scene before";
 }
 
 TEST_F(GameHarness, ShowSwitchesToOnePanelAndRerunsItsActivation) {

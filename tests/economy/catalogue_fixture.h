@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/store_keys.h"
 #include "economy/skin_mn.h"
 #include "economy/user_data.h"
+#include "game_base/store_keys.h"
 #include "support/world_fixture.h"
 
 namespace testing_support {

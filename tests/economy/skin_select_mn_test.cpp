@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "ads/ads_manager_wrapper.h"
-#include "core/store_keys.h"
 #include "economy/chair_item.h"
 #include "economy/shop_fixture.h"
 #include "economy/skin_item.h"
+#include "game_base/store_keys.h"
 #include "platform/ui/image.h"
 #include "racers/player_bot.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/store_keys.h"
+#include "game_base/store_keys.h"
 #include "support/world_fixture.h"
 
 namespace {

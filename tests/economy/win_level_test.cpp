@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "ads/ads_handler.h"
-#include "core/store_keys.h"
 #include "core/ui_manager.h"
 #include "economy/user_data.h"
 #include "economy/win_level.h"
+#include "game_base/store_keys.h"
 #include "support/game_harness.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/store_keys.h"
 #include "frontend/setting.h"
 #include "frontend/sound_mn.h"
 #include "frontend/vibrate_mn.h"
+#include "game_base/store_keys.h"
 #include "support/game_harness.h"
 
 namespace {

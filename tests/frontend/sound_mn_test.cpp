@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/store_keys.h"
 #include "frontend/sound_mn.h"
+#include "game_base/store_keys.h"
 #include "platform/audio/audio_device.h"
 #include "support/world_fixture.h"
 

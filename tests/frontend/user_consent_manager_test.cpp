@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ads/ads_manager_wrapper.h"
-#include "core/store_keys.h"
+#include "game_base/store_keys.h"
 #include "support/game_harness.h"
 
 // The consent scene as a run starts in it, on the deterministic clock: its terms panel, the

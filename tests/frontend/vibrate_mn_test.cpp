@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "core/store_keys.h"
 #include "frontend/vibrate_mn.h"
+#include "game_base/store_keys.h"
 #include "support/world_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/store_keys.h"
 #include "core/target_mn.h"
+#include "game_base/store_keys.h"
 #include "racers/direction_mn.h"
 #include "racers/tutorial.h"
 #include "support/game_harness.h"

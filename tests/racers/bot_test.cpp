@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "content/layers.h"
 #include "core/target_mn.h"
+#include "game_base/layers.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
@@ -18,7 +18,7 @@ class BotTest : public testing_support::WorldTest {
 protected:
     game::PlayerBOT& Bot(float x) {
         GameObject& object = CreateGameObject("bot");
-        object.SetLayer(content::layers::kRacer);
+        object.SetLayer(game::layers::kRacer);
         object.transform().SetPosition({x, 0.5f, 0});
         auto& body = object.AddComponent<Rigidbody>();
         body.useGravity = false;
@@ -26,14 +26,14 @@ protected:
         auto& bot = object.AddComponent<game::PlayerBOT>();
         bot.rgBody = body;
         bot.halfSize = {0.6f, 0.5f, 0.6f};
-        bot.layerTrap = content::layers::Mask({content::layers::kTrap});
+        bot.layerTrap = game::layers::Mask({game::layers::kTrap});
         bot.maxAngle = 60;
         return bot;
     }
 
     GameObject& Trap(vec3 at, vec3 size) {
         GameObject& trap = CreateGameObject("trap");
-        trap.SetLayer(content::layers::kTrap);
+        trap.SetLayer(game::layers::kTrap);
         trap.transform().SetPosition(at);
         trap.AddComponent<BoxCollider>().SetSize(size);
         return trap;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "content/layers.h"
-#include "core/store_keys.h"
 #include "core/ui_manager.h"
 #include "frontend/vibrate_mn.h"
+#include "game_base/layers.h"
+#include "game_base/store_keys.h"
 #include "platform/physics/box_collider.h"
 #include "platform/ui/image.h"
 #include "racers/direction_mn.h"
@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(RacerTest, HitsOnObstaclesCycleSadConfuseAngerSad) {
-    GameObject& trap = Thing(content::layers::kTrap, {0, -20, 0});
+    GameObject& trap = Thing(game::layers::kTrap, {0, -20, 0});
     for (int i = 0; i < 4; ++i)
         Touch(trap);
     EXPECT_EQ(ShownEmoji(), (std::vector<EmojiType>{EmojiType::Sad, EmojiType::Confuse,
@@ -78,7 +78,7 @@ TEST_F(RacerTest, TouchingABotShowsDevilWhenItIsAheadAndSmartOtherwise) {
     Touch(bot.gameObject());
     bot.transform().SetPosition(Racer().transform().position() + vec3(2, 0, 0));
     Touch(bot.gameObject());
-    bot.gameObject().SetLayer(content::layers::kTrap);
+    bot.gameObject().SetLayer(game::layers::kTrap);
     Touch(bot.gameObject());
     EXPECT_EQ(ShownEmoji(), (std::vector<EmojiType>{EmojiType::Devil, EmojiType::Smart,
                                                     EmojiType::Smart, EmojiType::Sad}));
@@ -86,8 +86,8 @@ TEST_F(RacerTest, TouchingABotShowsDevilWhenItIsAheadAndSmartOtherwise) {
 
 TEST_F(RacerTest, FloorAndRacerContactsSoundAndVibrateWithoutTheCollideAnimation) {
     size_t sounds = Events("sound").size(), buzzes = Events("vibrate").size();
-    Touch(Thing(content::layers::kFloor, {0, -20, 0}));
-    Touch(Thing(content::layers::kRacer, {0, -30, 0}));
+    Touch(Thing(game::layers::kFloor, {0, -20, 0}));
+    Touch(Thing(game::layers::kRacer, {0, -30, 0}));
     EXPECT_EQ(Events("sound").size(), sounds + 2);
     EXPECT_EQ(Events("vibrate").size(), buzzes + 2);
     EXPECT_EQ(LogLines("Collide Anim True"), 0u);
@@ -97,13 +97,13 @@ TEST_F(RacerTest, FloorAndRacerContactsSoundAndVibrateWithoutTheCollideAnimation
 TEST_F(RacerTest, OnlyAVibrationSettingOfExactlyOneVibrates) {
     size_t buzzes = Events("vibrate").size(), sounds = Events("sound").size();
     game::VibrateMN::Instance->Virate = 2;
-    Touch(Thing(content::layers::kWall, {0, -20, 0}));
+    Touch(Thing(game::layers::kWall, {0, -20, 0}));
     EXPECT_EQ(Events("vibrate").size(), buzzes);
     EXPECT_EQ(Events("sound").size(), sounds + 1);
 }
 
 TEST_F(RacerTest, AContactEndSwitchesTheCollideAnimationOff) {
-    Touch(Thing(content::layers::kWall, {0, -20, 0}));
+    Touch(Thing(game::layers::kWall, {0, -20, 0}));
     Manager().ListBOT[0]->OnCollisionExit({});
     EXPECT_EQ(LogLines("Collide Anim False"), 1u);
     EXPECT_TRUE(Racer().isCollide);  // only the animation is shared; the flags are the bot's own
@@ -130,10 +130,10 @@ TEST_P(TiltProbe, WallsAndBarriersWithinReachStopTheTilt) {
 INSTANTIATE_TEST_SUITE_P(
     Probes, TiltProbe,
     ::testing::Values(ProbeCase{"Nothing", -1, {}, true},
-                      ProbeCase{"WallAhead", content::layers::kWall, {0, 0, 1.0f}, false},
-                      ProbeCase{"BarrierBehind", content::layers::kBarrier, {0, 0, -1.0f}, false},
-                      ProbeCase{"WallToTheLeft", content::layers::kWall, {-1.0f, 0, 0}, false},
-                      ProbeCase{"WallOutOfReach", content::layers::kWall, {0, 0, 1.5f}, true}),
+                      ProbeCase{"WallAhead", game::layers::kWall, {0, 0, 1.0f}, false},
+                      ProbeCase{"BarrierBehind", game::layers::kBarrier, {0, 0, -1.0f}, false},
+                      ProbeCase{"WallToTheLeft", game::layers::kWall, {-1.0f, 0, 0}, false},
+                      ProbeCase{"WallOutOfReach", game::layers::kWall, {0, 0, 1.5f}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct LastingCase {
@@ -152,7 +152,7 @@ TEST_P(LastingContacts, CancelOnlyAnAimBegunBeforeThem) {
     Tap("PlayButton");
     game::Player& toucher = c.byBot ? static_cast<game::Player&>(*Manager().ListBOT[0]) : Racer();
     Collision contact;
-    contact.gameObject = &Thing(content::layers::kTrap, {0, -20, 0});
+    contact.gameObject = &Thing(game::layers::kTrap, {0, -20, 0});
     auto& aim = *game::DirectionMN::Instance.get();
     if (c.beforeThePress) {
         toucher.OnCollisionEnter(contact);
@@ -185,8 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RacerTest, ABotWedgedAgainstABlockLeavesThePlayersControlsAlone) {
     Tap("PlayButton");
     game::PlayerBOT& bot = *Manager().ListBOT[0];
-    GameObject& block =
-        Thing(content::layers::kTrap, bot.transform().position() + vec3(1.1f, 0, 0));
+    GameObject& block = Thing(game::layers::kTrap, bot.transform().position() + vec3(1.1f, 0, 0));
     auto push = [&] { bot.rgBody->SetVelocity({0.5f, 0, 0}); };
     for (int frame = 0; frame < 30; ++frame) {
         push();

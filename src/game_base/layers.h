@@ -5,7 +5,7 @@
 #include "platform/physics/physics.h"
 
 // Which content sits on which physics layer.
-namespace content::layers {
+namespace game::layers {
 
 inline constexpr int kAimSurface = 5;
 inline constexpr int kFloor = 7;
@@ -23,4 +23,4 @@ inline engine::Physics::LayerMask Mask(std::initializer_list<int> layers) {
     return mask;
 }
 
-}  // namespace content::layers
+}  // namespace game::layers

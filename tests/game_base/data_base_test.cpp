@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/data_base.h"
+#include "game_base/data_base.h"
 #include "support/world_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/singleton.h"
+#include "game_base/singleton.h"
 #include "support/world_fixture.h"
 
 namespace {

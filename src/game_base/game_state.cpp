@@ -1,4 +1,4 @@
-#include "core/game_state.h"
+#include "game_base/game_state.h"
 
 namespace game {
 
