@@ -85,9 +85,7 @@ Routine PlayerBOT::IEStartMove() {
     if (Probe(hit)) {
         firstOb = hit.gameObject;
         float bx = transform().position().x;
-        if (std::abs(bx) < 1) {
-            deltaAngle = kSweepStep;
-        } else if (bx < -4.5f) {
+        if (std::abs(bx) < 1 || bx < -4.5f) {
             deltaAngle = kSweepStep;
         } else if (bx > 4.5f) {
             deltaAngle = -kSweepStep;
