@@ -165,13 +165,12 @@ void OurLevel::Step() {
     // The game moves something every frame (its follow camera, at least), so the first query
     // of a step has to look for moves.
     camera_->SetPosition(racers_[0]->transform().position() + glm::vec3(0, 7.3f, -6.6f));
-    RaycastHit hit;
     for (int r = 0; r < workload_.probingRacers; ++r) {
         const Transform& tilted = racers_[static_cast<size_t>(r)]->transform();
         for (glm::vec3 direction :
              {tilted.forward(), -tilted.forward(), -tilted.right(), tilted.right()}) {
             const bool found =
-                Physics::Raycast(tilted.position(), direction, kProbeLength, kTiltMask, hit);
+                Physics::Raycast(tilted.position(), direction, kProbeLength, kTiltMask).has_value();
             if (found && workload_.probeUntilHit)
                 break;
         }
@@ -179,7 +178,8 @@ void OurLevel::Step() {
     for (int i = 1; i < 3; ++i) {
         hits_ +=
             Physics::BoxCast(racers_[static_cast<size_t>(i)]->transform().position(), kSweepHalf,
-                             {0, 0, 1}, glm::quat(1, 0, 0, 0), hit, kSweepLength, kTrapMask);
+                             glm::quat(1, 0, 0, 0), {0, 0, 1}, kSweepLength, kTrapMask)
+                .has_value();
     }
     physics_->OnFixedStep(kStep);
 }

@@ -4,7 +4,7 @@ set(SWIVEL_DESKTOP_BACKENDS
   src/platform/audio/mixer_audio_backend.cpp
   src/platform/audio/vibration_device.cpp
   src/platform/render/gl_surface.cpp
-  src/platform/render/window_events.cpp
+  src/platform/window/window_events.cpp
   src/platform/sdk/ads_worker.cpp
   src/platform/sdk/analytics_writer.cpp
   src/platform/sdk/delayed_task.cpp

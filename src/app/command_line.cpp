@@ -1,19 +1,16 @@
 #include "app/command_line.h"
 
-#include <charconv>
+#include <algorithm>
 
+#include "app/analytics_report.h"
+#include "app/parse_number.h"
 #include "app/run_limits.h"
+#include "tools/play_style.h"
+#include "tools/sim_options.h"
 
 namespace app {
 
 namespace {
-template <class Number>
-bool ParseNumber(const std::string& text, Number& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-
 bool SplitAssignment(const std::string& text, std::string& key, std::string& value) {
     size_t eq = text.find('=');
     if (eq == std::string::npos || eq == 0)
@@ -22,100 +19,173 @@ bool SplitAssignment(const std::string& text, std::string& key, std::string& val
     value = text.substr(eq + 1);
     return true;
 }
+
+using Reader = CommandLineFlag::Reader;
+
+Reader Switch(bool Options::*field) {
+    return [field](const std::string&, Options& o) {
+        o.*field = true;
+        return true;
+    };
+}
+
+template <class Field>
+Reader NonEmpty(Field Options::*field) {
+    return [field](const std::string& text, Options& o) {
+        if (text.empty())
+            return false;
+        o.*field = text;
+        return true;
+    };
+}
+
+bool ReadSeconds(const std::string& text, Options& o) {
+    double seconds = 0;
+    // The comparisons are false for nan, so it fails them too.
+    if (!ParseNumber(text, seconds) || !(seconds >= 0 && seconds <= kMaxRunSeconds))
+        return false;
+    o.seconds = seconds;
+    return true;
+}
+
+bool ReadSeed(const std::string& text, Options& o) {
+    std::uint64_t seed = 0;
+    if (!ParseNumber(text, seed))
+        return false;
+    o.seed = seed;
+    return true;
+}
+
+bool ReadSetInt(const std::string& text, Options& o) {
+    std::string key, number;
+    int parsed = 0;
+    if (!SplitAssignment(text, key, number) || !ParseNumber(number, parsed))
+        return false;
+    o.setInts.emplace_back(key, parsed);
+    return true;
+}
+
+bool ReadSetString(const std::string& text, Options& o) {
+    std::string key, value;
+    if (!SplitAssignment(text, key, value))
+        return false;
+    o.setStrings.emplace_back(key, value);
+    return true;
+}
+
+bool ReadFps(const std::string& text, Options& o) {
+    return ParseNumber(text, o.fps) && o.fps >= 0;
+}
+
+bool ReadAutopilot(const std::string& text, Options& o) {
+    if (!tools::StyleNamed(text))
+        return false;
+    o.autopilot = text;
+    return true;
+}
+
+// Another command's usage, set under ours.
+std::string AlsoUsage(std::string usage) {
+    const std::string prefix = "usage: ";
+    if (usage.rfind(prefix, 0) == 0)
+        usage.replace(0, prefix.size(), prefix.size(), ' ');
+    return usage + "\n";
+}
 }  // namespace
 
+const std::vector<CommandLineFlag>& CommandLineFlags() {
+    static const std::vector<CommandLineFlag> flags{
+        {"--headless", "", "play without a window, 60 frames a second of game time",
+         Switch(&Options::headless), ""},
+        {"--demo", "", "play the built-in demo, a development run that keeps no save",
+         Switch(&Options::demo), ""},
+        {"--dev", "", "a development run: the trace and the developer's tools",
+         Switch(&Options::developmentRun), ""},
+        {"--scene", "NAME", "start in this scene", NonEmpty(&Options::scene),
+         "--scene needs a scene name"},
+        {"--seconds", "N", "stop after this many seconds", ReadSeconds,
+         "--seconds needs a number of seconds from 0 to " +
+             std::to_string(static_cast<long long>(kMaxRunSeconds))},
+        {"--script", "FILE", "play this script (a recording replays frame for frame)",
+         NonEmpty(&Options::scriptFile), "--script needs a file name"},
+        {"--trace", "FILE", "write the run's events to this JSON-lines file",
+         NonEmpty(&Options::traceFile), "--trace needs a file name"},
+        {"--data-dir", "DIR", "keep the save in this folder", NonEmpty(&Options::dataDir),
+         "--data-dir needs a folder"},
+        {"--set", "KEY=INT", "store this number before the start", ReadSetInt,
+         "--set needs KEY=INT with a 32-bit integer"},
+        {"--set-str", "KEY=TEXT", "store this text before the start", ReadSetString,
+         "--set-str needs KEY=TEXT"},
+        {"--seed", "N", "the seed of the run's random numbers", ReadSeed,
+         "--seed needs a whole number"},
+        {"--fps", "N", "frames a second a window allows, 0 for no cap", ReadFps,
+         "--fps needs a whole number of frames a second, 0 for no cap"},
+        {"--screenshot", "FILE.png", "save the last frame as a PNG", NonEmpty(&Options::screenshot),
+         "--screenshot needs a file name"},
+        {"--render", "", "draw offscreen in a headless run", Switch(&Options::render), ""},
+        {"--ads", "FILE", "how the simulated ad network answers", NonEmpty(&Options::adsFile),
+         "--ads needs a file name"},
+        {"--record", "FILE", "write the run's input as a script that replays it",
+         NonEmpty(&Options::recordFile), "--record needs a file name"},
+        {"--autopilot", "careful|casual|slow", "let the autopilot play the player's racer",
+         ReadAutopilot, "--autopilot needs a style: careful, casual or slow"},
+        {"--content-sheet", "FILE.png", "draw every skin on every chair into a PNG and quit",
+         NonEmpty(&Options::contentSheet), "--content-sheet needs a file name"},
+        {"--help", "", "show this text", Switch(&Options::help), ""},
+    };
+    return flags;
+}
+
 std::string Usage() {
-    return "usage: swivel [--headless] [--demo] [--scene NAME] [--seconds N] [--script FILE]\n"
-           "              [--trace FILE] [--data-dir DIR] [--set KEY=INT] [--set-str KEY=TEXT]\n"
-           "              [--seed N] [--dev] [--fps N] [--screenshot FILE.png] [--render]\n"
-           "              [--ads FILE]\n"
-           "       swivel --content-sheet FILE.png\n"
-           "       swivel analytics [--data-dir DIR]";
+    constexpr size_t kWidth = 98;
+    const std::string start = "usage: swivel";
+    std::string text = start;
+    size_t lineStart = 0;
+    for (const CommandLineFlag& flag : CommandLineFlags()) {
+        std::string item = " [" + flag.name + (flag.value.empty() ? "" : " " + flag.value) + "]";
+        if (text.size() - lineStart + item.size() > kWidth) {
+            text += "\n";
+            lineStart = text.size();
+            text += std::string(start.size(), ' ');
+        }
+        text += item;
+    }
+    text += "\n" + AlsoUsage(AnalyticsReportUsage()) + AlsoUsage(tools::SimUsage()) + "\n";
+    auto shown = [](const CommandLineFlag& flag) {
+        return "  " + flag.name + (flag.value.empty() ? "" : " " + flag.value);
+    };
+    size_t column = 0;
+    for (const CommandLineFlag& flag : CommandLineFlags())
+        column = std::max(column, shown(flag).size() + 2);
+    for (const CommandLineFlag& flag : CommandLineFlags()) {
+        std::string line = shown(flag);
+        line.resize(column, ' ');
+        text += line + flag.help + "\n";
+    }
+    text.pop_back();
+    return text;
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     Options options;
     auto fail = [](std::string message) { return ParseResult{std::nullopt, std::move(message)}; };
+    const auto& flags = CommandLineFlags();
     for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& flag = args[i];
-        auto value = [&](std::string& out) {
+        auto flag = std::find_if(flags.begin(), flags.end(),
+                                 [&](const CommandLineFlag& f) { return f.name == args[i]; });
+        if (flag == flags.end())
+            return fail("unknown option " + args[i]);
+        std::string value;
+        if (!flag->value.empty()) {
             if (i + 1 >= args.size())
-                return false;
-            out = args[++i];
-            return true;
-        };
-        std::string text;
-        if (flag == "--headless") {
-            options.headless = true;
-        } else if (flag == "--demo") {
-            options.demo = true;
-        } else if (flag == "--dev") {
-            options.developmentRun = true;
-        } else if (flag == "--scene") {
-            if (!value(text) || text.empty())
-                return fail("--scene needs a scene name");
-            options.scene = text;
-        } else if (flag == "--seconds") {
-            double seconds = 0;
-            // The comparisons are false for nan, so it fails them too.
-            if (!value(text) || !ParseNumber(text, seconds) ||
-                !(seconds >= 0 && seconds <= kMaxRunSeconds)) {
-                return fail("--seconds needs a number of seconds from 0 to " +
-                            std::to_string(static_cast<long long>(kMaxRunSeconds)));
-            }
-            options.seconds = seconds;
-        } else if (flag == "--trace") {
-            if (!value(text) || text.empty())
-                return fail("--trace needs a file name");
-            options.traceFile = text;
-        } else if (flag == "--script") {
-            if (!value(text) || text.empty())
-                return fail("--script needs a file name");
-            options.scriptFile = text;
-        } else if (flag == "--data-dir") {
-            if (!value(text) || text.empty())
-                return fail("--data-dir needs a folder");
-            options.dataDir = text;
-        } else if (flag == "--seed") {
-            std::uint64_t seed = 0;
-            if (!value(text) || !ParseNumber(text, seed))
-                return fail("--seed needs a whole number");
-            options.seed = seed;
-        } else if (flag == "--set") {
-            std::string key, number;
-            int parsed = 0;
-            if (!value(text) || !SplitAssignment(text, key, number) ||
-                !ParseNumber(number, parsed)) {
-                return fail("--set needs KEY=INT with a 32-bit integer");
-            }
-            options.setInts.emplace_back(key, parsed);
-        } else if (flag == "--set-str") {
-            std::string key, textValue;
-            if (!value(text) || !SplitAssignment(text, key, textValue))
-                return fail("--set-str needs KEY=TEXT");
-            options.setStrings.emplace_back(key, textValue);
-        } else if (flag == "--fps") {
-            if (!value(text) || !ParseNumber(text, options.fps) || options.fps < 0) {
-                return fail("--fps needs a whole number of frames a second, 0 for no cap");
-            }
-        } else if (flag == "--screenshot") {
-            if (!value(text) || text.empty())
-                return fail("--screenshot needs a file name");
-            options.screenshot = text;
-        } else if (flag == "--render") {
-            options.render = true;
-        } else if (flag == "--ads") {
-            if (!value(text) || text.empty())
-                return fail("--ads needs a file name");
-            options.adsFile = text;
-        } else if (flag == "--content-sheet") {
-            if (!value(text) || text.empty())
-                return fail("--content-sheet needs a file name");
-            options.contentSheet = text;
-        } else {
-            return fail("unknown option " + flag);
+                return fail(flag->needs);
+            value = args[++i];
         }
+        if (!flag->read(value, options))
+            return fail(flag->needs);
     }
+    if (options.autopilot && options.scriptFile)
+        return fail("--autopilot plays instead of a script: give one or the other");
     if (options.render && !options.headless)
         return fail("--render goes with --headless");
     if (options.screenshot && options.headless && !options.render) {

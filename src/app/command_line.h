@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,6 +30,16 @@ struct Options {
     std::optional<std::filesystem::path> adsFile;
     // Draw every skin on every chair into this PNG and quit.
     std::optional<std::filesystem::path> contentSheet;
+    // Write the run's input into this script, to replay it headless.
+    std::optional<std::filesystem::path> recordFile;
+    // The autopilot plays the player's racer in this style.
+    std::optional<std::string> autopilot;
+    // Print the usage and quit.
+    bool help = false;
+    // Set by a script's start: the run keeps its store in memory and saves nothing.
+    bool freshStore = false;
+    // Set by a script's start: full-screen ads wait for a press on their close control.
+    bool adsClosedByViewer = false;
 };
 
 struct ParseResult {
@@ -36,7 +47,20 @@ struct ParseResult {
     std::string error;  // set when options is empty
 };
 
+// One option of the command line: the parser and the usage text both come from the table of them.
+struct CommandLineFlag {
+    // Reads the flag's value (empty for a switch) into the options; false when it does not fit.
+    using Reader = std::function<bool(const std::string& value, Options& options)>;
+    std::string name;
+    std::string value;  // what the value is, in the usage; empty for a switch
+    std::string help;
+    Reader read;
+    std::string needs;  // the sentence for a missing or unfit value
+};
+const std::vector<CommandLineFlag>& CommandLineFlags();
+
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+// Every flag with its value and what it does, and the other commands.
 std::string Usage();
 
 }  // namespace app

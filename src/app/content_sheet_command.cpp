@@ -10,8 +10,8 @@
 #include "content/tile_pictures.h"
 #include "platform/render/gl_surface.h"
 #include "platform/render/renderer.h"
+#include "platform/render/ui_draw_list.h"
 #include "platform/runtime/world.h"
-#include "platform/ui/ui_draw_list.h"
 
 namespace app {
 

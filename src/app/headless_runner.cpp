@@ -4,14 +4,16 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/headless_step.h"
+#include "app/frame_step.h"
+#include "app/input_recorder.h"
+#include "app/run_plan.h"
 #include "app/run_report.h"
 #include "app/script_runner.h"
-#include "app/start_scene.h"
 #include "app/stop_signals.h"
 #include "app/window_runner.h"
 #include "app/world_setup.h"
 #include "platform/render/renderer.h"
+#include "tools/autopilot_run.h"
 
 namespace app {
 
@@ -36,41 +38,45 @@ ScriptRunner::Screenshot ScreenshotTaker(engine::World& world, bool rendering) {
 
 int RunHeadless(const Options& options) {
     StopSignals stopSignals;
-    Options effective = options;
-    if (effective.demo)
-        effective.developmentRun = true;
+    RunPlan plan = PlanRun(options);
+    if (!plan.error.empty()) {
+        std::fprintf(stderr, "swivel: %s\n", plan.error.c_str());
+        return 2;
+    }
+    const Options& effective = plan.options;
     std::unique_ptr<engine::World> world;
     try {
         world = CreateWorld(effective);
         if (effective.render)
             AttachOffscreenRenderer(*world);
+        world->log().SetOutput(
+            [](const std::string& line) { std::printf("  log: %s\n", line.c_str()); });
+        if (std::string error = ChooseStart(*world, plan); !error.empty()) {
+            std::fprintf(stderr, "swivel: %s\n", error.c_str());
+            return 2;
+        }
+        EnterStart(*world, plan);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "swivel: %s\n", error.what());
         return 1;
     }
-    world->log().SetOutput(
-        [](const std::string& line) { std::printf("  log: %s\n", line.c_str()); });
-    std::string scene = StartScene(*world, effective);
-    if (scene.empty()) {
-        std::fprintf(stderr, "swivel: no scene named %s\n", effective.scene.value_or("").c_str());
-        return 2;
-    }
-    StartScript script = LoadStartScript(effective, *world, scene);
-    if (!script.error.empty()) {
-        std::fprintf(stderr, "swivel: %s\n", script.error.c_str());
-        return 2;
-    }
-    LoadStartScene(*world, scene);
-    if (script.script) {
+    if (plan.script) {
         std::string failure =
-            ScriptRunner(*world, ScreenshotTaker(*world, effective.render)).Run(*script.script);
+            ScriptRunner(*world, ScreenshotTaker(*world, effective.render)).Run(*plan.script);
         if (!failure.empty()) {
             std::fprintf(stderr, "swivel: the script failed at %s\n", failure.c_str());
             return 3;
         }
     }
+    if (effective.autopilot) {
+        tools::AutopilotRun run(*tools::StyleNamed(*effective.autopilot),
+                                effective.seed.value_or(1));
+        run.PlayHeadless(*world, effective.seconds);
+        run.Report(stdout);
+    }
     // A script may end before the asked-for length; play on to it.
-    double seconds = effective.seconds.value_or(script.script ? 0.0 : kDefaultSeconds);
+    double seconds =
+        effective.seconds.value_or(plan.script || effective.autopilot ? 0.0 : kDefaultSeconds);
     auto target = static_cast<std::uint64_t>(std::llround(seconds * 60.0));
     while (world->time().frameCount < target && !StopRequested())
         StepHeadlessFrame(*world);
@@ -82,6 +88,10 @@ int RunHeadless(const Options& options) {
     std::printf("ran %llu frames (%.2f s of game time) in %s\n",
                 static_cast<unsigned long long>(world->time().frameCount), world->time().time,
                 world->activeSceneName().c_str());
+    if (auto* recorder = world->FindSubsystem<InputRecorder>()) {
+        recorder->Finish();
+        std::printf("input recorded in %s\n", effective.recordFile->string().c_str());
+    }
     return SaveRequestedScreenshot(*world, effective) ? 0 : 1;
 }
 

@@ -5,14 +5,6 @@
 
 namespace app {
 
-void StepHeadlessFrame(engine::World& world) {
-    if (auto* analytics = world.FindSubsystem<engine::AnalyticsSdk>())
-        analytics->Settle();
-    if (auto* ads = world.FindSubsystem<engine::AdsSdk>())
-        ads->Settle();
-    world.Frame(kHeadlessFrameSeconds);
-}
-
 void PaceSdksByFrames(engine::World& world) {
     world.GetSubsystem<engine::AnalyticsSdk>().SetCheckDelay(0);
     auto& ads = world.GetSubsystem<engine::AdsSdk>();

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -8,16 +10,24 @@
 #include "app/content_sheet_command.h"
 #include "app/headless_runner.h"
 #include "app/window_runner.h"
+#include "tools/sim_command.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args.front() == "analytics") {
         return app::RunAnalyticsReport({args.begin() + 1, args.end()}, std::cout, std::cerr);
     }
+    if (!args.empty() && args.front() == "sim")
+        return tools::RunSim({args.begin() + 1, args.end()}, std::cout, std::cerr,
+                             isatty(STDERR_FILENO) != 0);
     app::ParseResult parsed = app::ParseCommandLine(args);
     if (!parsed.options) {
         std::fprintf(stderr, "swivel: %s\n%s\n", parsed.error.c_str(), app::Usage().c_str());
         return 2;
+    }
+    if (parsed.options->help) {
+        std::printf("%s\n", app::Usage().c_str());
+        return 0;
     }
     if (parsed.options->contentSheet)
         return app::RunContentSheet(*parsed.options->contentSheet);

@@ -9,11 +9,11 @@
 #include "app/start_scene.h"
 #include "app/world_setup.h"
 #include "platform/render/gl_surface.h"
-#include "platform/render/page_events.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/world.h"
 #include "platform/store/page_storage.h"
 #include "platform/ui/ui_system.h"
+#include "platform/window/page_events.h"
 
 namespace {
 // With ?trace in the page's address the run keeps its trace here, for the page's test to read.

@@ -1,11 +1,14 @@
 #include "app/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iomanip>
 #include <map>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "app/run_limits.h"
 #include "platform/system/printable.h"
@@ -36,6 +39,33 @@ const std::map<std::string, Kind>& Verbs() {
     return verbs;
 }
 
+const std::map<std::string, Kind>& InputVerbs() {
+    static const std::map<std::string, Kind> verbs{{"press", Kind::InputPress},
+                                                   {"move", Kind::InputMove},
+                                                   {"release", Kind::InputRelease},
+                                                   {"text", Kind::InputText},
+                                                   {"key", Kind::InputKey},
+                                                   {"background", Kind::InputBackground},
+                                                   {"foreground", Kind::InputForeground},
+                                                   {"screen", Kind::InputScreen}};
+    return verbs;
+}
+
+// Lines that set up the run; they come before the first action.
+enum class StartVerb { Seed, Scene, Dev, FreshStore, Set, SetString, AdsClosedByViewer };
+
+const std::map<std::string, StartVerb>& StartVerbs() {
+    static const std::map<std::string, StartVerb> verbs{
+        {"seed", StartVerb::Seed},
+        {"scene", StartVerb::Scene},
+        {"dev", StartVerb::Dev},
+        {"fresh-store", StartVerb::FreshStore},
+        {"set", StartVerb::Set},
+        {"set-str", StartVerb::SetString},
+        {"ads-closed-by-viewer", StartVerb::AdsClosedByViewer}};
+    return verbs;
+}
+
 std::string Trim(const std::string& s) {
     size_t start = s.find_first_not_of(" \t\r");
     if (start == std::string::npos)
@@ -50,7 +80,8 @@ std::string Plain(double v) {
     return text.str();
 }
 
-bool ToNumber(const std::string& word, double& out) {
+template <class Number>
+bool ToNumber(const std::string& word, Number& out) {
     auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
     return ec == std::errc() && ptr == word.data() + word.size();
 }
@@ -93,16 +124,42 @@ public:
     // A finite number within [min, max]; nan fails every comparison, so it lands here too.
     double Within(const char* what, double min, double max) {
         double value = Number(what);
-        if (!error_ && !(value >= min && value <= max)) {
-            Fail(std::string(what) +
-                 (min == 0 && value < 0 ? " must not be negative"
-                                        : " must lie within " + Plain(min) + " to " + Plain(max)));
-        }
+        CheckWithin(what, value, min, max);
         return value;
     }
     double Seconds(const char* what) { return Within(what, 0, kMaxRunSeconds); }
     float Coordinate(const char* what) {
         return static_cast<float>(Within(what, -kMaxCoordinate, kMaxCoordinate));
+    }
+    // Read as a float, so that a recorded point reads back as exactly the point it was.
+    float ExactCoordinate(const char* what) {
+        std::string word = Word(what);
+        float value = 0;
+        if (!error_ && !ToNumber(word, value))
+            Fail(std::string(what) + " must be a number: " + word);
+        CheckWithin(what, value, -kMaxCoordinate, kMaxCoordinate);
+        return value;
+    }
+    template <class Whole>
+    Whole WholeNumber(const char* what) {
+        std::string word = Word(what);
+        Whole value{};
+        if (!error_ && !ToNumber(word, value))
+            Fail(std::string("needs ") + what + ", not " + word);
+        return value;
+    }
+    bool AtEnd() const { return rest_.empty(); }
+    // The rest of the line as one JSON string.
+    std::string Quoted(const char* what) {
+        std::string all = Rest(what);
+        if (error_)
+            return "";
+        nlohmann::json parsed = nlohmann::json::parse(all, nullptr, false);
+        if (!parsed.is_string()) {
+            Fail(std::string("needs ") + what + " in double quotes, not " + all);
+            return "";
+        }
+        return parsed.get<std::string>();
     }
     void End() {
         if (!error_ && !rest_.empty())
@@ -110,6 +167,13 @@ public:
     }
 
 private:
+    void CheckWithin(const char* what, double value, double min, double max) {
+        if (!error_ && !(value >= min && value <= max)) {
+            Fail(std::string(what) +
+                 (min == 0 && value < 0 ? " must not be negative"
+                                        : " must lie within " + Plain(min) + " to " + Plain(max)));
+        }
+    }
     void Fail(const std::string& why) {
         if (!error_)
             error_ = why;
@@ -117,7 +181,56 @@ private:
     std::string rest_;
     std::optional<std::string> error_;
 };
+
+void ReadStartLine(StartVerb verb, LineParser& p, ScriptStart& start) {
+    switch (verb) {
+        case StartVerb::Seed:
+            start.seed = p.WholeNumber<std::uint64_t>("a whole number");
+            break;
+        case StartVerb::Scene:
+            start.scene = p.Word("a scene name");
+            break;
+        case StartVerb::Dev:
+            start.developmentRun = true;
+            break;
+        case StartVerb::FreshStore:
+            start.freshStore = true;
+            break;
+        case StartVerb::Set: {
+            std::string key = p.Word("a key");
+            start.setInts.emplace_back(key, p.WholeNumber<int>("a 32-bit integer"));
+            break;
+        }
+        case StartVerb::SetString: {
+            std::string key = p.Word("a key");
+            start.setStrings.emplace_back(key, p.Quoted("the text"));
+            break;
+        }
+        case StartVerb::AdsClosedByViewer:
+            start.adsClosedByViewer = true;
+            break;
+    }
+}
 }  // namespace
+
+const std::vector<std::string>& EditingKeyNames() {
+    static const std::vector<std::string> names{"Backspace", "Delete", "Left",   "Right",
+                                                "Home",      "End",    "Return", "Escape"};
+    return names;
+}
+
+std::string QuotedText(const std::string& text) {
+    std::string quoted = nlohmann::json(text).dump();
+    std::string safe;
+    for (char c : quoted) {
+        if (c == '#') {
+            safe += "\\u0023";
+        } else {
+            safe += c;
+        }
+    }
+    return safe;
+}
 
 ScriptParse ParseScript(const std::string& text) {
     Script script;
@@ -133,16 +246,36 @@ ScriptParse ParseScript(const std::string& text) {
         if (line.empty())
             continue;
         auto [verb, rest] = FirstWord(line);
-        auto found = Verbs().find(verb);
-        if (found == Verbs().end()) {
-            // The line may be any bytes at all: keep control characters off the terminal.
-            return {std::nullopt, "line " + std::to_string(number) + ": unknown action '" +
-                                      engine::Printable(verb) + "'"};
+        const std::string where = "line " + std::to_string(number) + ": ";
+        LineParser p(rest);
+        if (auto start = StartVerbs().find(verb); start != StartVerbs().end()) {
+            if (!script.actions.empty())
+                return {std::nullopt, where + verb + " must come before the first action"};
+            ReadStartLine(start->second, p, script.start);
+            p.End();
+            if (auto error = p.Error())
+                return {std::nullopt, where + verb + " " + engine::Printable(*error)};
+            continue;
         }
         ScriptAction a;
-        a.kind = found->second;
         a.line = number;
-        LineParser p(rest);
+        if (verb == "input") {
+            std::string what = p.Word(
+                "an input: press, move, release, text, key, background, "
+                "foreground or screen");
+            auto input = InputVerbs().find(what);
+            if (!p.Error() && input == InputVerbs().end())
+                return {std::nullopt, where + "unknown input '" + engine::Printable(what) + "'"};
+            if (auto error = p.Error())
+                return {std::nullopt, where + verb + " " + engine::Printable(*error)};
+            a.kind = input->second;
+            verb += " " + what;
+        } else if (auto found = Verbs().find(verb); found != Verbs().end()) {
+            a.kind = found->second;
+        } else {
+            // The line may be any bytes at all: keep control characters off the terminal.
+            return {std::nullopt, where + "unknown action '" + engine::Printable(verb) + "'"};
+        }
         switch (a.kind) {
             case Kind::Wait:
                 a.seconds = p.Seconds("seconds");
@@ -151,10 +284,11 @@ ScriptParse ParseScript(const std::string& text) {
                 double count = p.Within("a frame count", 0, kMaxFrames);
                 // Converted only once it is known to fit.
                 if (!p.Error() && count != std::trunc(count))
-                    return {std::nullopt,
-                            "line " + std::to_string(number) + ": frames needs a whole number"};
+                    return {std::nullopt, where + "frames needs a whole number"};
                 if (!p.Error())
                     a.frames = static_cast<int>(count);
+                if (!p.AtEnd())
+                    a.frameSeconds = p.Seconds("frame seconds");
                 break;
             }
             case Kind::Tap:
@@ -190,16 +324,37 @@ ScriptParse ParseScript(const std::string& text) {
             case Kind::TimeScale:
                 a.scale = static_cast<float>(p.Within("a time scale", 0, kMaxTimeScale));
                 break;
+            case Kind::InputPress:
+            case Kind::InputMove:
+            case Kind::InputRelease:
+                a.x1 = p.ExactCoordinate("x");
+                a.y1 = p.ExactCoordinate("y");
+                break;
+            case Kind::InputText:
+                a.text = p.Quoted("the typed text");
+                break;
+            case Kind::InputKey: {
+                a.name = p.Word("a key name");
+                const auto& keys = EditingKeyNames();
+                if (!p.Error() && std::find(keys.begin(), keys.end(), a.name) == keys.end())
+                    return {std::nullopt,
+                            where + "unknown key '" + engine::Printable(a.name) + "'"};
+                break;
+            }
+            case Kind::InputScreen:
+                a.width = p.WholeNumber<int>("a width in pixels");
+                a.height = p.WholeNumber<int>("a height in pixels");
+                break;
             case Kind::Release:
             case Kind::Background:
             case Kind::Foreground:
+            case Kind::InputBackground:
+            case Kind::InputForeground:
                 break;
         }
         p.End();
-        if (auto error = p.Error()) {
-            return {std::nullopt, "line " + std::to_string(number) + ": " + verb + " " +
-                                      engine::Printable(*error)};
-        }
+        if (auto error = p.Error())
+            return {std::nullopt, where + verb + " " + engine::Printable(*error)};
         script.actions.push_back(std::move(a));
     }
     return {script, ""};

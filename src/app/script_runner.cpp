@@ -1,8 +1,10 @@
 #include "app/script_runner.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/headless_step.h"
+#include "app/input_recorder.h"
 #include "app/stop_signals.h"
 #include "platform/input/pointer_input.h"
 #include "platform/system/printable.h"
@@ -42,12 +44,12 @@ std::string ScriptRunner::Run(const Script& script) {
     return "";
 }
 
-void ScriptRunner::Frames(int count) {
+void ScriptRunner::Frames(int count, double dt) {
     for (int i = 0; i < count && !StopRequested(); ++i) {
         if (step_) {
-            step_();
+            step_(dt);
         } else {
-            StepHeadlessFrame(world_);
+            StepFrame(world_, dt);
         }
     }
 }
@@ -65,7 +67,7 @@ std::string ScriptRunner::Do(const ScriptAction& a) {
             Frames(FramesFor(a.seconds));
             break;
         case Kind::Frames:
-            Frames(a.frames);
+            Frames(a.frames, a.frameSeconds);
             break;
         case Kind::Tap: {
             std::optional<engine::Rect> rect = engine::UI::ScreenRectOf(a.name);
@@ -111,6 +113,8 @@ std::string ScriptRunner::Do(const ScriptAction& a) {
             field->ActivateInputField();
             field->SetText(a.text);
             field->DeactivateInputField();
+            if (auto* recorder = world_.FindSubsystem<InputRecorder>())
+                recorder->NoteLine("type " + a.name + " " + a.text);
             Frames(1);
             break;
         }
@@ -136,6 +140,32 @@ std::string ScriptRunner::Do(const ScriptAction& a) {
         case Kind::ExpectStore:
         case Kind::ExpectScene:
             return Check(a);
+        case Kind::InputPress:
+            pointer.Press({a.x1, a.y1});
+            break;
+        case Kind::InputMove:
+            pointer.Move({a.x1, a.y1});
+            break;
+        case Kind::InputRelease:
+            pointer.Release({a.x1, a.y1});
+            break;
+        case Kind::InputText:
+            world_.GetSubsystem<engine::TextInput>().Type(a.text);
+            break;
+        case Kind::InputKey: {
+            const auto& names = EditingKeyNames();
+            auto index = std::find(names.begin(), names.end(), a.name) - names.begin();
+            world_.GetSubsystem<engine::TextInput>().PressKey(
+                static_cast<engine::TextInput::Key>(index));
+            break;
+        }
+        case Kind::InputBackground:
+        case Kind::InputForeground:
+            world_.SetApplicationPaused(a.kind == Kind::InputBackground);
+            break;
+        case Kind::InputScreen:
+            engine::Screen::SetSize(a.width, a.height);
+            break;
     }
     return "";
 }

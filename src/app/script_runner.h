@@ -3,19 +3,22 @@
 #include <functional>
 #include <string>
 
+#include "app/frame_step.h"
 #include "app/script.h"
 #include "platform/runtime/world.h"
 
 namespace app {
 
-// Plays a script against a World at 60 frames per game second. Points of the script are on the
-// 720x1280 reference screen with the origin at the top left; the pointer gets them in screen
-// pixels with the origin at the bottom left.
+// Plays a script against a World at 60 frames per game second (a `frames` line may give its own
+// frame length). Points of the script are on the 720x1280 reference screen with the origin at the
+// top left; the pointer gets them in screen pixels with the origin at the bottom left, which is
+// how `input` lines give them already. The script's start lines are the caller's to apply.
 class ScriptRunner {
 public:
     using Screenshot = std::function<bool(const std::string& file)>;
-    // Runs one frame of 1/60 s; headless runs step as fast as they can, a window keeps pace.
-    using Step = std::function<void()>;
+    // Runs one frame of the given seconds; headless runs step as fast as they can, a window
+    // keeps pace.
+    using Step = std::function<void(double dt)>;
 
     ScriptRunner(engine::World& world, Screenshot screenshot, Step step = {})
         : world_(world), screenshot_(std::move(screenshot)), step_(std::move(step)) {}
@@ -26,7 +29,7 @@ public:
 
 private:
     std::string Do(const ScriptAction& action);
-    void Frames(int count);
+    void Frames(int count, double dt = kHeadlessFrameSeconds);
     glm::vec2 ToScreen(float x, float y) const;
     std::string Check(const ScriptAction& action);
 

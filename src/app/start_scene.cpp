@@ -52,22 +52,20 @@ void LoadStartScene(engine::World& world, const std::string& scene) {
     world.LoadScene(scene);
 }
 
-StartScript LoadStartScript(const Options& options, engine::World& world,
-                            const std::string& scene) {
-    if (options.scriptFile) {
-        ScriptParse parsed = LoadScript(*options.scriptFile);
-        return {parsed.script, parsed.error};
+StartScript LoadScriptFile(const Options& options) {
+    if (!options.scriptFile)
+        return {};
+    ScriptParse parsed = LoadScript(*options.scriptFile);
+    return {parsed.script, parsed.error};
+}
+
+Script DemoScript(engine::World& world, const std::string& scene) {
+    const char* start = kDemoMenu;
+    if (const auto* first = world.scenes().Find(scene); first && first->buildIndex == 0) {
+        start =
+            world.store().GetInt(game::keys::TermsShown, 0) != 0 ? kDemoReturning : kDemoFirstRun;
     }
-    if (options.demo) {
-        const char* start = kDemoMenu;
-        if (const auto* first = world.scenes().Find(scene); first && first->buildIndex == 0) {
-            start = world.store().GetInt(game::keys::TermsShown, 0) != 0 ? kDemoReturning
-                                                                         : kDemoFirstRun;
-        }
-        ScriptParse parsed = ParseScript(std::string(start) + kDemoRace);
-        return {parsed.script, parsed.error};
-    }
-    return {};
+    return ParseScript(std::string(start) + kDemoRace).script.value();
 }
 
 }  // namespace app

@@ -16,14 +16,16 @@ std::string StartScene(const engine::World& world, const Options& options);
 // scene would have left behind (content::PrepareStartAt).
 void LoadStartScene(engine::World& world, const std::string& scene);
 
-// The script a run that starts in `scene` plays: --script, or with --demo the built-in one that
-// wins the first level (from launch it first answers the terms, or on a returning player's save
-// waits out the longer start), or none. A script file that cannot be read or parsed gives its
-// error.
+// The --script file a run plays, read before the world exists, as its start lines shape the world;
+// none without --script. A file that cannot be read or parsed gives its error.
 struct StartScript {
     std::optional<Script> script;
     std::string error;
 };
-StartScript LoadStartScript(const Options& options, engine::World& world, const std::string& scene);
+StartScript LoadScriptFile(const Options& options);
+
+// The built-in script --demo plays when the run starts in `scene`: it wins the first level (from
+// launch it first answers the terms, or on a returning player's save waits out the longer start).
+Script DemoScript(engine::World& world, const std::string& scene);
 
 }  // namespace app

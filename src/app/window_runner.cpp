@@ -5,14 +5,16 @@
 #include <thread>
 
 #include "app/frame_pacer.h"
+#include "app/frame_step.h"
+#include "app/run_plan.h"
 #include "app/script_runner.h"
-#include "app/start_scene.h"
 #include "app/stop_signals.h"
 #include "app/world_setup.h"
 #include "platform/render/gl_surface.h"
 #include "platform/render/renderer.h"
-#include "platform/render/window_events.h"
 #include "platform/runtime/world.h"
+#include "platform/window/window_events.h"
+#include "tools/autopilot_run.h"
 
 namespace app {
 
@@ -20,21 +22,17 @@ namespace {
 using Clock = FramePacer::Clock;
 
 int Run(const Options& options) {
-    Options effective = options;
-    if (effective.demo)
-        effective.developmentRun = true;
-
+    RunPlan plan = PlanRun(options);
+    if (!plan.error.empty()) {
+        std::fprintf(stderr, "swivel: %s\n", plan.error.c_str());
+        return 2;
+    }
+    const Options& effective = plan.options;
     // The world first: its content may photograph the catalogue in a GL context of its own, and
     // the window's context must be the current one once that is done.
     std::unique_ptr<engine::World> world = CreateWorld(effective);
-    std::string scene = StartScene(*world, effective);
-    if (scene.empty()) {
-        std::fprintf(stderr, "swivel: no scene named %s\n", effective.scene.value_or("").c_str());
-        return 2;
-    }
-    StartScript script = LoadStartScript(effective, *world, scene);
-    if (!script.error.empty()) {
-        std::fprintf(stderr, "swivel: %s\n", script.error.c_str());
+    if (std::string error = ChooseStart(*world, plan); !error.empty()) {
+        std::fprintf(stderr, "swivel: %s\n", error.c_str());
         return 2;
     }
     engine::GlSurfaceOptions surfaceOptions;
@@ -43,19 +41,19 @@ int Run(const Options& options) {
     engine::GlSurface& window = *surface;
     engine::Renderer& renderer = world->GetSubsystem<engine::Renderer>();
     renderer.Attach(std::move(surface));
-    LoadStartScene(*world, scene);
+    EnterStart(*world, plan);
 
     engine::WindowEvents events(window);
     Clock::time_point last = Clock::now();
     // Vsync may or may not hold us back (Xvfb never does), so we keep our own pace too.
     FramePacer pacer(effective.fps, last);
-    if (script.script) {
+    if (plan.script) {
         // A scripted window plays its frames at exactly 60 a second of game time, as headless
         // runs do, while the window shows them.
         bool open = true;
-        ScriptRunner::Step step = [&] {
+        ScriptRunner::Step step = [&](double dt) {
             open = open && events.Pump(*world);
-            world->Frame(1.0 / 60.0);
+            StepFrame(*world, dt);
             std::this_thread::sleep_until(pacer.Next(Clock::now()));
         };
         ScriptRunner::Screenshot shot = [&](const std::string& file) {
@@ -63,7 +61,7 @@ int Run(const Options& options) {
             std::printf("screenshot written to %s\n", file.c_str());
             return true;
         };
-        std::string failure = ScriptRunner(*world, shot, step).Run(*script.script);
+        std::string failure = ScriptRunner(*world, shot, step).Run(*plan.script);
         if (StopRequested())
             return StopExitCode();
         if (!failure.empty()) {
@@ -72,9 +70,14 @@ int Run(const Options& options) {
         }
         return SaveRequestedScreenshot(*world, effective) ? 0 : 1;
     }
+    std::optional<tools::AutopilotRun> autopilot;
+    if (effective.autopilot)
+        autopilot.emplace(*tools::StyleNamed(*effective.autopilot), effective.seed.value_or(1));
     while (!StopRequested() && events.Pump(*world)) {
         Clock::time_point now = Clock::now();
-        world->Frame(std::chrono::duration<double>(now - last).count());
+        if (autopilot)
+            autopilot->Act(*world);
+        StepFrame(*world, std::chrono::duration<double>(now - last).count());
         last = now;
         if (effective.seconds && world->time().unscaledTime >= *effective.seconds)
             break;

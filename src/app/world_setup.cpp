@@ -13,14 +13,15 @@ namespace app {
 std::unique_ptr<engine::World> CreateWorld(const Options& options) {
     engine::WorldConfig config;
     // A folder the player named must work; without one the game still plays, unsaved. The demo
-    // plays a fresh first level and leaves the player's own save alone.
+    // plays a fresh first level and leaves the player's own save alone, as does a replay, which
+    // starts from the store its recording began with.
     std::optional<std::filesystem::path> folder;
-    if (options.dataDir) {
+    if (options.dataDir && !options.freshStore) {
         engine::DataFolder given = engine::FindDataFolder(options.dataDir);
         if (!given.folder)
             throw std::runtime_error(given.problem);
         folder = given.folder;
-    } else if (!options.demo) {
+    } else if (!options.demo && !options.freshStore) {
         folder = engine::ResolveDataFolder(std::nullopt);
     }
     if (folder) {
@@ -28,18 +29,21 @@ std::unique_ptr<engine::World> CreateWorld(const Options& options) {
         config.settingsFile = *folder / "settings.sqlite";
     }
     config.traceFile = options.traceFile;
-    // The demo tells what happened from the trace.
-    config.traceInMemory = options.demo;
+    // The demo tells what happened from the trace, and so does the autopilot.
+    config.traceInMemory = options.demo || options.autopilot;
     config.seed = options.seed;
     config.developmentRun = options.developmentRun;
     config.headless = options.headless;
     auto world = std::make_unique<engine::World>(config);
-    if (options.headless)
+    // A recorded window run keeps the network's time by its frames too, so that a headless
+    // replay sees the same answers on the same frames.
+    if (options.headless || options.recordFile)
         PaceSdksByFrames(*world);
-    // Nobody watches a headless run, so its ads close as soon as they may.
+    // Nobody watches a headless run, so its ads close as soon as they may; a replay of a window
+    // run closes them where the viewer did.
     world->GetSubsystem<engine::AdOverlay>().SetClosing(
-        options.headless ? engine::AdOverlay::Closing::WhenClosable
-                         : engine::AdOverlay::Closing::ByViewer);
+        options.headless && !options.adsClosedByViewer ? engine::AdOverlay::Closing::WhenClosable
+                                                       : engine::AdOverlay::Closing::ByViewer);
     content::RegisterScenes(*world);
     // Bad data files stop the start here, with the file and field named.
     content::RunContent& content = content::LoadRunContent();

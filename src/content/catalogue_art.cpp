@@ -6,12 +6,12 @@
 #include "content/chair_models.h"
 #include "content/character_models.h"
 #include "content/preview_stand.h"
-#include "platform/runtime/process_static.h"
+#include "platform/system/process_static.h"
 
 namespace content {
 
 namespace {
-engine::ProcessStatic<std::shared_ptr<const CatalogueArt>> runArt;
+engine::ContentCache<std::shared_ptr<const CatalogueArt>> runArt;
 
 template <class Entry>
 const EntryArt& Find(const std::vector<Entry>& entries, const std::vector<EntryArt>& art,

@@ -8,7 +8,7 @@
 #include "content/catalogue_art.h"
 #include "content/photo_studio.h"
 #include "platform/render/sprite.h"
-#include "platform/ui/ui_draw_list.h"
+#include "platform/render/ui_draw_list.h"
 
 namespace content {
 

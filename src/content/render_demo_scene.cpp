@@ -18,9 +18,9 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/render_settings.h"
+#include "platform/render/ui_draw_list.h"
 #include "platform/runtime/world.h"
 #include "platform/system/screen.h"
-#include "platform/ui/ui_draw_list.h"
 
 namespace content {
 

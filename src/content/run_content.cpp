@@ -6,14 +6,14 @@
 #include "content/level_builder.h"
 #include "content/level_file.h"
 #include "platform/audio/audio_device.h"
-#include "platform/runtime/process_static.h"
 #include "platform/runtime/world.h"
+#include "platform/system/process_static.h"
 #include "platform/system/side_work.h"
 
 namespace content {
 
 namespace {
-engine::ProcessStatic<std::shared_ptr<RunContent>> loaded;
+engine::ContentCache<std::shared_ptr<RunContent>> loaded;
 }
 
 RunContent& LoadRunContent() {

@@ -4,7 +4,7 @@
 
 #include "content/sprite_painter.h"
 #include "content/ui_kit.h"
-#include "platform/runtime/process_static.h"
+#include "platform/system/process_static.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_factory.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/sprite_painter.h"
-#include "platform/runtime/process_static.h"
+#include "platform/system/process_static.h"
 
 namespace content::art {
 
@@ -20,7 +20,7 @@ const Color kFaceBottom = Hex(0xffb627);
 const Color kWhite = Hex(0xffffff);
 
 // Every picture is drawn once per run and shared.
-engine::ProcessStatic<std::map<std::string, engine::SpriteRef>> drawn;
+engine::ContentCache<std::map<std::string, engine::SpriteRef>> drawn;
 
 template <class Draw>
 engine::SpriteRef Cached(const std::string& name, int size, Draw draw) {

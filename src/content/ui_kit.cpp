@@ -11,9 +11,9 @@
 #include "frontend/animate_content.h"
 #include "frontend/do_animation.h"
 #include "platform/object/game_object.h"
-#include "platform/runtime/process_static.h"
 #include "platform/runtime/world.h"
 #include "platform/sdk/ad_overlay_view.h"
+#include "platform/system/process_static.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/ui_factory.h"
 
@@ -45,7 +45,7 @@ public:
 
 using CardKey = std::tuple<int, int, int, unsigned, unsigned>;
 // The same look at the same size is drawn once per run.
-engine::ProcessStatic<std::map<CardKey, engine::SpriteRef>> drawnCards;
+engine::ContentCache<std::map<CardKey, engine::SpriteRef>> drawnCards;
 
 // Cards are drawn at the size they show at on the reference screen, so their corners stay round.
 engine::SpriteRef CardSprite(vec2 size, Color top, Color bottom, float radius) {

@@ -7,6 +7,6 @@
 #include "platform/object/template.h"
 #include "platform/object/transform.h"
 #include "platform/runtime/facades.h"
-#include "platform/runtime/process_static.h"
 #include "platform/runtime/routine.h"
 #include "platform/store/json_record.h"
+#include "platform/system/process_static.h"

@@ -109,10 +109,10 @@ void Player::TiltProbe() {
     const Transform& t = transform();
     const vec3 origin = t.position();
     for (vec3 direction : {t.forward(), -t.forward(), -t.right(), t.right()}) {
-        RaycastHit hit;
-        if (!Physics::Raycast(origin, direction, kProbeLength, layerMask, hit))
+        auto hit = Physics::Raycast(origin, direction, kProbeLength, layerMask);
+        if (!hit)
             continue;
-        int layer = hit.gameObject->layer();
+        int layer = hit->gameObject->layer();
         isTilt = layer != layers::kBarrier && layer != layers::kWall;
         return;
     }
@@ -121,6 +121,8 @@ void Player::TiltProbe() {
 
 void Player::NoteContactStart(const GameObject& other) {
     contactSince[other.InstanceId()] = Time::frameCount();
+    TraceLog::Emit("contact",
+                   {{"racer", traceName}, {"other", other.name}, {"layer", other.layer()}});
 }
 
 void Player::OnCollisionEnter(const Collision& collision) {

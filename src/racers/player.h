@@ -70,7 +70,8 @@ public:
 protected:
     void TiltProbe();
     void ShowCollisionEmoji(const Collision& collision);
-    // Keeps the frame in which a contact with `other` began, for its later stays.
+    // Keeps the frame in which a contact with `other` began, for its later stays, and traces the
+    // contact.
     void NoteContactStart(const GameObject& other);
 
 private:

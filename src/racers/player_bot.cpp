@@ -71,8 +71,8 @@ void PlayerBOT::FixedUpdate() {
     }
 }
 
-bool PlayerBOT::Probe(RaycastHit& hit) const {
-    return Physics::BoxCast(transform().position(), halfSize, direction, quat(1, 0, 0, 0), hit,
+std::optional<RaycastHit> PlayerBOT::Probe() const {
+    return Physics::BoxCast(transform().position(), halfSize, quat(1, 0, 0, 0), direction,
                             maxDistance, layerTrap);
 }
 
@@ -81,9 +81,8 @@ Routine PlayerBOT::IEStartMove() {
     direction = {0, 0, 1};
     angle = 0;
     deltaAngle = 0;
-    RaycastHit hit;
-    if (Probe(hit)) {
-        firstOb = hit.gameObject;
+    if (std::optional<RaycastHit> hit = Probe()) {
+        firstOb = hit->gameObject;
         float bx = transform().position().x;
         if (std::abs(bx) < 1 || bx < -4.5f) {
             deltaAngle = kSweepStep;
@@ -91,11 +90,12 @@ Routine PlayerBOT::IEStartMove() {
             deltaAngle = -kSweepStep;
         } else {
             Transform& body =
-                hit.rigidbody ? hit.rigidbody->transform() : hit.collider->transform();
+                hit->rigidbody ? hit->rigidbody->transform() : hit->collider->transform();
             deltaAngle = body.position().x > bx ? -kSweepStep : kSweepStep;
         }
         while (angle < maxAngle) {
-            if (!Probe(hit) || !(firstOb == hit.gameObject))
+            hit = Probe();
+            if (!hit || !(firstOb == hit->gameObject))
                 break;
             angle += deltaAngle;
             if (std::abs(angle) > maxAngle) {

@@ -30,7 +30,7 @@ public:
 
 private:
     Routine IEStartMove();
-    bool Probe(RaycastHit& hit) const;
+    std::optional<RaycastHit> Probe() const;
 
     vec3 direction{0, 0, 1};
     float angle = 0;

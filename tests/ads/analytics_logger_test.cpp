@@ -15,9 +15,10 @@ using game::AnalyticsLogger;
 
 class AnalyticsLoggerTest : public testing_support::AnalyticsWorldTest {
 protected:
-    AnalyticsLogger& CreateLogger(DependencyStatus outcome = DependencyStatus::Available) {
+    AnalyticsLogger& CreateLogger(DependencyStatus outcome = DependencyStatus::Available,
+                                  double checkSeconds = 0) {
         Sdk().SetDependencyOutcome(outcome);
-        Sdk().SetCheckDelay(0);
+        Sdk().SetCheckDelay(checkSeconds);
         return engine::CreateGameObject("AnalyticsLogger").AddComponent<AnalyticsLogger>();
     }
     std::vector<std::string> TracedNames() {
@@ -112,7 +113,8 @@ TEST_F(AnalyticsLoggerTest, TheLatestLoggerIsTheInstanceAndSurvivesSceneLoads) {
 }
 
 TEST_F(AnalyticsLoggerTest, ALoggerGoneBeforeTheAnswerLeavesAnalyticsAlone) {
-    AnalyticsLogger& logger = CreateLogger();
+    // An answer slow enough that the logger has surely gone by the time it comes.
+    AnalyticsLogger& logger = CreateLogger(DependencyStatus::Available, 0.2);
     engine::Destroy(logger.gameObject());
     Frames(1);
     ASSERT_TRUE(ChecksAnswered());

@@ -31,6 +31,41 @@ TEST(CommandLineTest, ReadsTheContentSheetFile) {
     EXPECT_FALSE(app::ParseCommandLine({}).options->contentSheet);
 }
 
+TEST(CommandLineTest, ReadsTheRecordingAndTheAutopilot) {
+    auto parsed = app::ParseCommandLine({"--record", "run.script", "--autopilot", "slow"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->recordFile, "run.script");
+    EXPECT_EQ(parsed.options->autopilot, "slow");
+}
+
+// The usage comes from the same table as the parser: every flag the parser takes is listed with
+// its value and its help, and a flag that takes a value refuses to go without one.
+TEST(CommandLineTest, TheUsageListsEveryFlagTheParserTakes) {
+    const std::string usage = app::Usage();
+    for (const app::CommandLineFlag& flag : app::CommandLineFlags()) {
+        const std::string shown = flag.name + (flag.value.empty() ? "" : " " + flag.value);
+        EXPECT_NE(usage.find("[" + shown + "]"), std::string::npos) << flag.name;
+        EXPECT_NE(usage.find("  " + shown + " "), std::string::npos) << flag.name;
+        EXPECT_NE(usage.find(flag.help), std::string::npos) << flag.name;
+        auto alone = app::ParseCommandLine({flag.name});
+        if (flag.value.empty()) {
+            // In a headless run, which --render asks for.
+            auto withHeadless = app::ParseCommandLine({"--headless", flag.name});
+            EXPECT_TRUE(withHeadless.options) << flag.name << ": " << withHeadless.error;
+        } else {
+            EXPECT_FALSE(alone.options) << flag.name;
+            EXPECT_EQ(alone.error, flag.needs);
+        }
+    }
+    for (const char* command : {"swivel analytics [--data-dir DIR]", "swivel sim [--levels A..B]"})
+        EXPECT_NE(usage.find(command), std::string::npos) << command;
+}
+
+TEST(CommandLineTest, HelpAsksForTheUsage) {
+    EXPECT_TRUE(app::ParseCommandLine({"--help"}).options->help);
+    EXPECT_FALSE(app::ParseCommandLine({}).options->help);
+}
+
 TEST(CommandLineTest, RefusesBadInputWithAReason) {
     for (std::vector<std::string> bad :
          std::vector<std::vector<std::string>>{{"--bogus"},
@@ -51,7 +86,10 @@ TEST(CommandLineTest, RefusesBadInputWithAReason) {
                                                {"--content-sheet"},
                                                {"--content-sheet", ""},
                                                {"--ads"},
-                                               {"--ads", ""}}) {
+                                               {"--ads", ""},
+                                               {"--record"},
+                                               {"--autopilot", "reckless"},
+                                               {"--autopilot", "careful", "--script", "s"}}) {
         auto parsed = app::ParseCommandLine(bad);
         EXPECT_FALSE(parsed.options) << bad[0];
         EXPECT_FALSE(parsed.error.empty());

@@ -76,6 +76,64 @@ TEST(ScriptParseTest, NamesTheLineOfAMistake) {
     }
 }
 
+// A recording starts with what the run began from, then gives each frame's input and length.
+TEST(ScriptParseTest, ReadsARecordingsStartInputAndFrameLengths) {
+    auto parsed = app::ParseScript(
+        "seed 42\nscene MainScene\ndev\nfresh-store\nset level 5\n"
+        "set-str name " +
+        app::QuotedText("Ana #1 \"Lu\"") +
+        "\nads-closed-by-viewer\n"
+        "frames 2 0.0125\ninput press 1.5 2.25\ninput text " +
+        app::QuotedText("h#i") +
+        "\ninput key Backspace\ninput background\ninput foreground\ninput screen 360 640\n"
+        "frames 1\n");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    const app::ScriptStart& start = parsed.script->start;
+    EXPECT_EQ(start.seed, 42u);
+    EXPECT_EQ(start.scene, "MainScene");
+    EXPECT_TRUE(start.developmentRun);
+    EXPECT_TRUE(start.freshStore);
+    EXPECT_TRUE(start.adsClosedByViewer);
+    EXPECT_EQ(start.setInts, (std::vector<std::pair<std::string, int>>{{"level", 5}}));
+    EXPECT_EQ(start.setStrings,
+              (std::vector<std::pair<std::string, std::string>>{{"name", "Ana #1 \"Lu\""}}));
+    const auto& a = parsed.script->actions;
+    ASSERT_EQ(a.size(), 8u);
+    EXPECT_EQ(a[0].frames, 2);
+    EXPECT_DOUBLE_EQ(a[0].frameSeconds, 0.0125);
+    EXPECT_EQ(a[1].kind, Kind::InputPress);
+    EXPECT_EQ(a[1].x1, 1.5f);
+    EXPECT_EQ(a[1].y1, 2.25f);
+    EXPECT_EQ(a[2].text, "h#i");
+    EXPECT_EQ(a[3].name, "Backspace");
+    EXPECT_EQ(a[4].kind, Kind::InputBackground);
+    EXPECT_EQ(a[5].kind, Kind::InputForeground);
+    EXPECT_EQ(a[6].width, 360);
+    EXPECT_EQ(a[6].height, 640);
+    EXPECT_DOUBLE_EQ(a[7].frameSeconds, 1.0 / 60.0);
+}
+
+TEST(ScriptParseTest, NamesTheLineOfAMistakeInARecording) {
+    struct Case {
+        const char* text;
+        const char* says;
+    };
+    for (const Case& c :
+         {Case{"wait 1\nseed 3", "line 2: seed must come before the first action"},
+          Case{"seed -3", "line 1: seed needs a whole number, not -3"},
+          Case{"set level high", "line 1: set needs a 32-bit integer, not high"},
+          Case{"set-str name Ana", "line 1: set-str needs the text in double quotes, not Ana"},
+          Case{"input jump 1 2", "line 1: unknown input 'jump'"},
+          Case{"input key Tab", "line 1: unknown key 'Tab'"},
+          Case{"input press 1", "line 1: input press needs y"},
+          Case{"input screen 360", "line 1: input screen needs a height in pixels"},
+          Case{"frames 2 fast", "line 1: frames frame seconds must be a number: fast"}}) {
+        auto parsed = app::ParseScript(c.text);
+        EXPECT_FALSE(parsed.script) << c.text;
+        EXPECT_EQ(parsed.error, c.says);
+    }
+}
+
 TEST(ScriptParseTest, TakesTheLargestDocumentedValues) {
     auto parsed = app::ParseScript("wait 1000000\nframes 60000000\ntimescale 100\n");
     ASSERT_TRUE(parsed.script) << parsed.error;

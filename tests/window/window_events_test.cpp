@@ -1,8 +1,8 @@
 #include <SDL.h>
 
 #include "platform/input/pointer_input.h"
-#include "platform/render/window_events.h"
 #include "platform/system/screen.h"
+#include "platform/window/window_events.h"
 #include "window/window_fixture.h"
 
 namespace {

@@ -7,13 +7,19 @@
 namespace engine {
 
 void PointerInput::Press(glm::vec2 position) {
-    queue_.push_back({Event::Kind::Press, position});
+    Queue(Kind::Press, position);
 }
 void PointerInput::Move(glm::vec2 position) {
-    queue_.push_back({Event::Kind::Move, position});
+    Queue(Kind::Move, position);
 }
 void PointerInput::Release(glm::vec2 position) {
-    queue_.push_back({Event::Kind::Release, position});
+    Queue(Kind::Release, position);
+}
+
+void PointerInput::Queue(Kind kind, glm::vec2 position) {
+    if (observer_)
+        observer_->PointerQueued(kind, position);
+    queue_.push_back({kind, position});
 }
 
 void PointerInput::OnFrameStart() {
@@ -22,10 +28,10 @@ void PointerInput::OnFrameStart() {
         Event e = queue_.front();
         queue_.pop_front();
         position_ = e.position;
-        if (e.kind == Event::Kind::Press && !held_) {
+        if (e.kind == Kind::Press && !held_) {
             held_ = pressed_ = true;
             pressPosition_ = e.position;
-        } else if (e.kind == Event::Kind::Release && held_) {
+        } else if (e.kind == Kind::Release && held_) {
             held_ = false;
             released_ = true;
         }
@@ -62,21 +68,24 @@ void PointerInput::Send(void (Component::*message)()) {
     }
 }
 
+void TextInput::Type(std::string utf8) {
+    if (observer_)
+        observer_->TextTyped(utf8);
+    typed_.push_back(std::move(utf8));
+}
+
+void TextInput::PressKey(Key key) {
+    if (observer_)
+        observer_->KeyPressed(key);
+    keys_.push_back(key);
+}
+
 namespace {
 PointerInput& Pointer() {
     return World::Current().GetSubsystem<PointerInput>();
 }
 }  // namespace
 
-bool Input::GetMouseButton(int button) {
-    return button == 0 && Pointer().held();
-}
-bool Input::GetMouseButtonDown(int button) {
-    return button == 0 && Pointer().pressedThisFrame();
-}
-bool Input::GetMouseButtonUp(int button) {
-    return button == 0 && Pointer().releasedThisFrame();
-}
 glm::vec3 Input::mousePosition() {
     return glm::vec3(Pointer().position(), 0.0f);
 }

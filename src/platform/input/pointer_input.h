@@ -16,6 +16,9 @@ class World;
 class PointerInput;
 class GameObject;
 class Component;
+class InputObserver;
+
+enum class PointerEvent { Press, Move, Release };
 
 // Something that may take the pointer before the world does (the UI event system).
 class PointerCapture {
@@ -43,6 +46,7 @@ public:
     bool releasedThisFrame() const { return released_; }
 
     void SetCapture(PointerCapture* capture) { capture_ = capture; }
+    void SetObserver(InputObserver* observer) { observer_ = observer; }
 
     void OnFrameStart() override;
     // The UI first; a press it does not take goes to the collider under the pointer, which then
@@ -52,10 +56,12 @@ public:
 private:
     void Send(void (Component::*message)());
 
+    using Kind = PointerEvent;
     struct Event {
-        enum class Kind { Press, Move, Release } kind;
+        Kind kind;
         glm::vec2 position;
     };
+    void Queue(Kind kind, glm::vec2 position);
 
     World& world_;
     std::deque<Event> queue_;
@@ -65,6 +71,7 @@ private:
     bool pressed_ = false;
     bool released_ = false;
     PointerCapture* capture_ = nullptr;
+    InputObserver* observer_ = nullptr;
     Ref<GameObject> target_;
     std::uint64_t pressFrame_ = 0;
 };
@@ -80,8 +87,9 @@ public:
     bool wanted() const { return wanted_; }
     void SetWanted(bool on) { wanted_ = on; }
 
-    void Type(std::string utf8) { typed_.push_back(std::move(utf8)); }
-    void PressKey(Key key) { keys_.push_back(key); }
+    void Type(std::string utf8);
+    void PressKey(Key key);
+    void SetObserver(InputObserver* observer) { observer_ = observer; }
     void SetComposition(std::string utf8) { composition_ = std::move(utf8); }
 
     // What arrived since the last take.
@@ -91,15 +99,22 @@ public:
 
 private:
     bool wanted_ = false;
+    InputObserver* observer_ = nullptr;
     std::vector<std::string> typed_;
     std::vector<Key> keys_;
     std::string composition_;
 };
 
+// Sees input as it arrives, before any frame takes it: the input recorder writes it down.
+class InputObserver {
+public:
+    virtual ~InputObserver() = default;
+    virtual void PointerQueued(PointerEvent event, glm::vec2 position) = 0;
+    virtual void TextTyped(const std::string& utf8) = 0;
+    virtual void KeyPressed(TextInput::Key key) = 0;
+};
+
 namespace Input {
-bool GetMouseButton(int button);
-bool GetMouseButtonDown(int button);
-bool GetMouseButtonUp(int button);
 glm::vec3 mousePosition();
 }  // namespace Input
 

@@ -16,12 +16,9 @@ GameObject* PickPointerTarget(glm::vec2 screenPoint) {
     if (along <= 0.0f)
         return nullptr;
     float reach = (camera->farClipPlane - camera->nearClipPlane) / along;
-    RaycastHit hit;
-    if (!Physics::Raycast(ray.origin, ray.direction, reach, Physics::kAllLayers, hit,
-                          QueryTriggers::Collide)) {
-        return nullptr;
-    }
-    return hit.gameObject;
+    auto hit = Physics::Raycast(ray.origin, ray.direction, reach, Physics::kAllLayers,
+                                QueryTriggers::Collide);
+    return hit ? hit->gameObject : nullptr;
 }
 
 }  // namespace engine

@@ -107,6 +107,9 @@ private:
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
+    // Heard OnEnable and not OnDisable since.
+    bool live_ = false;
+    bool destroying_ = false;
     bool started_ = false;
     std::uint8_t phases_ = kFixedUpdate | kUpdate | kLateUpdate;
 };

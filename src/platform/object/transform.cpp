@@ -133,10 +133,6 @@ vec3 Transform::TransformPoint(vec3 local) const {
     return vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
 }
 
-vec3 Transform::InverseTransformPoint(vec3 world) const {
-    return vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
-}
-
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_)
         return;

@@ -56,8 +56,6 @@ public:
     const glm::mat4& localToWorldMatrix() const;
     glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
     vec3 TransformPoint(vec3 local) const;
-    vec3 InverseTransformPoint(vec3 world) const;
-    vec3 TransformDirection(vec3 local) const { return rotation() * local; }
 
     Transform* parent() const { return parent_; }
     // Keeping the world pose is the default, as when an object is dragged under another.

@@ -11,14 +11,15 @@ PhysicsWorld& P() {
 }
 }  // namespace
 
-bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask layerMask,
-             RaycastHit& hit, QueryTriggers triggers) {
-    return P().Raycast(origin, direction, maxDistance, layerMask, hit, triggers);
+std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                  LayerMask layerMask, QueryTriggers triggers) {
+    return P().Raycast(origin, direction, maxDistance, layerMask, triggers);
 }
 
-bool BoxCast(glm::vec3 center, glm::vec3 halfExtents, glm::vec3 direction, glm::quat orientation,
-             RaycastHit& hit, float maxDistance, LayerMask layerMask, QueryTriggers triggers) {
-    return P().BoxCast(center, halfExtents, direction, orientation, hit, maxDistance, layerMask,
+std::optional<RaycastHit> BoxCast(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation,
+                                  glm::vec3 direction, float maxDistance, LayerMask layerMask,
+                                  QueryTriggers triggers) {
+    return P().BoxCast(center, halfExtents, orientation, direction, maxDistance, layerMask,
                        triggers);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -8,16 +10,20 @@
 // Physics queries and the layer matrix of the current World.
 namespace engine::Physics {
 
+// Both queries take where the ray or box starts (and the box's shape), then the direction, how
+// far, the layers and whether triggers count, and give the nearest hit, if any.
+
 // The nearest collider along the ray within maxDistance whose layer is in the mask. A ray that
 // starts inside a collider does not hit it. A zero direction hits nothing.
-bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask layerMask,
-             RaycastHit& hit, QueryTriggers triggers = QueryTriggers::Ignore);
+std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                  LayerMask layerMask,
+                                  QueryTriggers triggers = QueryTriggers::Ignore);
 
 // The nearest collider met by a box with these half extents and orientation swept from center
 // along direction; colliders the box overlaps where it starts are not hit.
-bool BoxCast(glm::vec3 center, glm::vec3 halfExtents, glm::vec3 direction, glm::quat orientation,
-             RaycastHit& hit, float maxDistance, LayerMask layerMask,
-             QueryTriggers triggers = QueryTriggers::Ignore);
+std::optional<RaycastHit> BoxCast(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation,
+                                  glm::vec3 direction, float maxDistance, LayerMask layerMask,
+                                  QueryTriggers triggers = QueryTriggers::Ignore);
 
 // All pairs of layers collide until told otherwise; the matrix belongs to the World.
 void IgnoreLayerCollision(int a, int b, bool ignore = true);

@@ -177,8 +177,9 @@ bool Prepare(glm::vec3& direction, float& maxDistance) {
     return true;
 }
 
-void Fill(RaycastHit& hit, const ColliderRecord& record, glm::vec3 point, const btVector3& normal,
-          float distance) {
+RaycastHit HitOn(const ColliderRecord& record, glm::vec3 point, const btVector3& normal,
+                 float distance) {
+    RaycastHit hit;
     hit.collider = record.collider;
     hit.gameObject = record.object;
     hit.rigidbody = record.owner ? record.owner->body : nullptr;
@@ -186,29 +187,30 @@ void Fill(RaycastHit& hit, const ColliderRecord& record, glm::vec3 point, const 
     btScalar length = normal.length();
     hit.normal = length > 0.0f ? ToGlm(normal / length) : glm::vec3(0.0f);
     hit.distance = distance;
+    return hit;
 }
 
 }  // namespace
 
-bool CastRay(btCollisionWorld& world, glm::vec3 origin, glm::vec3 direction, float maxDistance,
-             Physics::LayerMask layerMask, QueryTriggers triggers, RaycastHit& hit) {
+std::optional<RaycastHit> CastRay(btCollisionWorld& world, glm::vec3 origin, glm::vec3 direction,
+                                  float maxDistance, Physics::LayerMask layerMask,
+                                  QueryTriggers triggers) {
     if (!Prepare(direction, maxDistance))
-        return false;
+        return std::nullopt;
     glm::vec3 end = origin + direction * maxDistance;
     NearestRay ray(QueryFilter(layerMask, triggers));
     world.rayTest(ToBullet(origin), ToBullet(end), ray);
     if (!ray.hit)
-        return false;
+        return std::nullopt;
     float distance = ray.m_closestHitFraction * maxDistance;
-    Fill(hit, *ray.hit, origin + direction * distance, ray.normal, distance);
-    return true;
+    return HitOn(*ray.hit, origin + direction * distance, ray.normal, distance);
 }
 
-bool CastBox(btCollisionWorld& world, glm::vec3 center, glm::vec3 halfExtents, glm::vec3 direction,
-             glm::quat orientation, float maxDistance, Physics::LayerMask layerMask,
-             QueryTriggers triggers, RaycastHit& hit) {
+std::optional<RaycastHit> CastBox(btCollisionWorld& world, glm::vec3 center, glm::vec3 halfExtents,
+                                  glm::quat orientation, glm::vec3 direction, float maxDistance,
+                                  Physics::LayerMask layerMask, QueryTriggers triggers) {
     if (!Prepare(direction, maxDistance))
-        return false;
+        return std::nullopt;
     auto box = BuildBox(halfExtents);
     btQuaternion rotation = ToBullet(glm::normalize(orientation));
     btTransform from(rotation, ToBullet(center));
@@ -230,10 +232,9 @@ bool CastBox(btCollisionWorld& world, glm::vec3 center, glm::vec3 halfExtents, g
                                             candidate.object->getWorldTransform(), sweep, 0.0f);
     }
     if (!sweep.hit)
-        return false;
-    Fill(hit, *sweep.hit, ToGlm(sweep.point), sweep.normal,
-         sweep.m_closestHitFraction * maxDistance);
-    return true;
+        return std::nullopt;
+    return HitOn(*sweep.hit, ToGlm(sweep.point), sweep.normal,
+                 sweep.m_closestHitFraction * maxDistance);
 }
 
 }  // namespace engine::detail

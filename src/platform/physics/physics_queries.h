@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -9,12 +11,13 @@ class btCollisionWorld;
 
 namespace engine::detail {
 
-// The nearest hit that passes the mask and the trigger rule, or false. Shapes that contain the
+// The nearest hit that passes the mask and the trigger rule, if any. Shapes that contain the
 // start of the ray or box are not hit.
-bool CastRay(btCollisionWorld& world, glm::vec3 origin, glm::vec3 direction, float maxDistance,
-             Physics::LayerMask layerMask, QueryTriggers triggers, RaycastHit& hit);
-bool CastBox(btCollisionWorld& world, glm::vec3 center, glm::vec3 halfExtents, glm::vec3 direction,
-             glm::quat orientation, float maxDistance, Physics::LayerMask layerMask,
-             QueryTriggers triggers, RaycastHit& hit);
+std::optional<RaycastHit> CastRay(btCollisionWorld& world, glm::vec3 origin, glm::vec3 direction,
+                                  float maxDistance, Physics::LayerMask layerMask,
+                                  QueryTriggers triggers);
+std::optional<RaycastHit> CastBox(btCollisionWorld& world, glm::vec3 center, glm::vec3 halfExtents,
+                                  glm::quat orientation, glm::vec3 direction, float maxDistance,
+                                  Physics::LayerMask layerMask, QueryTriggers triggers);
 
 }  // namespace engine::detail

@@ -23,19 +23,21 @@ void PhysicsWorld::Remove(Rigidbody& body) {
     scene_->Remove(body);
 }
 
-bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                           Physics::LayerMask layerMask, RaycastHit& hit, QueryTriggers triggers) {
+std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction,
+                                                float maxDistance, Physics::LayerMask layerMask,
+                                                QueryTriggers triggers) {
     scene_->Sync(detail::PhysicsScene::SyncDepth::Poses);
     return detail::CastRay(scene_->collisionWorld(), origin, direction, maxDistance, layerMask,
-                           triggers, hit);
+                           triggers);
 }
 
-bool PhysicsWorld::BoxCast(glm::vec3 center, glm::vec3 halfExtents, glm::vec3 direction,
-                           glm::quat orientation, RaycastHit& hit, float maxDistance,
-                           Physics::LayerMask layerMask, QueryTriggers triggers) {
+std::optional<RaycastHit> PhysicsWorld::BoxCast(glm::vec3 center, glm::vec3 halfExtents,
+                                                glm::quat orientation, glm::vec3 direction,
+                                                float maxDistance, Physics::LayerMask layerMask,
+                                                QueryTriggers triggers) {
     scene_->Sync(detail::PhysicsScene::SyncDepth::Poses);
-    return detail::CastBox(scene_->collisionWorld(), center, halfExtents, direction, orientation,
-                           maxDistance, layerMask, triggers, hit);
+    return detail::CastBox(scene_->collisionWorld(), center, halfExtents, orientation, direction,
+                           maxDistance, layerMask, triggers);
 }
 
 void PhysicsWorld::OnFixedStep(double step) {

@@ -37,11 +37,11 @@ public:
     bool GetIgnoreLayerCollision(int a, int b) const { return layers_.Ignored(a, b); }
 
     // Queries see the current poses: transforms moved by code since the last step count.
-    bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                 Physics::LayerMask layerMask, RaycastHit& hit, QueryTriggers triggers);
-    bool BoxCast(glm::vec3 center, glm::vec3 halfExtents, glm::vec3 direction,
-                 glm::quat orientation, RaycastHit& hit, float maxDistance,
-                 Physics::LayerMask layerMask, QueryTriggers triggers);
+    std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                      Physics::LayerMask layerMask, QueryTriggers triggers);
+    std::optional<RaycastHit> BoxCast(glm::vec3 center, glm::vec3 halfExtents,
+                                      glm::quat orientation, glm::vec3 direction, float maxDistance,
+                                      Physics::LayerMask layerMask, QueryTriggers triggers);
 
     void OnFixedStep(double step) override;
     void OnObjectDestroying(GameObject& object) override;

@@ -59,7 +59,6 @@ public:
     static constexpr float kMinimumMass = 1e-4f;
 
     // A kinematic body follows its Transform; moved by code, it sweeps and pushes dynamic bodies.
-    bool isKinematic() const { return kinematic_; }
     void SetIsKinematic(bool on) { kinematic_ = on; }
 
     RigidbodyConstraints constraints() const { return constraints_; }

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/runtime/process_static.h"
+#include "platform/system/process_static.h"
 
 namespace engine {
 

@@ -6,9 +6,9 @@
 #include "platform/render/frame_plan.h"
 #include "platform/render/frame_planner.h"
 #include "platform/render/render_list.h"
+#include "platform/render/ui_draw_list.h"
 #include "platform/render/ui_mesher.h"
 #include "platform/runtime/subsystem.h"
-#include "platform/ui/ui_draw_list.h"
 
 namespace engine {
 

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "platform/render/text_layout.h"
-#include "platform/ui/rect_transform.h"
 
 namespace engine {
 

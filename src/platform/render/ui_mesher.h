@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/render/font_library.h"
-#include "platform/ui/ui_draw_list.h"
+#include "platform/render/ui_draw_list.h"
 
 namespace engine {
 

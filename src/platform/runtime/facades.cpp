@@ -86,9 +86,6 @@ int Scenes::ActiveIndex() {
 bool Application::OpenURL(const std::string& url) {
     return W().urls().Open(url);
 }
-bool Application::IsHeadless() {
-    return W().config().headless;
-}
 bool Application::IsEditor() {
     return W().config().developmentRun;
 }

@@ -58,7 +58,6 @@ int ActiveIndex();
 
 namespace Application {
 bool OpenURL(const std::string& url);
-bool IsHeadless();
 // True in development runs (the editor of the original tools).
 bool IsEditor();
 }  // namespace Application

@@ -7,6 +7,10 @@ namespace engine {
 // The clocks of one world. Game time is scaled; real time is not. Inside a fixed step,
 // deltaTime reads the fixed step length, as physics code expects.
 struct TimeState {
+    // How early a wait may end: wide enough for waits written in float seconds (0.1f is
+    // 0.10000000149), far below a frame.
+    static constexpr double kTolerance = 1e-6;
+
     double time = 0.0;
     double deltaTime = 0.0;
     double unscaledTime = 0.0;

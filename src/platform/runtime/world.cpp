@@ -4,14 +4,12 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#include "platform/runtime/process_static.h"
+#include "platform/system/process_static.h"
 
 namespace engine {
 
 namespace {
 World* current = nullptr;
-// Wide enough for waits written in float seconds (0.1f is 0.10000000149), far below a frame.
-constexpr double kTimeTolerance = 1e-6;
 // Longest frame the clocks accept, so a stall does not run a burst of fixed steps; applied to
 // game time too, so no time scale makes one frame run more than a third of a second of steps.
 constexpr double kMaxFrameSeconds = 1.0 / 3.0;
@@ -58,7 +56,9 @@ World::World(WorldConfig config)
     : config_(std::move(config)),
       log_(trace_),
       random_(config_.seed.value_or(RandomSource::FreshSeed())),
-      urls_(trace_, log_) {
+      urls_(trace_, log_),
+      routines_(time_),
+      delayedCalls_(time_) {
     if (current)
         throw std::logic_error("only one World may run at a time");
     current = this;
@@ -79,11 +79,7 @@ World::~World() {
         if (GameObject* object = root.Get())
             TearDown(*object);
     }
-    for (auto& entry : routines_) {
-        if (entry.handle)
-            entry.handle.destroy();
-    }
-    routines_.clear();
+    routines_.Clear();
     subsystems_.clear();
     trace_.Flush();
     current = nullptr;
@@ -101,7 +97,18 @@ World* World::CurrentOrNull() {
 
 // ---- the frame ----
 
+World::BusyScope::BusyScope(World& world, const char* refusal) : world_(world) {
+    if (world_.busy_)
+        throw std::logic_error(refusal);
+    world_.busy_ = true;
+}
+
+World::BusyScope::~BusyScope() {
+    world_.busy_ = false;
+}
+
 void World::Frame(double dt) {
+    BusyScope busy(*this, "World::Frame cannot run inside a frame or a scene load");
     dt = std::clamp(dt, 0.0, kMaxFrameSeconds);
     ++time_.frameCount;
     time_.unscaledDeltaTime = dt;
@@ -119,8 +126,8 @@ void World::Frame(double dt) {
     for (size_t i = 0; i < subsystems_.size(); ++i)
         subsystems_[i]->OnPointerPhase();
     RunPhase(Component::kUpdate);
-    RunRoutines();
-    RunDelayedCalls();
+    routines_.RunDue();
+    delayedCalls_.RunDue();
     for (size_t i = 0; i < subsystems_.size(); ++i)
         subsystems_[i]->OnTweenPhase();
     RunPhase(Component::kLateUpdate);
@@ -136,7 +143,7 @@ void World::StartNewComponents() {
     for (Component* c : batch) {
         if (!c || c->started_)
             continue;
-        if (!c->awoken_ || !c->isActiveAndEnabled()) {
+        if (!c->live_) {
             notYet.push_back(c);
             continue;
         }
@@ -149,7 +156,7 @@ void World::StartNewComponents() {
 }
 
 void World::RunFixedSteps() {
-    while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + kTimeTolerance) {
+    while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + TimeState::kTolerance) {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
         RunPhase(Component::kFixedUpdate);
@@ -204,17 +211,47 @@ void World::ComponentAttached(Component& component) {
         return;
     }
     if (component.gameObject().activeInHierarchy())
-        Wake(component);
+        Deliver(component, Lifecycle::kAttached);
 }
 
-void World::Wake(Component& component) {
-    if (component.awoken_)
+// The one place lifecycle hooks go out, and so the one guard: Awake once; OnEnable and OnDisable
+// each time the component becomes live or stops being live (awake, enabled, on an active object,
+// not being destroyed); OnDestroy for awoken components; OnApplicationPause for live ones.
+void World::Deliver(Component& c, Lifecycle event) {
+    switch (event) {
+        case Lifecycle::kAttached:
+            if (!c.awoken_) {
+                c.awoken_ = true;
+                c.Awake();
+                waitingToStart_.push_back(&c);
+            }
+            break;
+        case Lifecycle::kStateChanged:
+            break;
+        case Lifecycle::kDestroying:
+            c.destroying_ = true;
+            break;
+        case Lifecycle::kDestroyed:
+            if (c.awoken_)
+                c.OnDestroy();
+            return;
+        case Lifecycle::kPaused:
+        case Lifecycle::kResumed:
+            if (c.live_)
+                c.OnApplicationPause(event == Lifecycle::kPaused);
+            return;
+    }
+    const bool live =
+        c.awoken_ && c.enabled_ && !c.destroying_ && c.gameObject().activeInHierarchy();
+    if (live == c.live_)
         return;
-    component.awoken_ = true;
-    component.Awake();
-    if (component.enabled_ && component.gameObject().activeInHierarchy())
-        component.OnEnable();
-    waitingToStart_.push_back(&component);
+    // Set first, so a hook that flips the state again is heard as a change of its own.
+    c.live_ = live;
+    if (live) {
+        c.OnEnable();
+    } else {
+        c.OnDisable();
+    }
 }
 
 World::BuildScope::BuildScope(World& world) : world_(world) {
@@ -228,7 +265,7 @@ World::BuildScope::~BuildScope() noexcept(false) {
     world_.waitingToWake_.clear();
     for (Component* c : batch) {
         if (c && c->gameObject().activeInHierarchy())
-            world_.Wake(*c);
+            world_.Deliver(*c, Lifecycle::kAttached);
     }
 }
 
@@ -249,30 +286,17 @@ void World::ActivationChanged(const std::vector<GameObject*>& changed, bool nowA
             // A callback may have flipped the object again; only deliver what still holds.
             if (!c || object->activeInHierarchy() != nowActive)
                 continue;
-            if (nowActive) {
-                bool queued =
-                    buildDepth_ > 0 && std::find(waitingToWake_.begin(), waitingToWake_.end(), c) !=
-                                           waitingToWake_.end();
-                if (!c->awoken_ && !queued) {
-                    Wake(*c);
-                } else if (c->awoken_ && c->enabled_) {
-                    c->OnEnable();
-                }
-            } else if (c->awoken_ && c->enabled_) {
-                c->OnDisable();
-            }
+            // A component still waiting for its build scope to close is woken there.
+            const bool queued =
+                buildDepth_ > 0 &&
+                std::find(waitingToWake_.begin(), waitingToWake_.end(), c) != waitingToWake_.end();
+            Deliver(*c, nowActive && !queued ? Lifecycle::kAttached : Lifecycle::kStateChanged);
         }
     }
 }
 
 void World::EnabledChanged(Component& component) {
-    if (!component.awoken_ || !component.gameObject().activeInHierarchy())
-        return;
-    if (component.enabled_) {
-        component.OnEnable();
-    } else {
-        component.OnDisable();
-    }
+    Deliver(component, Lifecycle::kStateChanged);
 }
 
 void World::TraceNames(const std::vector<std::string>& names) {
@@ -295,8 +319,8 @@ void World::SetApplicationPaused(bool paused) {
             receivers.emplace_back(c.get());
     }
     for (auto& receiver : receivers) {
-        if (Component* c = receiver.Get(); c && c->awoken_ && c->isActiveAndEnabled())
-            c->OnApplicationPause(paused);
+        if (Component* c = receiver.Get())
+            Deliver(*c, paused ? Lifecycle::kPaused : Lifecycle::kResumed);
     }
     auto listeners = pauseListeners_;
     for (auto& listener : listeners)
@@ -360,10 +384,8 @@ void World::DestroyPending() {
             Component* c = ref.Get();
             if (!c)
                 continue;
-            if (c->awoken_ && c->isActiveAndEnabled())
-                c->OnDisable();
-            if (c->awoken_)
-                c->OnDestroy();
+            Deliver(*c, Lifecycle::kDestroying);
+            Deliver(*c, Lifecycle::kDestroyed);
             StopAllRoutines(*c);
             CancelInvoke(*c);
             ForgetComponent(*c);
@@ -388,18 +410,12 @@ void World::TearDown(GameObject& root) {
     }
     for (GameObject* o : nodes) {
         StopRoutinesOf(*o);
-        if (!o->activeInHierarchy())
-            continue;
-        for (auto& c : o->components()) {
-            if (c->awoken_ && c->enabled_)
-                c->OnDisable();
-        }
+        for (auto& c : o->components())
+            Deliver(*c, Lifecycle::kDestroying);
     }
     for (GameObject* o : nodes) {
-        for (auto& c : o->components()) {
-            if (c->awoken_)
-                c->OnDestroy();
-        }
+        for (auto& c : o->components())
+            Deliver(*c, Lifecycle::kDestroyed);
     }
     for (GameObject* o : nodes) {
         for (auto& c : o->components()) {
@@ -433,7 +449,7 @@ void World::ForgetComponent(Component& component) {
         clear(list);
 }
 
-// ---- routines ----
+// ---- routines and delayed calls ----
 
 RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
     if (!owner.gameObject().activeInHierarchy()) {
@@ -441,117 +457,37 @@ RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
                  "' is inactive!");
         return {};
     }
-    std::uint64_t id = nextRoutineId_++;
-    routines_.push_back({id, &owner, routine.Release()});
-    Resume(routines_.back());
-    return {id};
-}
-
-void World::Resume(RoutineEntry& entryRef) {
-    const std::uint64_t id = entryRef.id;
-    entryRef.running = true;
-    Routine::Handle handle = entryRef.handle;
-    handle.resume();
-    // The routine may have started others, so find its entry again.
-    auto entry = std::find_if(routines_.begin(), routines_.end(),
-                              [id](const RoutineEntry& e) { return e.id == id; });
-    entry->running = false;
-    std::exception_ptr failure = handle.promise().failure;
-    if (handle.done() || entry->stopped) {
-        handle.destroy();
-        entry->handle = {};
-        entry->stopped = true;
-    }
-    if (failure)
-        std::rethrow_exception(failure);
-}
-
-bool World::ReadyToResume(const WaitCondition& wait) const {
-    if (time_.frameCount <= wait.afterFrame)
-        return false;
-    switch (wait.kind) {
-        case WaitCondition::Kind::NextFrame:
-            return true;
-        case WaitCondition::Kind::ScaledTime:
-            return time_.time + kTimeTolerance >= wait.until;
-        case WaitCondition::Kind::RealTime:
-            return time_.unscaledTime + kTimeTolerance >= wait.until;
-    }
-    return true;
-}
-
-void World::RunRoutines() {
-    const size_t count = routines_.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (routines_[i].stopped || !ReadyToResume(routines_[i].handle.promise().wait))
-            continue;
-        Resume(routines_[i]);
-    }
-    std::erase_if(routines_, [](const RoutineEntry& e) { return e.stopped && !e.running; });
+    return routines_.Start(owner, std::move(routine));
 }
 
 void World::StopRoutine(RoutineHandle handle) {
-    for (auto& entry : routines_) {
-        if (entry.id != handle.id || entry.stopped)
-            continue;
-        entry.stopped = true;
-        if (!entry.running) {
-            entry.handle.destroy();
-            entry.handle = {};
-        }
-        return;
-    }
+    routines_.Stop(handle);
 }
 
 void World::StopAllRoutines(const Component& owner) {
-    for (auto& entry : routines_) {
-        if (entry.owner == &owner && !entry.stopped)
-            StopRoutine({entry.id});
-    }
+    routines_.StopAll(owner);
 }
 
 void World::StopRoutinesOf(const GameObject& object) {
     for (auto& c : object.components())
-        StopAllRoutines(*c);
+        routines_.StopAll(*c);
 }
 
 bool World::IsRunning(RoutineHandle handle) const {
-    return std::any_of(routines_.begin(), routines_.end(),
-                       [&](const RoutineEntry& e) { return e.id == handle.id && !e.stopped; });
+    return routines_.IsRunning(handle);
 }
 
-// ---- delayed calls ----
-
 void World::Invoke(Component& owner, std::string key, std::function<void()> call, double seconds) {
-    delayedCalls_.push_back({&owner, std::move(key), std::move(call),
-                             detail::CurrentScaledTime() + seconds, time_.frameCount});
+    delayedCalls_.Add(owner, std::move(key), std::move(call),
+                      detail::CurrentScaledTime() + seconds);
 }
 
 void World::CancelInvoke(const Component& owner, const std::string* key) {
-    for (auto& d : delayedCalls_) {
-        if (d.owner == &owner && (!key || d.key == *key))
-            d.cancelled = true;
-    }
+    delayedCalls_.Cancel(owner, key);
 }
 
 bool World::IsInvoking(const Component& owner, const std::string* key) const {
-    return std::any_of(delayedCalls_.begin(), delayedCalls_.end(), [&](const DelayedCall& d) {
-        return !d.cancelled && d.owner == &owner && (!key || d.key == *key);
-    });
-}
-
-void World::RunDelayedCalls() {
-    const size_t count = delayedCalls_.size();
-    for (size_t i = 0; i < count; ++i) {
-        DelayedCall& d = delayedCalls_[i];
-        if (d.cancelled || time_.frameCount <= d.scheduledFrame ||
-            time_.time + kTimeTolerance < d.due)
-            continue;
-        d.cancelled = true;
-        auto call = std::move(d.call);
-        call();
-    }
-    std::erase_if(delayedCalls_, [](const DelayedCall& d) { return d.cancelled; });
+    return delayedCalls_.IsPending(owner, key);
 }
 
 // ---- scenes ----
@@ -578,6 +514,9 @@ void World::LoadSceneNow(const std::string& name) {
     const SceneRegistry::Scene* scene = scenes_.Find(name);
     if (!scene)
         throw std::invalid_argument("no scene named " + name);
+    BusyScope busy(*this,
+                   "World::LoadSceneNow cannot run inside a frame or a scene load: LoadScene "
+                   "loads at the start of the next frame");
     pendingSceneName_ = name;
     RunPendingSceneLoad();
 }

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "platform/object/game_object.h"
+#include "platform/runtime/delayed_calls.h"
 #include "platform/runtime/routine.h"
+#include "platform/runtime/routine_runner.h"
 #include "platform/runtime/scene_registry.h"
 #include "platform/runtime/subsystem.h"
 #include "platform/runtime/time_state.h"
@@ -52,6 +54,7 @@ public:
     static World& Current();
     static World* CurrentOrNull();
 
+    // Refused (std::logic_error) from inside a frame or a scene load.
     void Frame(double dt);
 
     TimeState& time() { return time_; }
@@ -105,7 +108,8 @@ public:
     // Scenes: loading happens at the start of the next frame.
     void LoadScene(const std::string& name);
     void LoadScene(int buildIndex);
-    // Loads now; for start-up and tests, never from inside a frame.
+    // Loads now; for start-up and tests. Refused (std::logic_error) from inside a frame or a
+    // load, where it would destroy the component that asked while its hook still runs.
     void LoadSceneNow(const std::string& name);
     const std::string& activeSceneName() const { return activeScene_.name; }
     int activeSceneIndex() const { return activeScene_.buildIndex; }
@@ -147,38 +151,33 @@ public:
     bool applicationPaused() const { return applicationPaused_; }
 
 private:
-    struct RoutineEntry {
-        std::uint64_t id;
-        const Component* owner;
-        Routine::Handle handle;
-        bool running = false;
-        bool stopped = false;
-    };
-    struct DelayedCall {
-        const Component* owner;
-        std::string key;
-        std::function<void()> call;
-        double due;
-        std::uint64_t scheduledFrame;
-        bool cancelled = false;
-    };
     struct ActiveScene {
         std::string name;
         int buildIndex = -1;
+    };
+
+    // Marks the World busy for a frame or a scene load; a second one inside throws.
+    class BusyScope {
+    public:
+        BusyScope(World& world, const char* refusal);
+        ~BusyScope();
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        World& world_;
     };
 
     void RunPendingSceneLoad();
     void StartNewComponents();
     void RunFixedSteps();
     void RunPhase(Component::Phase phase);
-    void RunRoutines();
-    void RunDelayedCalls();
     void DestroyPending();
     void BuildScene(const SceneRegistry::Scene& scene);
 
-    void Wake(Component& component);
-    void Resume(RoutineEntry& entry);
-    bool ReadyToResume(const WaitCondition& wait) const;
+    // What happened to a component, for Deliver.
+    enum class Lifecycle { kAttached, kStateChanged, kDestroying, kDestroyed, kPaused, kResumed };
+    void Deliver(Component& component, Lifecycle event);
     void TearDown(GameObject& root);
     void StopRoutinesOf(const GameObject& object);
     void ForgetComponent(Component& component);
@@ -198,14 +197,14 @@ private:
     std::vector<std::string> tracedNames_;
     std::vector<std::function<void(bool)>> pauseListeners_;
     bool applicationPaused_ = false;
+    bool busy_ = false;
     int buildDepth_ = 0;
     std::vector<Component*> waitingToWake_;
     std::vector<Component*> waitingToStart_;
     std::vector<Component*> phaseLists_[3];
 
-    std::vector<RoutineEntry> routines_;
-    std::uint64_t nextRoutineId_ = 1;
-    std::vector<DelayedCall> delayedCalls_;
+    RoutineRunner routines_;
+    DelayedCalls delayedCalls_;
 
     std::optional<std::string> pendingSceneName_;
     ActiveScene activeScene_;

@@ -50,7 +50,6 @@ AdsSdk::AdsSdk(World& world)
       queue_(world.GetSubsystem<MainThreadQueue>()),
       gameThread_(std::this_thread::get_id()),
       adapters_{{"SimulatedAdNetwork", AdapterState::Ready}},
-      reward_{"Reward", 1},
       worker_(
           std::make_unique<AdsWorker>(queue_.poster(), [this](std::uint64_t id) { RunJob(id); })) {
     world.AddApplicationPauseListener([this](bool paused) { ApplicationPaused(paused); });

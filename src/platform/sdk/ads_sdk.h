@@ -92,7 +92,6 @@ public:
     // How one unit answers; a unit never set fills after the load delay and grants its reward.
     void SetUnitBehaviour(const std::string& unitId, AdUnitBehaviour behaviour);
     AdUnitBehaviour unitBehaviour(const std::string& unitId) const;
-    void SetReward(AdReward reward) { reward_ = std::move(reward); }
     // Headless runs: from now on every delay is counted on the World's real-time clock, which
     // advances by exactly one frame's length a frame, so answers land on the same frame every
     // run however fast the frames come. No worker thread is involved.
@@ -170,7 +169,8 @@ private:
     std::optional<std::chrono::duration<double>> showDuration_{
         std::chrono::duration<double>(kDefaultShowSeconds)};
     std::map<std::string, AdUnitBehaviour> units_;
-    AdReward reward_;
+    // What every rewarded ad grants.
+    const AdReward reward_{"Reward", 1};
 
     std::shared_ptr<FullScreenAd> fullScreen_;
     std::vector<std::shared_ptr<BannerView>> banners_;

@@ -55,6 +55,8 @@ public:
     int GetInt(const std::string& key, int defaultValue = 0) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
     std::optional<Value> Find(const std::string& key) const;
+    // Every key and its value, in key order.
+    const std::map<std::string, Value, std::less<>>& values() const { return values_; }
 
     // Tries once more to save the writes the file refused (the World does so every frame; a
     // retry does not hold the frame up on a lock). True when nothing is waiting.

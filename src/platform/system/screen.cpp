@@ -1,6 +1,6 @@
 #include "platform/system/screen.h"
 
-#include "platform/runtime/process_static.h"
+#include "platform/system/process_static.h"
 
 namespace engine {
 

@@ -75,14 +75,8 @@ Tween Scale(Transform& transform, glm::vec3 to, float duration) {
         duration);
 }
 
-Tween ScaleX(Transform& transform, float to, float duration) {
-    return ScaleAxis(transform, 0, to, duration);
-}
 Tween ScaleY(Transform& transform, float to, float duration) {
     return ScaleAxis(transform, 1, to, duration);
-}
-Tween ScaleZ(Transform& transform, float to, float duration) {
-    return ScaleAxis(transform, 2, to, duration);
 }
 
 Tween LocalMoveX(Transform& transform, float to, float duration) {

@@ -23,12 +23,10 @@ enum class RotateMode { Fast, Beyond360 };
 // belongs to its target for Kill, and stops silently once the target is destroyed.
 namespace Tweens {
 
-// Local scale: uniform (all three axes to `to`), per axis, or one axis.
+// Local scale: uniform (all three axes to `to`), per axis, or along y alone.
 Tween Scale(Transform& transform, float to, float duration);
 Tween Scale(Transform& transform, glm::vec3 to, float duration);
-Tween ScaleX(Transform& transform, float to, float duration);
 Tween ScaleY(Transform& transform, float to, float duration);
-Tween ScaleZ(Transform& transform, float to, float duration);
 
 // Local position along one axis.
 Tween LocalMoveX(Transform& transform, float to, float duration);

@@ -2,8 +2,8 @@
 
 #include "platform/object/component.h"
 #include "platform/render/color.h"
+#include "platform/render/ui_draw_list.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/ui_draw_list.h"
 
 namespace engine {
 

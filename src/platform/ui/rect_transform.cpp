@@ -13,29 +13,6 @@
 
 namespace engine {
 
-namespace {
-Rect BoundingBox(const std::array<glm::vec2, 4>& points) {
-    glm::vec2 low(std::numeric_limits<float>::max());
-    glm::vec2 high(std::numeric_limits<float>::lowest());
-    for (glm::vec2 p : points) {
-        low = glm::min(low, p);
-        high = glm::max(high, p);
-    }
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
-std::array<glm::vec3, 4> Corners(const Rect& r, const glm::mat4& m) {
-    auto at = [&](float x, float y) { return glm::vec3(m * glm::vec4(x, y, 0.0f, 1.0f)); };
-    return {at(r.x, r.y), at(r.x, r.y + r.height), at(r.x + r.width, r.y + r.height),
-            at(r.x + r.width, r.y)};
-}
-}  // namespace
-
-Rect BoundsUnder(const Rect& r, const glm::mat4& m) {
-    auto c = Corners(r, m);
-    return BoundingBox({glm::vec2(c[0]), glm::vec2(c[1]), glm::vec2(c[2]), glm::vec2(c[3])});
-}
-
 RectTransform::RectTransform() {
     ++rectsVersion_;
 }
@@ -102,7 +79,7 @@ Rect RectTransform::RectIn(const Rect* parentRect) const {
 
 std::array<glm::vec3, 4> RectTransform::GetWorldCorners() {
     SyncChain();
-    return Corners(rect(), transform().localToWorldMatrix());
+    return CornersUnder(rect(), transform().localToWorldMatrix());
 }
 
 glm::mat4 RectTransform::TargetMatrix() {

@@ -11,7 +11,7 @@
 
 #include "platform/object/component.h"
 #include "platform/object/ref.h"
-#include "platform/ui/ui_draw_list.h"
+#include "platform/render/ui_draw_list.h"
 
 namespace engine {
 
@@ -136,9 +136,6 @@ private:
 // A new object carrying a RectTransform at anchored position zero.
 RectTransform& CreateUiObject(std::string name, Transform* parent = nullptr);
 RectTransform& CreateUiObject(std::string name, RectTransform& parent);
-
-// The bounding box of a rect (in some element's units) carried through `m`, seen along z.
-Rect BoundsUnder(const Rect& r, const glm::mat4& m);
 
 // The point of an element's plane that `m` carries onto `targetPoint`, seen along z; nullopt when
 // the element is squashed flat.

@@ -72,11 +72,6 @@ glm::vec2 ScrollRect::normalizedPosition() {
     return {PositionOnAxis(0), PositionOnAxis(1)};
 }
 
-void ScrollRect::SetNormalizedPosition(glm::vec2 position) {
-    SetPositionOnAxis(0, position.x);
-    SetPositionOnAxis(1, position.y);
-}
-
 void ScrollRect::SetHorizontalNormalizedPosition(float position) {
     SetPositionOnAxis(0, position);
 }

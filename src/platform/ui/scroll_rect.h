@@ -4,7 +4,7 @@
 
 #include "platform/object/component.h"
 #include "platform/object/ref.h"
-#include "platform/ui/ui_draw_list.h"
+#include "platform/render/ui_draw_list.h"
 #include "platform/ui/ui_event.h"
 #include "platform/ui/ui_pointer_target.h"
 
@@ -35,12 +35,10 @@ public:
     UiEvent<glm::vec2> onValueChanged;
 
     glm::vec2 normalizedPosition();
-    void SetNormalizedPosition(glm::vec2 position);
     void SetHorizontalNormalizedPosition(float position);
     void SetVerticalNormalizedPosition(float position);
     // Viewport units per second.
     glm::vec2 velocity() const { return velocity_; }
-    void StopMovement() { velocity_ = glm::vec2(0.0f); }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -23,9 +23,6 @@ public:
 
     // The flag, an active and enabled component, and every CanvasGroup above allowing it.
     bool IsInteractable() const;
-    // Held down by the pointer since a press on it.
-    bool isPressed() const { return pressed_; }
-    Color CurrentTint() const { return TintUnder(GroupsAllowInteraction(*this)); }
     // The tint, given whether the CanvasGroups above allow interaction (the UI's walk knows).
     Color TintUnder(bool groupsAllow) const;
 

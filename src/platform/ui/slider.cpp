@@ -6,48 +6,18 @@
 
 namespace engine {
 
-void Slider::SetValue(float value) {
-    Set(value, true);
-}
-void Slider::SetValueWithoutNotify(float value) {
-    Set(value, false);
-}
-
 float Slider::normalizedValue() const {
     if (maxValue <= minValue)
         return 0.0f;
-    return (value_ - minValue) / (maxValue - minValue);
+    return (value() - minValue) / (maxValue - minValue);
 }
 
 void Slider::SetNormalizedValue(float fraction) {
     SetValue(minValue + (maxValue - minValue) * std::clamp(fraction, 0.0f, 1.0f));
 }
 
-void Slider::Set(float value, bool notify) {
-    float clamped = std::clamp(value, minValue, std::max(minValue, maxValue));
-    bool changed = clamped != value_;
-    value_ = clamped;
-    ShowValue();
-    if (changed && notify)
-        onValueChanged.Invoke(value_);
-}
-
-void Slider::OnUiPress(const UiPointerEvent& event) {
-    Selectable::OnUiPress(event);
-    FollowPointer(event.position);
-}
-
-void Slider::OnUiDrag(const UiPointerEvent& event) {
-    FollowPointer(event.position);
-}
-
-void Slider::FollowPointer(glm::vec2 screenPoint) {
-    if (!IsInteractable())
-        return;
-    RectTransform& track = RequireRect(*this);
-    if (auto local = track.ScreenPointToLocal(screenPoint)) {
-        SetNormalizedValue(TrackFraction(track.rect(), *local, direction));
-    }
+float Slider::Clamp(float value) const {
+    return std::clamp(value, minValue, std::max(minValue, maxValue));
 }
 
 void Slider::ShowValue() {

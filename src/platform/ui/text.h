@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "platform/render/ui_draw_list.h"
 #include "platform/ui/graphic.h"
-#include "platform/ui/ui_draw_list.h"
 
 namespace engine {
 

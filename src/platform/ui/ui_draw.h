@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/ui/ui_draw_list.h"
+#include "platform/render/ui_draw_list.h"
 #include "platform/ui/ui_tree.h"
 
 namespace engine {

@@ -7,8 +7,8 @@
 
 #include "platform/input/pointer_input.h"
 #include "platform/object/ref.h"
+#include "platform/render/ui_draw_list.h"
 #include "platform/runtime/subsystem.h"
-#include "platform/ui/ui_draw_list.h"
 #include "platform/ui/ui_gesture.h"
 #include "platform/ui/ui_tree.h"
 

@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/ui/ui_draw_list.h"
+#include "platform/render/ui_draw_list.h"
 
 namespace engine {
 

@@ -162,8 +162,7 @@ TEST_F(CollisionReport, DisablingAColliderEndsTheContactAndEnablingItStartsAnoth
     floor.GetComponent<BoxCollider>()->SetEnabled(false);
     Steps(1);
     EXPECT_EQ(Story("crate"), "Exit(floor)");
-    RaycastHit hit;
-    EXPECT_FALSE(Physics::Raycast({5, 5, 0}, {0, -1, 0}, 20, Physics::kAllLayers, hit));
+    EXPECT_FALSE(Physics::Raycast({5, 5, 0}, {0, -1, 0}, 20, Physics::kAllLayers));
 
     floor.GetComponent<BoxCollider>()->SetEnabled(true);
     Steps(2);

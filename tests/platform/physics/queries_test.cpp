@@ -16,10 +16,11 @@ protected:
     std::optional<RaycastHit> Ray(glm::vec3 origin, glm::vec3 direction, float reach = 100.0f,
                                   Physics::LayerMask mask = Physics::kAllLayers,
                                   QueryTriggers triggers = QueryTriggers::Ignore) {
-        RaycastHit hit;
-        if (!Physics::Raycast(origin, direction, reach, mask, hit, triggers))
-            return std::nullopt;
-        return hit;
+        return Physics::Raycast(origin, direction, reach, mask, triggers);
+    }
+    std::optional<RaycastHit> Sweep(glm::vec3 center, glm::quat orientation, glm::vec3 direction,
+                                    float reach, Physics::LayerMask mask = Physics::kAllLayers) {
+        return Physics::BoxCast(center, glm::vec3(0.5f), orientation, direction, reach, mask);
     }
     std::string NameOf(const std::optional<RaycastHit>& hit) {
         return hit ? hit->gameObject->name : "none";
@@ -171,32 +172,24 @@ TEST_F(Queries, StartingInsideOrWithoutADirectionHitsNothing) {
     EXPECT_EQ(NameOf(Ray({0, 0, 0}, {0, 0, 1})), "none");
     EXPECT_EQ(NameOf(Ray({0, 0, -5}, {0, 0, 0})), "none");
     // Bullet would report the box heading deeper but not the one heading out; neither is a hit.
-    RaycastHit hit;
-    for (glm::vec3 direction : {glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)}) {
-        EXPECT_FALSE(Physics::BoxCast({0, 0, 0.5f}, glm::vec3(0.5f), direction,
-                                      glm::quat(1, 0, 0, 0), hit, 10, Physics::kAllLayers));
-    }
+    for (glm::vec3 direction : {glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)})
+        EXPECT_EQ(NameOf(Sweep({0, 0, 0.5f}, glm::quat(1, 0, 0, 0), direction, 10)), "none");
 }
 
 TEST_F(Queries, ABoxCastFindsWhatAThinRayMisses) {
     Box("pillar", {0.8f, 0, 5}, {1, 1, 1});  // spans x 0.3..1.3
     EXPECT_EQ(NameOf(Ray({0, 0, 0}, {0, 0, 1})), "none");
-    RaycastHit hit;
-    ASSERT_TRUE(Physics::BoxCast({0, 0, 0}, glm::vec3(0.5f), {0, 0, 1}, glm::quat(1, 0, 0, 0), hit,
-                                 20, Physics::kAllLayers));
-    EXPECT_EQ(hit.gameObject->name, "pillar");
-    EXPECT_NEAR(hit.distance, 4.0f, kSweepTolerance);
-    EXPECT_NEAR(hit.normal.z, -1.0f, kSweepTolerance);
-    EXPECT_FALSE(Physics::BoxCast({0, 0, 0}, glm::vec3(0.5f), {0, 0, 1}, glm::quat(1, 0, 0, 0), hit,
-                                  3.9f, Physics::kAllLayers));
-    EXPECT_FALSE(Physics::BoxCast({-1, 0, 0}, glm::vec3(0.5f), {0, 0, 1}, glm::quat(1, 0, 0, 0),
-                                  hit, 20, Physics::kAllLayers));
+    const glm::quat square(1, 0, 0, 0);
+    auto hit = Sweep({0, 0, 0}, square, {0, 0, 1}, 20);
+    ASSERT_EQ(NameOf(hit), "pillar");
+    EXPECT_NEAR(hit->distance, 4.0f, kSweepTolerance);
+    EXPECT_NEAR(hit->normal.z, -1.0f, kSweepTolerance);
+    EXPECT_EQ(NameOf(Sweep({0, 0, 0}, square, {0, 0, 1}, 3.9f)), "none");
+    EXPECT_EQ(NameOf(Sweep({-1, 0, 0}, square, {0, 0, 1}, 20)), "none");
     // Turned 45 degrees, the same box reaches a pillar it would miss square on.
     glm::quat turned = glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0));
-    EXPECT_TRUE(Physics::BoxCast({-0.3f, 0, 0}, glm::vec3(0.5f), {0, 0, 1}, turned, hit, 20,
-                                 Physics::kAllLayers));
-    EXPECT_FALSE(Physics::BoxCast({-0.3f, 0, 0}, glm::vec3(0.5f), {0, 0, 1}, glm::quat(1, 0, 0, 0),
-                                  hit, 20, Physics::kAllLayers));
+    EXPECT_EQ(NameOf(Sweep({-0.3f, 0, 0}, turned, {0, 0, 1}, 20)), "pillar");
+    EXPECT_EQ(NameOf(Sweep({-0.3f, 0, 0}, square, {0, 0, 1}, 20)), "none");
 }
 
 // A sweep through a crowd of boxes must find the same nearest box as sweeping against each box
@@ -222,20 +215,17 @@ TEST_F(Queries, ABoxCastThroughACrowdFindsTheNearestOfAll) {
         const glm::vec3 half(between(0.1f, 1), between(0.1f, 1), between(0.1f, 1));
         const glm::quat turn = glm::angleAxis(between(0, 1.5f), glm::vec3(0, 1, 0));
         const float reach = between(2, 40);
-        RaycastHit all;
-        const bool found =
-            Physics::BoxCast(from, half, direction, turn, all, reach, Physics::kAllLayers);
+        const auto all = Physics::BoxCast(from, half, turn, direction, reach, Physics::kAllLayers);
         std::optional<float> nearest;
         for (int layer = 0; layer < kBoxes; ++layer) {
-            RaycastHit alone;
-            if (Physics::BoxCast(from, half, direction, turn, alone, reach, 1u << layer) &&
-                (!nearest || alone.distance < *nearest))
-                nearest = alone.distance;
+            const auto alone = Physics::BoxCast(from, half, turn, direction, reach, 1u << layer);
+            if (alone && (!nearest || alone->distance < *nearest))
+                nearest = alone->distance;
         }
-        ASSERT_EQ(found, nearest.has_value()) << "cast " << cast;
-        if (found) {
+        ASSERT_EQ(all.has_value(), nearest.has_value()) << "cast " << cast;
+        if (all) {
             ++hits;
-            ASSERT_NEAR(all.distance, *nearest, 1e-4f) << "cast " << cast;
+            ASSERT_NEAR(all->distance, *nearest, 1e-4f) << "cast " << cast;
         }
     }
     EXPECT_GT(hits, 100);

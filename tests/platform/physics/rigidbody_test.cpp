@@ -259,19 +259,20 @@ TEST_F(RigidbodyTest, ABodyTakesOverCollidersBelowItAndLeavesThemStaticWhenRemov
     Steps(30);
     float fallen = crate.transform().position().y;
     EXPECT_LT(fallen, 4.0f);
-    RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast({0, 20, 0}, {0, -1, 0}, 50, Physics::kAllLayers, hit));
-    EXPECT_EQ(hit.gameObject, &lid);
-    EXPECT_EQ(hit.rigidbody, &body);
-    EXPECT_NEAR(hit.point.y, fallen + 1.5f, 1e-3f);
+    auto hit = Physics::Raycast({0, 20, 0}, {0, -1, 0}, 50, Physics::kAllLayers);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject, &lid);
+    EXPECT_EQ(hit->rigidbody, &body);
+    EXPECT_NEAR(hit->point.y, fallen + 1.5f, 1e-3f);
 
     Destroy(body);  // at the end of this frame, after one more step
     Steps(1);
     float resting = crate.transform().position().y;
     Steps(20);
     EXPECT_EQ(crate.transform().position().y, resting);
-    ASSERT_TRUE(Physics::Raycast({0, 20, 0}, {0, -1, 0}, 50, Physics::kAllLayers, hit));
-    EXPECT_EQ(hit.rigidbody, nullptr);
+    hit = Physics::Raycast({0, 20, 0}, {0, -1, 0}, 50, Physics::kAllLayers);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->rigidbody, nullptr);
 }
 
 TEST_F(RigidbodyTest, AColliderMovedUnderAnotherBodyTravelsWithIt) {
@@ -281,10 +282,10 @@ TEST_F(RigidbodyTest, AColliderMovedUnderAnotherBodyTravelsWithIt) {
     Steps(5);
     flag.transform().SetParent(&cart.transform());
     Steps(25);
-    RaycastHit hit;
     float x = cart.transform().position().x;
-    ASSERT_TRUE(Physics::Raycast({x, 0, 20}, {0, 0, -1}, 50, Physics::kAllLayers, hit));
-    EXPECT_EQ(hit.gameObject, &flag);
+    auto hit = Physics::Raycast({x, 0, 20}, {0, 0, -1}, 50, Physics::kAllLayers);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject, &flag);
     // It joined 0.2 behind the cart and keeps that place.
     EXPECT_NEAR(flag.transform().position().x, x - 0.2f, 1e-4f);
     EXPECT_NEAR(x, 1.2f, 1e-4f);

@@ -112,6 +112,58 @@ TEST_F(LifecycleTest, AnInactiveObjectWakesWhenFirstActivated) {
     EXPECT_EQ(log, (Log{"child:OnDisable", "child:OnEnable"}));
 }
 
+// Undoes an activation change from inside the first hook it causes.
+class FlipsBack : public Recorder {
+public:
+    using Recorder::Recorder;
+    bool armed = false;
+    void OnEnable() override {
+        Recorder::OnEnable();
+        Flip(false);
+    }
+    void OnDisable() override {
+        Recorder::OnDisable();
+        Flip(true);
+    }
+
+private:
+    void Flip(bool active) {
+        if (!armed)
+            return;
+        armed = false;
+        gameObject().SetActive(active);
+    }
+};
+
+// However hooks flip an object back, every component hears OnEnable and OnDisable by turns:
+// never a second OnEnable, never an OnDisable it had no OnEnable for.
+TEST_F(LifecycleTest, AHookThatFlipsTheObjectBackLeavesEnableAndDisableAlternating) {
+    struct Case {
+        const char* name;
+        bool startActive;
+        Log expected;
+    };
+    const Case cases[] = {
+        {"OnDisable reactivates", true, {"a:OnDisable", "a:OnEnable"}},
+        {"OnEnable deactivates", false, {"a:OnEnable", "a:OnDisable"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& object = CreateGameObject("flipped");
+        auto& first = object.AddComponent<FlipsBack>(&log, "a");
+        Add(object, "b");
+        object.SetActive(c.startActive);
+        log.clear();
+        first.armed = true;
+        object.SetActive(!c.startActive);
+        EXPECT_EQ(log, c.expected);
+        EXPECT_EQ(object.activeSelf(), c.startActive);
+        log.clear();
+        Destroy(object);
+        Frames(1);
+    }
+}
+
 TEST_F(LifecycleTest, DisabledComponentGetsNoUpdateButKeepsItsObject) {
     GameObject& object = CreateGameObject("a");
     Recorder& r = Add(object, "a");

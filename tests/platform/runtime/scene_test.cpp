@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/runtime/process_static.h"
+#include <functional>
+
+#include "platform/system/process_static.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -57,6 +59,61 @@ TEST_F(SceneTest, AnUnknownSceneIsRefusedAndTheCurrentOneStays) {
     EXPECT_EQ(world->trace().EventsNamed("log").size(), 2u);
 }
 
+// Runs a call from inside its Update, then notes that Update reached its end.
+struct CallsInUpdate : Component {
+    std::function<void()> call;
+    bool finishedUpdate = false;
+    void Update() override {
+        call();
+        finishedUpdate = true;
+    }
+};
+
+// Loading now from inside a frame would destroy the component whose Update asked for it while
+// that Update still runs.
+TEST_F(SceneTest, LoadingNowOrAFrameInsideAFrameOrALoadIsRefused) {
+    struct Case {
+        const char* name;
+        std::function<void(World&)> reentry;
+    };
+    const Case cases[] = {
+        {"load now", [](World& w) { w.LoadSceneNow("Second"); }},
+        {"frame", [](World& w) { w.Frame(testing_support::kFrameSeconds); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world->LoadSceneNow("First");
+        Ref<GameObject> caller = &CreateGameObject("caller");
+        auto& component = caller->AddComponent<CallsInUpdate>();
+        component.call = [&] { c.reentry(*world); };
+        EXPECT_THROW(Frames(1), std::logic_error);
+        ASSERT_TRUE(caller);
+        EXPECT_EQ(world->activeSceneName(), "First");
+        // The refusal leaves the World able to run and load again.
+        component.call = [] {};
+        Frames(1);
+        EXPECT_TRUE(component.finishedUpdate);
+    }
+    world->scenes().Register("Nested", 2, [this] { world->LoadSceneNow("Second"); });
+    EXPECT_THROW(world->LoadSceneNow("Nested"), std::logic_error);
+    EXPECT_EQ(world->Find("second-object"), nullptr);
+}
+
+TEST_F(SceneTest, ALoadAskedForDuringAFrameWaitsForTheNextFrameStart) {
+    world->LoadSceneNow("First");
+    Ref<GameObject> caller = &CreateGameObject("caller");
+    auto& component = caller->AddComponent<CallsInUpdate>();
+    component.call = [&] { world->LoadScene("Second"); };
+    Frames(1);
+    ASSERT_TRUE(caller);
+    EXPECT_TRUE(component.finishedUpdate);
+    EXPECT_EQ(world->activeSceneName(), "First");
+    Frames(1);
+    EXPECT_FALSE(caller);
+    EXPECT_EQ(world->activeSceneName(), "Second");
+    EXPECT_NE(world->Find("second-object"), nullptr);
+}
+
 ProcessStatic<int> counter{3};
 
 TEST(ProcessStaticTest, EveryNewWorldIsAFreshAppStart) {
@@ -67,6 +124,25 @@ TEST(ProcessStaticTest, EveryNewWorldIsAFreshAppStart) {
     }
     World second;
     EXPECT_EQ(counter.get(), 3);
+}
+
+ContentCache<int> drawnOnce;
+
+// Content a run makes once (pictures, level files) starts afresh with each World too, unless the
+// process keeps it, as the simulator does for its thousands of races.
+TEST(ContentCacheTest, LivesIntoTheNextWorldOnlyWhileKept) {
+    for (bool keep : {false, true}) {
+        KeepContentAcrossWorlds(keep);
+        {
+            World first;
+            drawnOnce = 7;
+            counter = 10;
+        }
+        World second;
+        EXPECT_EQ(drawnOnce.get(), keep ? 7 : 0) << "kept: " << keep;
+        EXPECT_EQ(counter.get(), 3) << "game statics always start afresh";
+    }
+    KeepContentAcrossWorlds(false);
 }
 
 TEST(WorldTest, OnlyOneWorldRunsAtATime) {

@@ -13,15 +13,17 @@ void RegisterStaticReset(std::function<void()> reset);
 // Resets every process-wide value to its initial state: a new World is a fresh app start.
 void ResetProcessStatics();
 
+// While kept, content caches (see ContentCache) live on from one World into the next.
+void KeepContentAcrossWorlds(bool keep);
+bool ContentKeptAcrossWorlds();
+
 // A class-wide value that lives across scene loads and returns to its initial value for each new
 // World. Declare as `static inline ProcessStatic<bool> isFirstTurn{true};`.
 template <class T>
 class ProcessStatic {
 public:
     ProcessStatic() : ProcessStatic(T{}) {}
-    explicit ProcessStatic(T initial) : initial_(initial), value_(std::move(initial)) {
-        detail::RegisterStaticReset([this] { value_ = initial_; });
-    }
+    explicit ProcessStatic(T initial) : ProcessStatic(std::move(initial), false) {}
     ProcessStatic(const ProcessStatic&) = delete;
     ProcessStatic& operator=(const ProcessStatic&) = delete;
 
@@ -42,9 +44,27 @@ public:
     decltype(auto) operator*() const requires requires(const T& v) { *v; }
     { return *value_; }
 
+protected:
+    ProcessStatic(T initial, bool content) : initial_(initial), value_(std::move(initial)) {
+        detail::RegisterStaticReset([this, content] {
+            if (!content || !ContentKeptAcrossWorlds())
+                value_ = initial_;
+        });
+    }
+
 private:
     T initial_;
     T value_;
+};
+
+// Content that a run loads or draws once and never changes (level files, sounds, pictures). Each
+// new World starts without it, as a fresh app start does, unless the process keeps content across
+// worlds: the simulator plays thousands of races, each in a fresh World, and makes it all once.
+template <class T>
+class ContentCache : public ProcessStatic<T> {
+public:
+    ContentCache() : ProcessStatic<T>(T{}, true) {}
+    using ProcessStatic<T>::operator=;
 };
 
 }  // namespace engine

@@ -5,9 +5,9 @@
 
 #include "platform/audio/openal_audio_backend.h"
 #include "platform/input/pointer_input.h"
-#include "platform/render/page_events.h"
 #include "platform/runtime/world.h"
 #include "platform/system/screen.h"
+#include "platform/window/page_events.h"
 
 namespace engine {
 

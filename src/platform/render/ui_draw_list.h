@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/render/color.h"
+#include "platform/render/rect.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/sprite.h"
 #include "platform/runtime/subsystem.h"
@@ -14,15 +15,6 @@
 namespace engine {
 
 class World;
-
-// An axis-aligned rectangle: its lower-left corner and its size.
-struct Rect {
-    float x = 0, y = 0, width = 0, height = 0;
-    bool Contains(glm::vec2 p) const {
-        return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
-    }
-    glm::vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
-};
 
 enum class TextAlign {
     UpperLeft,
@@ -48,11 +40,10 @@ struct UiDrawItem {
     SpriteRef sprite;             // quads: the picture, or none for a solid colour
     // Quads: a camera's picture, shown in place of `sprite`.
     std::shared_ptr<const RenderTexture> renderTexture;
-    std::string text;     // text: UTF-8
-    float fontSize = 32;  // text: line height in the item's own units
-    bool bold = false;
-    Color shadowColor = colors::clear;  // text: drawn first, a little down and right            //
-                                        // text: DejaVu Sans Bold instead of Regular
+    std::string text;                   // text: UTF-8
+    float fontSize = 32;                // text: line height in the item's own units
+    bool bold = false;                  // text: DejaVu Sans Bold instead of Regular
+    Color shadowColor = colors::clear;  // text: drawn first, a little down and right
     TextAlign align = TextAlign::MiddleCenter;
     bool wrap = true;
     int caret = -1;        // text: byte offset of the caret, or -1 for none

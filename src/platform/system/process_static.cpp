@@ -1,4 +1,4 @@
-#include "platform/runtime/process_static.h"
+#include "platform/system/process_static.h"
 
 #include <vector>
 
@@ -9,7 +9,17 @@ std::vector<std::function<void()>>& Resets() {
     static std::vector<std::function<void()>> resets;
     return resets;
 }
+
+bool keepContent = false;
 }  // namespace
+
+void KeepContentAcrossWorlds(bool keep) {
+    keepContent = keep;
+}
+
+bool ContentKeptAcrossWorlds() {
+    return keepContent;
+}
 
 void detail::RegisterStaticReset(std::function<void()> reset) {
     Resets().push_back(std::move(reset));
