@@ -17,13 +17,13 @@ void ExpectColourNear(glm::vec3 actual, glm::vec3 expected, const char* what) {
 }
 
 // A real window run: leaving the app and coming back puts the app-open ad's card over the game,
-// drawn above everything by the platform.
+// drawn above everything by the platform. The wait leaves the app-open ad time to load first.
 TEST(AdOverlayWindow, DrawsTheCardOverTheGame) {
     const fs::path folder = fs::temp_directory_path() / "swivel-ad-window-test";
     fs::create_directories(folder);
     const fs::path shot = folder / "app-open.png";
     fs::remove(shot);
-    std::ofstream(folder / "app-open.script") << "wait 1.5\n"
+    std::ofstream(folder / "app-open.script") << "wait 3\n"
                                                  "background\n"
                                                  "foreground\n"
                                                  "wait 0.5\n"

@@ -92,6 +92,40 @@ TEST_F(LitBoxInFog, ChangingTheFogColourShowsInTheNextFrame) {
     EXPECT_LT(far.r, 0.3f);
 }
 
+TEST_F(LitBoxInFog, WithoutFogTheFarBoxKeepsItsColour) {
+    RenderSettings::SetFog(false);
+    Frames(1);
+    glm::vec3 far = ColourAt(Screenshot("no-fog.png"), *farBox, {0, 12, -1});
+    EXPECT_GT(far.r, far.b + 0.3f);
+    EXPECT_GT(Distance(far, kFog), 0.3f);
+}
+
+// A moving mesh is drawn with its own model matrix, not merged into the scenery: its fog must
+// follow where the model puts it, not where its points sit in its own space.
+TEST_F(LitBoxInFog, MovingBoxesFadeByWhereTheyAreAsTheScenery) {
+    for (Transform* box : {nearBox, farBox})
+        box->gameObject().GetComponent<MeshRenderer>()->isStatic = false;
+    Frames(1);
+    EXPECT_EQ(renderer().stats().drawCalls, 2);
+    Picture shot = Screenshot("moving-boxes.png");
+    glm::vec3 front = ColourAt(shot, *nearBox, {0, 0, -0.6f});
+    EXPECT_GT(front.r, front.b + 0.4f) << "the near box keeps its red";
+    glm::vec3 far = ColourAt(shot, *farBox, {0, 12, -1});
+    EXPECT_LT(Distance(far, kFog), 0.1f) << "the far box is lost in fog";
+}
+
+TEST_F(LitBoxInFog, AScreenshotShowsTheFrameAsDrawnNotWhatChangedSince) {
+    Frames(1);
+    const glm::vec3 s = Camera::main()->WorldToScreenPoint(farBox->TransformPoint({0, 12, -1}));
+    RenderSettings::SetFogColor(Hex(0x00ff00));
+    farBox->SetPosition({0, 80, 55});
+    Picture shot = Screenshot("as-drawn.png");
+    glm::vec3 far = shot.At(static_cast<int>(s.x), shot.height - 1 - static_cast<int>(s.y));
+    EXPECT_LT(Distance(far, kFog), 0.1f) << "the far box where it was, in the old fog";
+    // Taken again, the same frame gives the same picture.
+    EXPECT_EQ(Screenshot("as-drawn-again.png").rgb, shot.rgb);
+}
+
 class DemoWindow : public window_testing::WindowTest {};
 
 TEST_F(DemoWindow, ALevelWithUiStaysUnderSixtyDrawsAndShowsItsText) {

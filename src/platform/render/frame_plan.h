@@ -43,7 +43,7 @@ struct FramePlan {
     float fogStart = 0.0f;
     float fogEnd = 1.0f;
 
-    std::vector<MeshDraw> opaque;       // sorted by shader, material, then mesh
+    std::vector<MeshDraw> opaque;       // moving meshes near to far, then the merged scenery
     std::vector<MeshDraw> transparent;  // sorted far to near
     std::vector<EffectVertex> effects;  // triangles: shadows, then lines, then particles
 

@@ -81,11 +81,6 @@ void FramePlanner::Plan(const RenderList& everything, const Camera* camera, Fram
     auto depthOf = [&](const glm::mat4& model) {
         return glm::dot(glm::vec3(model[3]) - plan.cameraPosition, forward);
     };
-    for (const MeshDraw& draw : batcher_.Batch(list.meshes)) {
-        auto& target = draw.material->transparent() ? plan.transparent : plan.opaque;
-        target.push_back(draw);
-        target.back().viewDepth = depthOf(draw.model);
-    }
     for (const MeshRenderer* r : list.meshes) {
         if (r->isStatic || !r->mesh || !r->material)
             continue;
@@ -93,15 +88,16 @@ void FramePlanner::Plan(const RenderList& everything, const Camera* camera, Fram
         auto& target = r->material->transparent() ? plan.transparent : plan.opaque;
         target.push_back({r->mesh, r->material, model, depthOf(model)});
     }
-    // Grouped by shader, then material, then mesh, so state changes as little as possible.
-    std::sort(plan.opaque.begin(), plan.opaque.end(), [](const MeshDraw& a, const MeshDraw& b) {
-        bool aTextured = a.material->texture != nullptr, bTextured = b.material->texture != nullptr;
-        if (aTextured != bTextured)
-            return bTextured;
-        if (a.material != b.material)
-            return a.material.get() < b.material.get();
-        return a.mesh.get() < b.mesh.get();
-    });
+    // The moving meshes nearest first, then the merged scenery with its big faces last, so the
+    // depth test turns away most hidden pixels before they are shaded.
+    std::stable_sort(
+        plan.opaque.begin(), plan.opaque.end(),
+        [](const MeshDraw& a, const MeshDraw& b) { return a.viewDepth < b.viewDepth; });
+    for (const MeshDraw& draw : batcher_.Batch(list.meshes)) {
+        auto& target = draw.material->transparent() ? plan.transparent : plan.opaque;
+        target.push_back(draw);
+        target.back().viewDepth = depthOf(draw.model);
+    }
     std::stable_sort(
         plan.transparent.begin(), plan.transparent.end(),
         [](const MeshDraw& a, const MeshDraw& b) { return a.viewDepth > b.viewDepth; });

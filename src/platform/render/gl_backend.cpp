@@ -50,12 +50,33 @@ void GlBackend::EnsureTarget(glm::ivec2 size) {
     size_ = size;
 }
 
+int GlBackend::RenderToWindow(const FramePlan& plan, const UiGeometry& worldUi,
+                              const UiGeometry& screenUi, glm::ivec2 size) {
+    if (size.x <= 0 || size.y <= 0)
+        return 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const int calls = Draw(plan, worldUi, screenUi, size);
+    if (++frames_ % kSweepFrames == 0) {
+        meshes_.Sweep();
+        textures_.Sweep();
+        targets_.Sweep();
+    }
+    return calls;
+}
+
 int GlBackend::Render(const FramePlan& plan, const UiGeometry& worldUi, const UiGeometry& screenUi,
                       glm::ivec2 size) {
     if (size.x <= 0 || size.y <= 0)
         return 0;
     EnsureTarget(size);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    const int calls = Draw(plan, worldUi, screenUi, size);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return calls;
+}
+
+int GlBackend::Draw(const FramePlan& plan, const UiGeometry& worldUi, const UiGeometry& screenUi,
+                    glm::ivec2 size) {
     glViewport(0, 0, size.x, size.y);
     glDepthMask(GL_TRUE);
     glClearColor(plan.clearColor.r, plan.clearColor.g, plan.clearColor.b, 1.0f);
@@ -70,17 +91,6 @@ int GlBackend::Render(const FramePlan& plan, const UiGeometry& worldUi, const Ui
     const glm::mat4 pixels =
         glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), -1.0f, 1.0f);
     calls += ui_.Draw(screenUi, pixels);
-
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-
-    if (++frames_ % kSweepFrames == 0) {
-        meshes_.Sweep();
-        textures_.Sweep();
-        targets_.Sweep();
-    }
     return calls;
 }
 

@@ -16,9 +16,10 @@
 
 namespace engine {
 
-// Draws planned frames with OpenGL 3.3 core into an off-screen target the size of the window,
-// then copies it to the window. Keeping the finished frame in our own target lets a screenshot
-// be taken at any moment between frames. Needs the GL context current for its whole life.
+// Draws planned frames with OpenGL 3.3 core, straight into the window or into an off-screen
+// target of its own that can be read back (screenshots, photographs). Drawing into the window
+// spares a full-screen copy each frame, which a software rasteriser pays dearly for. Needs the GL
+// context current for its whole life.
 class GlBackend {
 public:
     GlBackend();
@@ -26,15 +27,20 @@ public:
     GlBackend(const GlBackend&) = delete;
     GlBackend& operator=(const GlBackend&) = delete;
 
-    // Returns the number of draw calls made.
+    // Draws into the window's back buffer. Returns the number of draw calls made.
+    int RenderToWindow(const FramePlan& plan, const UiGeometry& worldUi, const UiGeometry& screenUi,
+                       glm::ivec2 size);
+    // Draws into the off-screen target, for ReadPixels. Returns the number of draw calls made.
     int Render(const FramePlan& plan, const UiGeometry& worldUi, const UiGeometry& screenUi,
                glm::ivec2 size);
     // Draws a camera's 3D view into its texture, for the UI of this frame to show.
     int RenderToTexture(const FramePlan& plan, const std::shared_ptr<const RenderTexture>& texture);
-    // The last finished frame as RGB rows, top row first.
+    // The last frame drawn by Render as RGB rows, top row first.
     std::vector<std::uint8_t> ReadPixels(glm::ivec2& size) const;
 
 private:
+    int Draw(const FramePlan& plan, const UiGeometry& worldUi, const UiGeometry& screenUi,
+             glm::ivec2 size);
     void EnsureTarget(glm::ivec2 size);
     void ReleaseTarget();
 

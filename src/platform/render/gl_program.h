@@ -22,6 +22,7 @@ public:
 
     void Set(const char* uniform, int value) { glUniform1i(Location(uniform), value); }
     void Set(const char* uniform, float value) { glUniform1f(Location(uniform), value); }
+    void Set(const char* uniform, const glm::vec2& v) { glUniform2f(Location(uniform), v.x, v.y); }
     void Set(const char* uniform, const glm::vec3& v) {
         glUniform3f(Location(uniform), v.x, v.y, v.z);
     }

@@ -3,62 +3,68 @@
 #include <cstddef>
 #include <string>
 
+#include <glm/gtc/matrix_access.hpp>
+
 namespace engine {
 
 namespace {
-// Shared by the plain and the textured variant; the textured one defines TEXTURED.
+// Shared by the plain and the textured variant; the textured one defines TEXTURED. Light,
+// vertex colour and base colour are multiplied per vertex (exact where either is flat across a
+// triangle, as on our faceted and single-coloured parts), so a fragment interpolates two values.
 const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
-uniform mat4 uModel;
+uniform mat4 uModelToClip;
 uniform mat3 uNormalMatrix;
-uniform mat4 uView;
-uniform mat4 uProjection;
+uniform vec4 uFogPlane;  // clear of fog = dot(plane, model position)
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform vec3 uFog;  // start, end, on
+uniform vec4 uBaseColor;
+uniform vec3 uEmissive;
 uniform int uUnlit;
-out vec4 vColor;
-out vec2 vUv;
-out vec3 vLight;
+out vec4 vShade;
 out float vClear;
+#ifdef TEXTURED
+out vec2 vUv;
+#endif
 void main() {
-    vec4 view = uView * (uModel * vec4(aPosition, 1.0));
+    vec4 position = vec4(aPosition, 1.0);
     vec3 normal = normalize(uNormalMatrix * aNormal);
     float facing = max(dot(normal, -uLightDirection), 0.0);
-    vLight = uUnlit != 0 ? vec3(1.0) : uAmbient + uLightColor * facing;
-    vColor = aColor;
+    vec3 light = uUnlit != 0 ? vec3(1.0) : uAmbient + uLightColor * facing;
+    vec4 color = aColor * uBaseColor;
+#ifdef TEXTURED
+    vShade = vec4(color.rgb * light, color.a);
     vUv = aUv;
+#else
+    vShade = vec4(color.rgb * light + uEmissive, color.a);
+#endif
     // Linear in view depth, so it interpolates exactly; clamped per fragment.
-    vClear = (uFog.y - view.z) / (uFog.y - uFog.x);
-    gl_Position = uProjection * view;
+    vClear = dot(uFogPlane, position);
+    gl_Position = uModelToClip * position;
 }
 )";
 
 const char* kLitFragment = R"(
-in vec4 vColor;
-in vec2 vUv;
-in vec3 vLight;
+in vec4 vShade;
 in float vClear;
-uniform vec4 uBaseColor;
-uniform vec3 uEmissive;
-uniform vec3 uFog;
 uniform vec3 uFogColor;
 #ifdef TEXTURED
+in vec2 vUv;
+uniform vec3 uEmissive;
 uniform sampler2D uTexture;
 #endif
 out vec4 fragColor;
 void main() {
-    vec4 color = vColor * uBaseColor;
+    vec4 color = vShade;
 #ifdef TEXTURED
-    color *= texture(uTexture, vUv);
+    vec4 picture = texture(uTexture, vUv);
+    color = vec4(color.rgb * picture.rgb + uEmissive, color.a * picture.a);
 #endif
-    vec3 rgb = color.rgb * vLight + uEmissive;
-    if (uFog.z > 0.5) rgb = mix(uFogColor, rgb, clamp(vClear, 0.0, 1.0));
-    fragColor = vec4(rgb, color.a);
+    fragColor = vec4(mix(uFogColor, color.rgb, clamp(vClear, 0.0, 1.0)), color.a);
 }
 )";
 
@@ -71,29 +77,29 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in float aSoft;
-uniform mat4 uView;
-uniform mat4 uProjection;
-uniform vec3 uFog;
-out vec4 vColor;
+uniform mat4 uModelToClip;
+uniform vec4 uFogPlane;
+// Colour and softness are the same at a quad's corners: taken from one, they are not
+// interpolated.
+flat out vec4 vColor;
 out vec2 vUv;
-out float vSoft;
+flat out float vSoft;
 out float vClear;
 void main() {
-    vec4 view = uView * vec4(aPosition, 1.0);
+    vec4 position = vec4(aPosition, 1.0);
     vColor = aColor;
     vUv = aUv;
     vSoft = aSoft;
-    vClear = (uFog.y - view.z) / (uFog.y - uFog.x);
-    gl_Position = uProjection * view;
+    vClear = dot(uFogPlane, position);
+    gl_Position = uModelToClip * position;
 }
 )";
 
 const char* kEffectFragment = R"(#version 330 core
-in vec4 vColor;
+flat in vec4 vColor;
 in vec2 vUv;
-in float vSoft;
+flat in float vSoft;
 in float vClear;
-uniform vec3 uFog;
 uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
@@ -103,21 +109,27 @@ void main() {
         float k = clamp(1.0 - dot(d, d), 0.0, 1.0);
         alpha *= k * k;
     }
-    vec3 rgb = vColor.rgb;
-    if (uFog.z > 0.5) {
-        float clear = clamp(vClear, 0.0, 1.0);
-        rgb = mix(uFogColor, rgb, clear);
-        alpha *= clear;
-    }
-    fragColor = vec4(rgb, alpha);
+    float clear = clamp(vClear, 0.0, 1.0);
+    fragColor = vec4(mix(uFogColor, vColor.rgb, clear), alpha * clear);
 }
 )";
 
-void SetCamera(GlProgram& program, const FramePlan& plan) {
-    program.Set("uView", plan.view);
-    program.Set("uProjection", plan.projection);
-    program.Set("uFog", glm::vec3(plan.fogStart, plan.fogEnd, plan.fog ? 1.0f : 0.0f));
-    program.Set("uFogColor", glm::vec3(plan.fogColor));
+// How clear of fog a point is, as a linear function of its view depth: 1 up to the fog's start,
+// 0 from its end on. Without fog everything is clear.
+glm::vec2 FogFactors(const FramePlan& plan) {
+    if (!plan.fog)
+        return {0.0f, 1.0f};
+    const float span = plan.fogEnd - plan.fogStart;
+    return {-1.0f / span, plan.fogEnd / span};
+}
+
+// Puts a model in view: one matrix to clip space, and the fog as a plane in the model's own
+// space (view depth is linear in the position), so a vertex costs one product and one dot.
+void Place(GlProgram& program, const FramePlan& plan, const glm::mat4& model) {
+    program.Set("uModelToClip", plan.projection * plan.view * model);
+    const glm::vec4 viewDepth = glm::row(plan.view * model, 2);
+    const glm::vec2 fog = FogFactors(plan);
+    program.Set("uFogPlane", viewDepth * fog.x + glm::vec4(0.0f, 0.0f, 0.0f, fog.y));
 }
 }  // namespace
 
@@ -139,7 +151,7 @@ int GlScenePass::Draw(const FramePlan& plan) {
         return 0;
     for (GlProgram* program : {&lit_, &litTextured_}) {
         program->Use();
-        SetCamera(*program, plan);
+        program->Set("uFogColor", glm::vec3(plan.fogColor));
         program->Set("uLightDirection", glm::normalize(plan.lightDirection));
         program->Set("uLightColor", glm::vec3(plan.lightColor));
         program->Set("uAmbient", glm::vec3(plan.ambientColor));
@@ -155,12 +167,12 @@ int GlScenePass::Draw(const FramePlan& plan) {
     // puts them clockwise on screen.
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    calls += DrawMeshes(plan.opaque);
+    calls += DrawMeshes(plan, plan.opaque);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    calls += DrawMeshes(plan.transparent);
+    calls += DrawMeshes(plan, plan.transparent);
 
     glDisable(GL_CULL_FACE);
     calls += DrawEffects(plan);
@@ -168,7 +180,7 @@ int GlScenePass::Draw(const FramePlan& plan) {
     return calls;
 }
 
-int GlScenePass::DrawMeshes(const std::vector<MeshDraw>& draws) {
+int GlScenePass::DrawMeshes(const FramePlan& plan, const std::vector<MeshDraw>& draws) {
     int calls = 0;
     const Material* bound = nullptr;
     GlProgram* program = nullptr;
@@ -189,7 +201,7 @@ int GlScenePass::DrawMeshes(const std::vector<MeshDraw>& draws) {
             if (bound->texture)
                 glBindTexture(GL_TEXTURE_2D, textures_.Get(bound->texture));
         }
-        program->Set("uModel", draw.model);
+        Place(*program, plan, draw.model);
         program->Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(draw.model))));
         glBindVertexArray(buffers.vertexArray);
         glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
@@ -203,7 +215,8 @@ int GlScenePass::DrawEffects(const FramePlan& plan) {
     if (plan.effects.empty())
         return 0;
     effects_.Use();
-    SetCamera(effects_, plan);
+    effects_.Set("uFogColor", glm::vec3(plan.fogColor));
+    Place(effects_, plan, glm::mat4(1.0f));
     effectStream_.Bind();
     glBufferData(GL_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(plan.effects.size() * sizeof(EffectVertex)),

@@ -23,7 +23,7 @@ public:
     int Draw(const FramePlan& plan);
 
 private:
-    int DrawMeshes(const std::vector<MeshDraw>& draws);
+    int DrawMeshes(const FramePlan& plan, const std::vector<MeshDraw>& draws);
     int DrawEffects(const FramePlan& plan);
 
     GlMeshCache& meshes_;

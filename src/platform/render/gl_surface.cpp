@@ -31,7 +31,7 @@ std::unique_ptr<GlSurface> GlSurface::Open(const GlSurfaceOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // we draw into our own target
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);  // as deep as our off-screen targets
 
     int width = options.width, height = options.height;
     SDL_Rect usable;

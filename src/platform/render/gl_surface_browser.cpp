@@ -8,8 +8,9 @@
 namespace engine {
 
 // Every surface of the page draws through the one WebGL 2 context of its canvas, made on the
-// first Open and kept for the page's life: the photo studio and the game share it, each in
-// frame targets of its own. The page sizes the canvas; the surface only reads it.
+// first Open and kept for the page's life: the photo studio and the game share it, the studio
+// drawing into a target of its own and the game into the canvas. The page sizes the canvas; the
+// surface only reads it.
 namespace {
 constexpr const char* kCanvas = "#canvas";
 EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
@@ -19,10 +20,10 @@ void MakeContext() {
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 2;
     attributes.minorVersion = 0;
-    // We draw into a target of our own and copy it over: the canvas needs neither depth nor
-    // multisampling (a copy into a multisampled canvas is an error in WebGL 2).
+    // The game draws straight into the canvas, with the depth and the single sample of our
+    // off-screen targets, so a screenshot drawn again into one looks the same.
     attributes.alpha = false;
-    attributes.depth = false;
+    attributes.depth = true;
     attributes.stencil = false;
     attributes.antialias = false;
     attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;

@@ -12,8 +12,10 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aClip;
 uniform mat4 uToClip;
 out vec2 vUv;
-out vec4 vColor;
-out vec4 vClip;
+// A quad's colour and clip rectangle are the same at its corners: taken from one corner, they
+// cost a fragment nothing to interpolate.
+flat out vec4 vColor;
+flat out vec4 vClip;
 out vec2 vTarget;
 void main() {
     vUv = aUv;
@@ -26,8 +28,8 @@ void main() {
 
 const char* kUiFragment = R"(#version 330 core
 in vec2 vUv;
-in vec4 vColor;
-in vec4 vClip;
+flat in vec4 vColor;
+flat in vec4 vClip;
 in vec2 vTarget;
 uniform sampler2D uTexture;
 out vec4 fragColor;

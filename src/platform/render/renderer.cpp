@@ -79,8 +79,8 @@ void Renderer::OnRender() {
         texturePlanner_.Plan(list_, camera, texturePlan_);
         calls += backend_->RenderToTexture(texturePlan_, camera->targetTexture);
     }
-    stats_.drawCalls =
-        calls + backend_->Render(plan_, worldUi_, screenUi_, surface_->drawableSize());
+    drawnSize_ = surface_->drawableSize();
+    stats_.drawCalls = calls + backend_->RenderToWindow(plan_, worldUi_, screenUi_, drawnSize_);
     stats_.prepareMilliseconds = prepared - start;
     stats_.submitMilliseconds = ThreadMilliseconds() - prepared;
     ++stats_.framesDrawn;
@@ -93,6 +93,9 @@ void Renderer::SaveScreenshot(const std::filesystem::path& file) const {
                                  ": nothing has been drawn (no window, or headless without "
                                  "--render)");
     }
+    // The window's buffers cannot be read back once presented, so the last frame is drawn again
+    // from what it planned, into a target that can.
+    backend_->Render(plan_, worldUi_, screenUi_, drawnSize_);
     glm::ivec2 size;
     std::vector<std::uint8_t> rgb = backend_->ReadPixels(size);
     std::error_code ignored;

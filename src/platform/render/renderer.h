@@ -47,7 +47,8 @@ public:
 
     void OnRender() override;
 
-    // Writes the last drawn frame as a PNG. Throws std::runtime_error naming the file when
+    // Writes the last drawn frame as a PNG (drawn again from that frame's plan: what changed in
+    // the scene since does not show). Throws std::runtime_error naming the file when
     // nothing has been drawn (no surface, or before the first frame) or it cannot be written.
     void SaveScreenshot(const std::filesystem::path& file) const;
 
@@ -72,6 +73,7 @@ private:
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<GlSurface> surface_;
     std::unique_ptr<GlBackend> backend_;
+    glm::ivec2 drawnSize_{0, 0};
     RenderStats stats_;
 };
 

@@ -1,7 +1,6 @@
 #include "platform/render/static_batcher.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "platform/object/transform.h"
@@ -19,16 +18,28 @@ bool ShadeAlike(const Material& a, const Material& b) {
     return a.texture == b.texture && a.unlit == b.unlit && a.emissive == b.emissive;
 }
 
-// Length of the diagonal of the renderer's bounds in the world.
-float WorldExtent(const MeshRenderer& r) {
-    const glm::mat4& model = r.transform().localToWorldMatrix();
-    glm::vec3 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
-    for (const glm::vec3& p : r.mesh->positions) {
-        glm::vec3 w(model * glm::vec4(p, 1.0f));
-        low = glm::min(low, w);
-        high = glm::max(high, w);
+// Puts a merged mesh's small triangles first and its big ones (ground, walls, floor slabs)
+// last: the depth test then turns away most of what the big faces hide before it is shaded,
+// which saves fill on software rasterisers. Ties keep their order.
+void SmallTrianglesFirst(Mesh& mesh) {
+    const std::vector<std::uint32_t>& indices = mesh.indices;
+    const size_t count = indices.size() / 3;
+    std::vector<std::pair<float, size_t>> bySize(count);
+    for (size_t t = 0; t < count; ++t) {
+        const glm::vec3& a = mesh.positions[indices[3 * t]];
+        const glm::vec3& b = mesh.positions[indices[3 * t + 1]];
+        const glm::vec3& c = mesh.positions[indices[3 * t + 2]];
+        bySize[t] = {glm::length(glm::cross(b - a, c - a)), t};
     }
-    return r.mesh->positions.empty() ? 0.0f : glm::length(high - low);
+    std::stable_sort(bySize.begin(), bySize.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::vector<std::uint32_t> sorted;
+    sorted.reserve(indices.size());
+    for (const auto& entry : bySize) {
+        const auto first = indices.begin() + static_cast<std::ptrdiff_t>(3 * entry.second);
+        sorted.insert(sorted.end(), first, first + 3);
+    }
+    mesh.indices = std::move(sorted);
 }
 }  // namespace
 
@@ -44,23 +55,13 @@ const std::vector<MeshDraw>& StaticBatcher::Batch(const std::vector<MeshRenderer
     }
     if (signature != signature_) {
         signature_ = std::move(signature);
-        Rebuild(std::move(statics));
+        Rebuild(statics);
     }
     return draws_;
 }
 
-void StaticBatcher::Rebuild(std::vector<MeshRenderer*> statics) {
+void StaticBatcher::Rebuild(const std::vector<MeshRenderer*>& statics) {
     draws_.clear();
-    // Small pieces first and the big ones (ground, walls) last: the depth test then skips most
-    // of the ground hidden behind them, which saves fill on software rasterisers.
-    std::vector<std::pair<float, MeshRenderer*>> bySize;
-    bySize.reserve(statics.size());
-    for (MeshRenderer* r : statics)
-        bySize.emplace_back(WorldExtent(*r), r);
-    std::stable_sort(bySize.begin(), bySize.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < statics.size(); ++i)
-        statics[i] = bySize[i].second;
     struct Group {
         std::shared_ptr<Material> material;
         std::shared_ptr<Mesh> mesh;
@@ -86,8 +87,10 @@ void StaticBatcher::Rebuild(std::vector<MeshRenderer*> statics) {
         }
         group->mesh->Append(*r->mesh, model, material.baseColor);
     }
-    for (Group& g : groups)
+    for (Group& g : groups) {
+        SmallTrianglesFirst(*g.mesh);
         draws_.push_back({g.mesh, g.material, glm::mat4(1.0f)});
+    }
 }
 
 }  // namespace engine

@@ -11,7 +11,8 @@ class MeshRenderer;
 
 // Merges static mesh renderers into as few draws as their materials allow: surfaces that shade
 // alike (same texture, lit or unlit, same emission) share one mesh with the base colours baked
-// into the vertex colours. See-through statics stay separate draws. The merge is rebuilt only
+// into the vertex colours, small triangles before big ones. See-through statics stay separate
+// draws. The merge is rebuilt only
 // when the set of statics, their meshes, materials or poses change.
 class StaticBatcher {
 public:
@@ -28,7 +29,7 @@ private:
         bool operator==(const Entry&) const = default;
     };
 
-    void Rebuild(std::vector<MeshRenderer*> statics);
+    void Rebuild(const std::vector<MeshRenderer*>& statics);
 
     std::vector<Entry> signature_;
     std::vector<MeshDraw> draws_;

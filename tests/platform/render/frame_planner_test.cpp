@@ -125,6 +125,49 @@ TEST_F(FramePlanTest, SeeThroughAndDifferentlyShadedStaticsKeepTheirOwnDraws) {
     EXPECT_FLOAT_EQ(plan.transparent[0].model[3].z, -40.0f);
 }
 
+TEST_F(FramePlanTest, MovingMeshesGoNearestFirstAndTheMergedSceneryLast) {
+    AddBox({0, 0, -20}, Hex(0xff0000), true);
+    for (float z : {-40.0f, -70.0f, -10.0f, -55.0f})
+        AddBox({2, 0, z}, Hex(0x00ff00), false);
+    FramePlan plan = Plan();
+    ASSERT_EQ(plan.opaque.size(), 5u);
+    // The camera stands at z -75 looking along +z: nearest is the box at z -70.
+    EXPECT_FLOAT_EQ(plan.opaque[0].model[3].z, -70.0f);
+    for (size_t i = 1; i < 4; ++i)
+        EXPECT_LT(plan.opaque[i - 1].viewDepth, plan.opaque[i].viewDepth);
+    EXPECT_EQ(plan.opaque.back().mesh->vertexCount(), 24u) << "the merged scenery comes last";
+}
+
+TEST_F(FramePlanTest, TheMergedSceneryDrawsItsSmallTrianglesBeforeItsBigOnes) {
+    // Scenery as content builds it: one mesh, the ground first and a tree on it.
+    GameObject& ground = CreateGameObject("Ground");
+    auto& r = ground.AddComponent<MeshRenderer>();
+    r.mesh = std::make_shared<Mesh>(MeshBuilder::Merge({
+        {MeshBuilder::Plane({200, 200}), glm::mat4(1.0f), Hex(0x80c080)},
+        {MeshBuilder::Cone(1.0f, 3.0f, 8), glm::mat4(1.0f), Hex(0x40a040)},
+    }));
+    r.material = MakeMaterial(colors::white);
+    r.isStatic = true;
+    for (int i = 0; i < 3; ++i)
+        AddBox({static_cast<float>(i), 0.5f, -60}, Hex(0xff0000), true);
+    FramePlan plan = Plan();
+    ASSERT_EQ(plan.opaque.size(), 1u);
+    const Mesh& scenery = *plan.opaque[0].mesh;
+    const size_t triangles = scenery.indices.size() / 3;
+    ASSERT_GT(triangles, 2u + 3u * 12u);
+    auto area = [&](size_t t) {
+        const glm::vec3& a = scenery.positions[scenery.indices[3 * t]];
+        const glm::vec3& b = scenery.positions[scenery.indices[3 * t + 1]];
+        const glm::vec3& c = scenery.positions[scenery.indices[3 * t + 2]];
+        return 0.5f * glm::length(glm::cross(b - a, c - a));
+    };
+    // The ground was listed first; its two halves now close the list.
+    EXPECT_FLOAT_EQ(area(triangles - 1), 200.0f * 200.0f / 2.0f);
+    EXPECT_FLOAT_EQ(area(triangles - 2), 200.0f * 200.0f / 2.0f);
+    for (size_t t = 1; t < triangles; ++t)
+        EXPECT_LE(area(t - 1), area(t));
+}
+
 TEST_F(FramePlanTest, WithoutAMainCameraNothingIsDrawn) {
     AddBox({0, 0, -60}, Hex(0xff0000), true);
     Camera::main()->SetEnabled(false);
