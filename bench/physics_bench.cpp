@@ -61,8 +61,9 @@ void SideBySide(benchmark::State& state, const Workload& workload, double target
         rawBlocks.push_back(timeBlock(raw));
     }
     auto median = [](std::vector<double> values) {
-        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-        return values[values.size() / 2];
+        const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+        std::nth_element(values.begin(), middle, values.end());
+        return *middle;
     };
     double oursStep = median(oursBlocks);
     double rawStep = median(rawBlocks);

@@ -60,7 +60,8 @@ std::vector<glm::vec3> Starts(const Workload& w) {
     std::vector<glm::vec3> starts{{-3, 0.5f, -68}, {0, 0.5f, -68}, {3, 0.5f, -68}};
     for (int i = 0; static_cast<int>(starts.size()) < w.racers; ++i) {
         const float column = static_cast<float>(i % kRowLength);
-        const float row = static_cast<float>(i / kRowLength);
+        const int rowIndex = i / kRowLength;
+        const float row = static_cast<float>(rowIndex);
         starts.emplace_back(-5.25f + kCrowdSpacing * column, 0.5f,
                             kCrowdStart + kCrowdSpacing * row);
     }

@@ -30,6 +30,7 @@ double TimeOneStart(const fs::path& dataDir, bool twoCores) {
     std::vector<std::string> args{SWIVEL_BINARY, "--headless", "--scene",    "MainScene",
                                   "--seconds",   "0.0167",     "--data-dir", folder};
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& arg : args)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -81,8 +82,9 @@ void BM_StartUpToFirstFrame(benchmark::State& state, bool twoCores) {
     fs::remove_all(dataDir);
     if (runs.empty())
         return;
-    std::nth_element(runs.begin(), runs.begin() + runs.size() / 2, runs.end());
-    state.counters["median_ms"] = runs[runs.size() / 2];
+    const auto middle = runs.begin() + static_cast<std::ptrdiff_t>(runs.size() / 2);
+    std::nth_element(runs.begin(), middle, runs.end());
+    state.counters["median_ms"] = *middle;
     state.counters["target_ms"] = twoCores ? kTargetTwoCoresMs : kTargetAllCoresMs;
 }
 BENCHMARK_CAPTURE(BM_StartUpToFirstFrame, all_cores, false)

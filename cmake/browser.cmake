@@ -38,6 +38,7 @@ target_include_directories(swivel_web PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_compile_definitions(swivel_web PRIVATE SWIVEL_ASSET_DIR="/assets")
 # The game reports bad content and failed GL set-ups with exceptions.
 target_compile_options(swivel_web PRIVATE -fexceptions -Wno-deprecated-experimental-coroutine)
+target_precompile_headers(swivel_web PRIVATE ${SWIVEL_COMMON_HEADERS})
 target_link_libraries(swivel_web PRIVATE swivel_web_deps -lidbfs.js -lopenal)
 set(SWIVEL_FONT_DIR /usr/share/fonts/truetype/dejavu)
 target_link_options(swivel_web PRIVATE

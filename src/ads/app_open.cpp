@@ -28,7 +28,7 @@ void AppOpen::LoadAd() {
 }
 
 void AppOpen::AdLoadCompleted(std::shared_ptr<engine::AppOpenAd> ad,
-                              std::optional<engine::AdError> error) {
+                              const std::optional<engine::AdError>& error) {
     if (error || !ad) {
         FallThrough("App Open Failed to Load");
         return;

@@ -27,7 +27,7 @@ public:
 
 private:
     void AdLoadCompleted(std::shared_ptr<engine::AppOpenAd> ad,
-                         std::optional<engine::AdError> error);
+                         const std::optional<engine::AdError>& error);
 
     std::optional<engine::AdEvent<engine::AppState>::Id> appStateHandler;
 };

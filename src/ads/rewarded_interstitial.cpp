@@ -14,7 +14,7 @@ void RewardedInterstitial::LoadAd() {
 }
 
 void RewardedInterstitial::adLoadCallback(std::shared_ptr<engine::RewardedInterstitialAd> ad,
-                                          std::optional<engine::AdError> error) {
+                                          const std::optional<engine::AdError>& error) {
     if (error || !ad) {
         FallThrough("RewardInterStitial Failed to Load");
         return;

@@ -17,7 +17,7 @@ public:
     void ShowAd(std::function<void()> reward);
 
     void adLoadCallback(std::shared_ptr<engine::RewardedInterstitialAd> ad,
-                        std::optional<engine::AdError> error);
+                        const std::optional<engine::AdError>& error);
 };
 
 }  // namespace game

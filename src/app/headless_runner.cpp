@@ -1,5 +1,6 @@
 #include "app/headless_runner.h"
 
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -76,7 +77,7 @@ int RunHeadless(const Options& options) {
     // A script may end before the asked-for length; play on to it.
     double seconds =
         effective.seconds.value_or(plan.script || effective.autopilot ? 0.0 : kDefaultSeconds);
-    auto target = static_cast<std::uint64_t>(seconds * 60.0 + 0.5);
+    auto target = static_cast<std::uint64_t>(std::llround(seconds * 60.0));
     while (world->time().frameCount < target && !StopRequested())
         StepHeadlessFrame(*world);
     // The world goes on the way out, flushing what it keeps.

@@ -96,6 +96,7 @@ AdsFile AdsFile::Load(const std::filesystem::path& file) {
 
     const Fields controllers = top.Object("controllers");
     std::vector<std::string_view> names;
+    names.reserve(kControllers.size());
     for (const ControllerEntry& controller : kControllers)
         names.push_back(controller.name);
     controllers.RejectUnknown(names);

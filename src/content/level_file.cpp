@@ -201,6 +201,7 @@ std::vector<LevelLayout> LoadLevels(const std::filesystem::path& folder) {
         throw ContentError(folder.string() + ": holds no level files (*.json)");
     std::sort(files.begin(), files.end());
     std::vector<LevelLayout> levels;
+    levels.reserve(files.size());
     for (const auto& file : files)
         levels.push_back(LoadLevel(file));
     return levels;

@@ -34,7 +34,10 @@ struct Grid {
     int columns() const { return static_cast<int>(xs.size()) - 1; }
     int rows() const { return static_cast<int>(zs.size()) - 1; }
     bool Inside(int i, int j) const { return i >= 0 && j >= 0 && i < columns() && j < rows(); }
-    bool IsPit(int i, int j) const { return pit[static_cast<size_t>(j * columns() + i)]; }
+    bool IsPit(int i, int j) const {
+        return pit[static_cast<size_t>(j) * static_cast<size_t>(columns()) +
+                   static_cast<size_t>(i)];
+    }
 };
 
 void SortUnique(std::vector<float>& v) {

@@ -43,8 +43,8 @@ engine::SpriteRef PaintTrack() {
     p.Triangle(farRight, nearRight, nearLeft, floor);
     p.Triangle(farLeft, farRight, nearRight, floor);
     p.Triangle(farLeft, nearRight, nearLeft, floor);
-    for (float side : {0.0f, 1.0f}) {
-        p.Line({side ? far.y : far.x, kHorizon}, {side ? near.y : near.x, kHeight + 10}, 12,
+    for (bool right : {false, true}) {
+        p.Line({right ? far.y : far.x, kHorizon}, {right ? near.y : near.x, kHeight + 10}, 12,
                Hex(0xff7a1a));
     }
     // The centre line's dashes grow as they come nearer.

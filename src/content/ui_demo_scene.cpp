@@ -35,7 +35,7 @@ public:
     void OnToggle(bool on) { Show(std::string("Toggle ") + (on ? "on" : "off")); }
     void OnNameDone(const std::string& name) { Show(name.empty() ? "No name" : "Hello, " + name); }
     void OnSlider(float value) {
-        char line[32];
+        char line[64];  // room for any float, so nothing is cut
         std::snprintf(line, sizeof line, "Slider %.2f", value);
         Show(line);
     }
@@ -56,7 +56,7 @@ RectTransform& AtTop(Component& element, float y) {
 }
 
 std::string RowName(int row) {
-    char name[8];
+    char name[16];  // room for any int
     std::snprintf(name, sizeof name, "Row%02d", row);
     return name;
 }

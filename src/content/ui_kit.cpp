@@ -1,6 +1,7 @@
 #include "content/ui_kit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -26,7 +27,7 @@ using glm::vec2;
 
 unsigned Packed(Color c) {
     auto byte = [](float v) {
-        return static_cast<unsigned>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+        return static_cast<unsigned>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
     };
     return (byte(c.r) << 24) | (byte(c.g) << 16) | (byte(c.b) << 8) | byte(c.a);
 }

@@ -208,6 +208,7 @@ void GameManager::GenerateRandomNames() {
     for (int n = 0; n < static_cast<int>(player->botNames.size()); ++n)
         order.push_back(n);
     std::vector<std::pair<Guid, int>> keyed;
+    keyed.reserve(order.size());
     for (int index : order)
         keyed.emplace_back(Random::NewGuid(), index);
     std::sort(keyed.begin(), keyed.end());

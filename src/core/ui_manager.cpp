@@ -43,7 +43,7 @@ void UIManager::SetAdHandlers(bool on) {
     }
 }
 
-void UIManager::Show(Ref<GameObject> panel) {
+void UIManager::Show(const Ref<GameObject>& panel) {
     if (currPanel)
         currPanel->SetActive(false);
     currPanel = panel;

@@ -29,7 +29,7 @@ public:
     void Awake() override;
     void Start() override;
 
-    void Show(Ref<GameObject> panel);
+    void Show(const Ref<GameObject>& panel);
     void ShowUI(bool show) override;
     void ShowMainMenu() override;
     void ShowGameUI();

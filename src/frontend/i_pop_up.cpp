@@ -13,10 +13,11 @@ constexpr float kCloseSeconds = 0.2f;
 void IPopUp::ShrinkThen(std::function<void(GameObject&)> done) {
     SoundMN::Click();
     Ref<GameObject> popUp = gameObject();
-    Tweens::Scale(transform(), kClosedScale, kCloseSeconds).OnComplete([popUp, done] {
-        if (popUp)
-            done(*popUp);
-    });
+    Tweens::Scale(transform(), kClosedScale, kCloseSeconds)
+        .OnComplete([popUp, done = std::move(done)] {
+            if (popUp)
+                done(*popUp);
+        });
 }
 
 void IPopUp::Close() {

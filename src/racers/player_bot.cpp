@@ -84,9 +84,7 @@ Routine PlayerBOT::IEStartMove() {
     if (std::optional<RaycastHit> hit = Probe()) {
         firstOb = hit->gameObject;
         float bx = transform().position().x;
-        if (std::abs(bx) < 1) {
-            deltaAngle = kSweepStep;
-        } else if (bx < -4.5f) {
+        if (std::abs(bx) < 1 || bx < -4.5f) {
             deltaAngle = kSweepStep;
         } else if (bx > 4.5f) {
             deltaAngle = -kSweepStep;

@@ -48,7 +48,8 @@ SimParse ParseSimOptions(const std::vector<std::string>& args) {
     SimOptions options;
     options.styles = {*StyleNamed("casual")};
     auto fail = [](std::string message) { return SimParse{std::nullopt, std::move(message)}; };
-    for (size_t i = 0; i < args.size(); ++i) {
+    // Every option takes the word after it.
+    for (size_t i = 0; i < args.size(); i += 2) {
         const std::string& flag = args[i];
         std::string text;
         const bool hasValue = i + 1 < args.size();
@@ -86,7 +87,6 @@ SimParse ParseSimOptions(const std::vector<std::string>& args) {
         } else {
             return fail("unknown option " + flag);
         }
-        ++i;
     }
     return {options, ""};
 }

@@ -1,6 +1,7 @@
 #include "tools/win_rate_chart.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -71,7 +72,7 @@ void WriteWinRateChart(const std::vector<LevelSummary>& summaries,
             auto found = rates.find({styles[s], levels[l]});
             if (found == rates.end())
                 continue;
-            int top = bottom - static_cast<int>(plotHeight * found->second + 0.5);
+            int top = bottom - static_cast<int>(std::lround(plotHeight * found->second));
             int x0 = left + static_cast<int>(s) * bar;
             canvas.Fill(x0, top, x0 + bar - 1, bottom, ColourOf(styles[s]));
         }

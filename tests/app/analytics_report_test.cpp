@@ -28,7 +28,7 @@ protected:
     std::filesystem::path StoreFile() const {
         return folder.path() / engine::AnalyticsSdk::kFileName;
     }
-    int Run(std::vector<std::string> args) {
+    int Run(const std::vector<std::string>& args) {
         out.str("");
         err.str("");
         return app::RunAnalyticsReport(args, out, err);

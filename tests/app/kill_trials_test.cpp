@@ -255,6 +255,7 @@ TEST_P(KillTrials, EveryKillLeavesASaveThatOpensCleanlyAndARestartFinishesTheJob
     std::vector<Trial> trials(kKills);
     std::atomic<int> next{0};
     std::vector<std::thread> workers;
+    workers.reserve(kSideBySide);
     for (int w = 0; w < kSideBySide; ++w) {
         workers.emplace_back([&] {
             for (int i = next++; i < kKills; i = next++)

@@ -18,6 +18,7 @@ using testing_support::CatalogueTest;
 template <class Entry>
 std::vector<bool> Locks(const std::vector<Entry>& list) {
     std::vector<bool> locks;
+    locks.reserve(list.size());
     for (const Entry& e : list)
         locks.push_back(e.isLock);
     return locks;
@@ -25,6 +26,7 @@ std::vector<bool> Locks(const std::vector<Entry>& list) {
 template <class Entry>
 std::vector<bool> CurrentFlags(const std::vector<Entry>& list) {
     std::vector<bool> flags;
+    flags.reserve(list.size());
     for (const Entry& e : list)
         flags.push_back(e.isCurrent);
     return flags;

@@ -11,7 +11,7 @@ using namespace engine;
 
 class SettingTest : public testing_support::GameHarness {
 protected:
-    void Open(std::map<std::string, int> stored) {
+    void Open(const std::map<std::string, int>& stored) {
         StartMainScene(stored);
         Frames(1);
         Tap("SettingsButton");

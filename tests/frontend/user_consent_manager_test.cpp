@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,8 +23,8 @@ using testing_support::kFrameSeconds;
 
 enum class Answer { None, Yes, No };
 
-constexpr std::uint64_t FramesIn(double seconds) {
-    return static_cast<std::uint64_t>(seconds * 60.0 + 0.5);
+std::uint64_t FramesIn(double seconds) {
+    return static_cast<std::uint64_t>(std::llround(seconds * 60.0));
 }
 
 class ConsentTest : public testing_support::GameHarness {
@@ -258,7 +259,7 @@ TEST_F(ConsentTest, OutsideTheEditorTheLogIsSwitchedOffForTheWholeRun) {
 class ConsentElsewhere : public ConsentTest {
 protected:
     ConsentElsewhere() {
-        world->scenes().Register("Elsewhere", 5, [this] {
+        world->scenes().Register("Elsewhere", 5, [] {
             auto& consent =
                 engine::CreateGameObject("UserConsentManager").AddComponent<UserConsentManager>();
             for (auto [field, name] : {std::pair{&UserConsentManager::TermsPanel, "TermsPanel"},

@@ -18,6 +18,7 @@ inline engine::Json GameSide(engine::Json event) {
 
 inline std::vector<engine::Json> GameSide(const std::vector<engine::Json>& events) {
     std::vector<engine::Json> lines;
+    lines.reserve(events.size());
     for (const auto& e : events)
         lines.push_back(GameSide(e));
     return lines;

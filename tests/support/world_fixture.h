@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,7 +38,7 @@ protected:
             }
         }
     }
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
+    void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0))); }
     std::uint64_t Frame() const { return world->time().frameCount; }
     // The frame of the first trace line with this event name and these fields.
     std::optional<std::uint64_t> FrameOf(const std::string& event,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "content/scenes.h"
@@ -63,7 +64,7 @@ TEST_F(ShopWindow, ThePreviewTurnsInsideThePanelWhileTheTilesStayPut) {
             glm::vec3 c = after.At(static_cast<int>(preview->x) + x,
                                    after.height - 1 - (static_cast<int>(preview->y) + y));
             for (int k = 0; k < 3; ++k)
-                only.rgb.push_back(static_cast<unsigned char>(c[k] * 255.0f + 0.5f));
+                only.rgb.push_back(static_cast<unsigned char>(std::lround(c[k] * 255.0f)));
         }
     }
     EXPECT_GT(only.DistinctColours(), 500u);

@@ -85,7 +85,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::span<const std::
     return nullptr;
 }
 
-MixerAudioBackend::MixerAudioBackend(std::string driver, OutputFormat format)
+MixerAudioBackend::MixerAudioBackend(const std::string& driver, OutputFormat format)
     : name_("sdl_mixer:" + driver), format_(format) {
     mixerOpen = true;
 }

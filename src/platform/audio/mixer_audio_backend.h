@@ -64,7 +64,7 @@ private:
         std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk{nullptr, nullptr};
     };
 
-    MixerAudioBackend(std::string driver, OutputFormat format);
+    MixerAudioBackend(const std::string& driver, OutputFormat format);
     // Null for an empty clip.
     Mix_Chunk* ChunkFor(const AudioClip& clip);
     bool Owns(int channel, SourceId source) const;

@@ -15,9 +15,11 @@ struct PackedVertex {
 };
 
 void Attribute(GLuint index, GLint components, size_t offset) {
+    // GL takes the offset into the bound buffer as a pointer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    const void* start = reinterpret_cast<const void*>(offset);
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, sizeof(PackedVertex),
-                          reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, sizeof(PackedVertex), start);
 }
 }  // namespace
 

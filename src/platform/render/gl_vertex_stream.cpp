@@ -14,10 +14,13 @@ GlVertexStream::~GlVertexStream() {
 
 void GlVertexStream::Attribute(GLuint index, GLint components, std::size_t stride,
                                std::size_t offset) {
+    // GL takes the offset into the bound buffer as a pointer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    const void* start = reinterpret_cast<const void*>(offset);
     Bind();
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(offset));
+                          start);
     Unbind();
 }
 

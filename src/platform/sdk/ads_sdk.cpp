@@ -235,7 +235,8 @@ void AdsSdk::ApplicationPaused(bool paused) {
 
 // ---- loads ----
 
-void AdsSdk::Load(std::shared_ptr<Ad> ad, const AdRequest& request, LoadCompletion completion) {
+void AdsSdk::Load(const std::shared_ptr<Ad>& ad, const AdRequest& request,
+                  LoadCompletion completion) {
     RequireGameThread("Load");
     if (ad->state_ != Ad::State::New && ad->state_ != Ad::State::FailedToLoad) {
         throw std::logic_error("AdsSdk: the " + std::string(ToString(ad->format())) +
@@ -297,7 +298,7 @@ bool AdsSdk::IsLoaded(const FullScreenAd& ad) const {
     return loaded;
 }
 
-void AdsSdk::Show(std::shared_ptr<FullScreenAd> ad) {
+void AdsSdk::Show(const std::shared_ptr<FullScreenAd>& ad) {
     RequireGameThread("Show");
     TraceCall("show", ad.get());
     switch (ad->state_) {

@@ -133,8 +133,8 @@ private:
     using LoadCompletion = std::function<void(std::optional<AdError>)>;
 
     // For the ad classes.
-    void Load(std::shared_ptr<Ad> ad, const AdRequest& request, LoadCompletion completion);
-    void Show(std::shared_ptr<FullScreenAd> ad);
+    void Load(const std::shared_ptr<Ad>& ad, const AdRequest& request, LoadCompletion completion);
+    void Show(const std::shared_ptr<FullScreenAd>& ad);
     bool IsLoaded(const FullScreenAd& ad) const;
     void Destroy(Ad& ad);
 

@@ -17,7 +17,7 @@ void AdsWorker::Schedule(std::uint64_t id, std::chrono::duration<double> delay) 
     jobs_.emplace(Clock::now() + std::chrono::duration_cast<Clock::duration>(delay), id);
     // Started on first use: a run that never touches ads never pays for the thread.
     if (!thread_.joinable())
-        thread_ = std::jthread([this](std::stop_token stop) { Run(stop); });
+        thread_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
     wake_.notify_all();
 }
 
@@ -27,7 +27,7 @@ void AdsWorker::Settle() {
     posted_.wait(lock, [&] { return jobs_.empty() || jobs_.begin()->first > now; });
 }
 
-void AdsWorker::Run(std::stop_token stop) {
+void AdsWorker::Run(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     while (!stop.stop_requested()) {
         if (jobs_.empty()) {

@@ -37,7 +37,7 @@ private:
     const RunJob run_;
     std::multimap<Clock::time_point, std::uint64_t> jobs_;
 #ifndef __EMSCRIPTEN__
-    void Run(std::stop_token stop);
+    void Run(const std::stop_token& stop);
 
     std::mutex mutex_;
     std::condition_variable_any wake_;

@@ -16,7 +16,7 @@ DelayedTask::DelayedTask() = default;
 DelayedTask::DelayedTask(std::chrono::duration<double> delay, std::function<void()> task)
     : pending_(std::make_unique<Pending>()) {
     pending_->due = Clock::now() + std::chrono::duration_cast<Clock::duration>(delay);
-    pending_->thread = std::jthread([delay, task = std::move(task)](std::stop_token stop) {
+    pending_->thread = std::jthread([delay, task = std::move(task)](const std::stop_token& stop) {
         std::mutex mutex;
         std::condition_variable_any cancelled;
         std::unique_lock lock(mutex);

@@ -71,7 +71,8 @@ TEST(AudioClip, CopiesShareTheirSamplesAndMovingLeavesTheSourceWhole) {
     EXPECT_EQ(copy.SharedSamples(), a.SharedSamples());
     EXPECT_NE(same.SharedSamples(), a.SharedSamples());
 
-    AudioClip moved = std::move(a);
+    // A clip has no move constructor: moving copies, so the source stays whole.
+    AudioClip moved = std::move(a);  // NOLINT(performance-move-const-arg)
     EXPECT_EQ(moved.frameCount(), 2u);
     EXPECT_EQ(a.frameCount(), 2u);  // NOLINT(bugprone-use-after-move): that is the point
     EXPECT_FLOAT_EQ(a.Sample(1, 0), 0.25f);

@@ -91,7 +91,7 @@ TEST(FontSet, AMissingOrBrokenDejaVuFileIsAnErrorNamingIt) {
     const std::string notAFont = testing::TempDir() + "not-a-font.ttf";
     std::ofstream(notAFont) << "plain words, no tables";
     const std::string empty = testing::TempDir() + "empty.ttf";
-    std::ofstream{empty};
+    std::ofstream(empty).close();
     for (const std::string& path : {std::string("/nonexistent/DejaVuSans.ttf"), notAFont, empty}) {
         FontSet fonts({path, path, {}});
         try {

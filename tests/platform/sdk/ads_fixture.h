@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -45,7 +46,7 @@ protected:
             world->Frame(kFrameSeconds);
         }
     }
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
+    void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0))); }
 
     // Frames until `done` holds, giving the network's thread real time between frames; false
     // when it never did within the bound. For the tests of real-time delays.

@@ -18,6 +18,7 @@ using engine::DependencyStatus;
 
 std::vector<std::string> Names(const std::vector<AnalyticsEvent>& events) {
     std::vector<std::string> names;
+    names.reserve(events.size());
     for (const auto& event : events)
         names.push_back(event.name);
     return names;

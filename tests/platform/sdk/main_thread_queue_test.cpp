@@ -33,6 +33,7 @@ TEST_F(MainThreadQueueTest, PostsFromManyThreadsRunInTheirOrderOnTheGameThreadOn
     MainThreadQueue::Poster poster = Queue().poster();
     std::atomic<bool> go{false};
     std::vector<std::thread> posters;
+    posters.reserve(kThreads);
     for (int t = 0; t < kThreads; ++t) {
         posters.emplace_back([&, t] {
             while (!go)
