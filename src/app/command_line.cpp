@@ -5,8 +5,8 @@
 #include "app/analytics_report.h"
 #include "app/parse_number.h"
 #include "app/run_limits.h"
-#include "tools/play_style.h"
-#include "tools/sim_options.h"
+#include "app/tools/play_style.h"
+#include "app/tools/sim_options.h"
 
 namespace app {
 

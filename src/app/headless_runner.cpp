@@ -10,10 +10,10 @@
 #include "app/run_report.h"
 #include "app/script_runner.h"
 #include "app/stop_signals.h"
+#include "app/tools/autopilot_run.h"
 #include "app/window_runner.h"
 #include "app/world_setup.h"
 #include "platform/render/renderer.h"
-#include "tools/autopilot_run.h"
 
 namespace app {
 

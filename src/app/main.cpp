@@ -9,8 +9,8 @@
 #include "app/command_line.h"
 #include "app/content_sheet_command.h"
 #include "app/headless_runner.h"
+#include "app/tools/sim_command.h"
 #include "app/window_runner.h"
-#include "tools/sim_command.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -9,12 +9,12 @@
 #include "app/run_plan.h"
 #include "app/script_runner.h"
 #include "app/stop_signals.h"
+#include "app/tools/autopilot_run.h"
 #include "app/world_setup.h"
 #include "platform/render/gl_surface.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/world.h"
 #include "platform/window/window_events.h"
-#include "tools/autopilot_run.h"
 
 namespace app {
 

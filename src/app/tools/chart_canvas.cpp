@@ -1,0 +1,106 @@
+#include "app/tools/chart_canvas.h"
+
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/render/font_face.h"
+#include "platform/render/font_set.h"
+#include "platform/system/utf8.h"
+
+namespace tools {
+
+namespace {
+std::u32string Decode(const std::string& text) {
+    std::u32string out;
+    for (const engine::utf8::DecodedChar& c : engine::utf8::Decode(text))
+        out.push_back(c.codepoint);
+    return out;
+}
+}  // namespace
+
+ChartCanvas::ChartCanvas(int width, int height, Rgb background)
+    : width_(width),
+      height_(height),
+      rgb_(static_cast<size_t>(width) * static_cast<size_t>(height) * 3),
+      fonts_(std::make_unique<engine::FontSet>(engine::FontSet::SystemFiles())) {
+    Fill(0, 0, width, height, background);
+}
+
+ChartCanvas::~ChartCanvas() = default;
+
+void ChartCanvas::Fill(int x0, int y0, int x1, int y1, Rgb colour) {
+    x0 = std::clamp(x0, 0, width_);
+    x1 = std::clamp(x1, 0, width_);
+    y0 = std::clamp(y0, 0, height_);
+    y1 = std::clamp(y1, 0, height_);
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            std::uint8_t* p = &rgb_[(static_cast<size_t>(y) * width_ + x) * 3];
+            p[0] = colour.r;
+            p[1] = colour.g;
+            p[2] = colour.b;
+        }
+    }
+}
+
+void ChartCanvas::Blend(int x, int y, Rgb colour, std::uint8_t alpha) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || alpha == 0)
+        return;
+    std::uint8_t* p = &rgb_[(static_cast<size_t>(y) * width_ + x) * 3];
+    const std::uint8_t c[3] = {colour.r, colour.g, colour.b};
+    for (int i = 0; i < 3; ++i)
+        p[i] = static_cast<std::uint8_t>((c[i] * alpha + p[i] * (255 - alpha)) / 255);
+}
+
+engine::FontFace& ChartCanvas::Face(int size, bool bold) {
+    for (SizedFace& sized : faces_) {
+        if (sized.size == size && sized.bold == bold)
+            return *sized.face;
+    }
+    faces_.push_back({size, bold, std::make_unique<engine::FontFace>(*fonts_, bold, size)});
+    return *faces_.back().face;
+}
+
+int ChartCanvas::TextWidth(const std::string& text, int size, bool bold) {
+    engine::FontFace& face = Face(size, bold);
+    std::u32string chars = Decode(text);
+    float width = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        width += face.Advance(chars[i]);
+        if (i + 1 < chars.size())
+            width += face.Kerning(chars[i], chars[i + 1]);
+    }
+    return static_cast<int>(width);
+}
+
+void ChartCanvas::Text(const std::string& text, int x, int y, int size, Rgb colour, Align align,
+                       bool bold) {
+    engine::FontFace& face = Face(size, bold);
+    int width = TextWidth(text, size, bold);
+    float pen = static_cast<float>(align == Align::Left     ? x
+                                   : align == Align::Centre ? x - width / 2
+                                                            : x - width);
+    std::u32string chars = Decode(text);
+    for (size_t i = 0; i < chars.size(); ++i) {
+        engine::GlyphBitmap glyph = face.Render(chars[i]);
+        int left = static_cast<int>(pen) + glyph.left;
+        for (int row = 0; row < glyph.height; ++row) {
+            for (int col = 0; col < glyph.width; ++col) {
+                Blend(left + col, y - glyph.top + row, colour,
+                      glyph.alpha[static_cast<size_t>(row) * glyph.width + col]);
+            }
+        }
+        pen += face.Advance(chars[i]);
+        if (i + 1 < chars.size())
+            pen += face.Kerning(chars[i], chars[i + 1]);
+    }
+}
+
+void ChartCanvas::SavePng(const std::filesystem::path& file) const {
+    if (!stbi_write_png(file.string().c_str(), width_, height_, 3, rgb_.data(), width_ * 3))
+        throw std::runtime_error("cannot write the chart " + file.string());
+}
+
+}  // namespace tools

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/tools/play_style.h"
+
+namespace tools {
+
+// How one headless race of the autopilot ended.
+struct RaceResult {
+    enum class Outcome { PlayerWon, BotWon, Fell, NoEnd };
+    Outcome outcome = Outcome::NoEnd;
+    // From the level's start (the main scene loading, before the bots take their places and the
+    // player taps TAP TO PLAY) to the moment the race was decided.
+    double seconds = 0;
+    int launches = 0;
+};
+
+struct RaceSetup {
+    int level = 1;
+    PlayStyle style;
+    std::uint64_t seed = 1;
+    // A race not decided this long after the level's start counts as never ending.
+    double limitSeconds = 60;
+};
+
+// Plays one level headless from a fresh in-memory store set to that level, with the autopilot
+// for the player, until the race is decided or the time limit passes.
+RaceResult PlayRace(const RaceSetup& setup);
+
+}  // namespace tools

@@ -1,0 +1,90 @@
+#include "app/tools/sim_report.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+
+namespace tools {
+
+namespace {
+using Outcome = RaceResult::Outcome;
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+std::string Seconds(const std::optional<double>& seconds) {
+    if (!seconds)
+        return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", *seconds);
+    return text;
+}
+}  // namespace
+
+std::vector<LevelSummary> Summarise(const std::vector<RaceRecord>& records,
+                                    const std::vector<PlayStyle>& styles) {
+    std::map<std::pair<int, int>, std::vector<const RaceRecord*>> groups;
+    for (const RaceRecord& record : records)
+        groups[{record.job.style, record.job.level}].push_back(&record);
+    std::vector<LevelSummary> summaries;
+    for (const auto& [key, races] : groups) {
+        LevelSummary s;
+        s.style = styles.at(static_cast<size_t>(key.first)).name;
+        s.level = key.second;
+        s.runs = static_cast<int>(races.size());
+        std::vector<double> seconds, launches;
+        for (const RaceRecord* race : races) {
+            const RaceResult& r = race->result;
+            s.playerWins += r.outcome == Outcome::PlayerWon;
+            s.botWins += r.outcome == Outcome::BotWon;
+            s.falls += r.outcome == Outcome::Fell;
+            s.noEnd += r.outcome == Outcome::NoEnd;
+            if (r.outcome != Outcome::NoEnd)
+                seconds.push_back(r.seconds);
+            launches.push_back(r.launches);
+            s.cpuSeconds += race->cpuSeconds;
+        }
+        if (!seconds.empty())
+            s.medianSeconds = Median(seconds);
+        s.medianLaunches = Median(launches);
+        summaries.push_back(s);
+    }
+    return summaries;
+}
+
+void PrintTable(const std::vector<LevelSummary>& summaries, std::ostream& out) {
+    char line[160];
+    std::snprintf(line, sizeof line, "%-8s %5s %5s %13s %8s %6s %7s %9s %9s\n", "style", "level",
+                  "runs", "player wins", "bot wins", "falls", "no end", "median s", "launches");
+    out << line;
+    for (const LevelSummary& s : summaries) {
+        char wins[32];
+        std::snprintf(wins, sizeof wins, "%d (%.0f%%)", s.playerWins, s.winRate() * 100);
+        std::snprintf(line, sizeof line, "%-8s %5d %5d %13s %8d %6d %7d %9s %9.1f\n",
+                      s.style.c_str(), s.level, s.runs, wins, s.botWins, s.falls, s.noEnd,
+                      Seconds(s.medianSeconds).c_str(), s.medianLaunches);
+        out << line;
+    }
+}
+
+void WriteCsv(const std::vector<LevelSummary>& summaries, const std::filesystem::path& file) {
+    std::ofstream out(file);
+    if (!out)
+        throw std::runtime_error("cannot write " + file.string());
+    out << "style,level,runs,player_wins,bot_wins,falls,no_end,win_rate,median_seconds,"
+           "median_launches\n";
+    for (const LevelSummary& s : summaries) {
+        out << s.style << ',' << s.level << ',' << s.runs << ',' << s.playerWins << ',' << s.botWins
+            << ',' << s.falls << ',' << s.noEnd << ',' << s.winRate() << ','
+            << (s.medianSeconds ? Seconds(s.medianSeconds) : "") << ',' << s.medianLaunches << '\n';
+    }
+    if (!out)
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+}  // namespace tools

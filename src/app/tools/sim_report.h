@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/tools/race_workers.h"
+
+namespace tools {
+
+// The races of one style on one level, summed up.
+struct LevelSummary {
+    std::string style;
+    int level = 0;
+    int runs = 0;
+    int playerWins = 0;
+    int botWins = 0;
+    int falls = 0;
+    int noEnd = 0;
+    // Over the races that ended; none when no race did.
+    std::optional<double> medianSeconds;
+    double medianLaunches = 0;
+    double cpuSeconds = 0;
+
+    double winRate() const { return runs > 0 ? static_cast<double>(playerWins) / runs : 0.0; }
+};
+
+// One summary per style and level, styles in the order played, levels rising.
+std::vector<LevelSummary> Summarise(const std::vector<RaceRecord>& records,
+                                    const std::vector<PlayStyle>& styles);
+
+void PrintTable(const std::vector<LevelSummary>& summaries, std::ostream& out);
+// Throws std::runtime_error naming the file when it cannot be written.
+void WriteCsv(const std::vector<LevelSummary>& summaries, const std::filesystem::path& file);
+
+}  // namespace tools

@@ -1,0 +1,87 @@
+#include "app/tools/win_rate_chart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "app/tools/chart_canvas.h"
+
+namespace tools {
+
+namespace {
+constexpr int kWidth = 1200;
+constexpr int kHeight = 560;
+constexpr int kLeft = 80, kRight = 30, kTop = 90, kBottom = 70;
+constexpr Rgb kBackground{255, 255, 255};
+constexpr Rgb kInk{40, 40, 48};
+constexpr Rgb kGrid{225, 228, 235};
+
+Rgb ColourOf(const std::string& style) {
+    static const std::map<std::string, Rgb> colours{
+        {"careful", {46, 160, 67}}, {"casual", {33, 118, 220}}, {"slow", {240, 140, 0}}};
+    auto found = colours.find(style);
+    return found == colours.end() ? Rgb{120, 120, 130} : found->second;
+}
+}  // namespace
+
+void WriteWinRateChart(const std::vector<LevelSummary>& summaries,
+                       const std::filesystem::path& file) {
+    std::vector<std::string> styles;
+    std::set<int> levelSet;
+    std::map<std::pair<std::string, int>, double> rates;
+    for (const LevelSummary& s : summaries) {
+        if (std::find(styles.begin(), styles.end(), s.style) == styles.end())
+            styles.push_back(s.style);
+        levelSet.insert(s.level);
+        rates[{s.style, s.level}] = s.winRate();
+    }
+    const std::vector<int> levels(levelSet.begin(), levelSet.end());
+
+    ChartCanvas canvas(kWidth, kHeight, kBackground);
+    canvas.Text("Player win rate per level", kLeft, 42, 26, kInk, ChartCanvas::Align::Left, true);
+    const int plotWidth = kWidth - kLeft - kRight;
+    const int plotHeight = kHeight - kTop - kBottom;
+    const int bottom = kTop + plotHeight;
+    for (int percent = 0; percent <= 100; percent += 20) {
+        int y = bottom - plotHeight * percent / 100;
+        canvas.Fill(kLeft, y, kLeft + plotWidth, y + 1, kGrid);
+        canvas.Text(std::to_string(percent) + "%", kLeft - 10, y + 6, 16, kInk,
+                    ChartCanvas::Align::Right);
+    }
+    // The legend, right-aligned above the plot.
+    int x = kLeft + plotWidth;
+    for (auto style = styles.rbegin(); style != styles.rend(); ++style) {
+        int width = canvas.TextWidth(*style, 18);
+        x -= width;
+        canvas.Text(*style, x, 42, 18, kInk, ChartCanvas::Align::Left);
+        x -= 26;
+        canvas.Fill(x, 28, x + 18, 46, ColourOf(*style));
+        x -= 24;
+    }
+    if (levels.empty() || styles.empty()) {
+        canvas.SavePng(file);
+        return;
+    }
+    const int group = plotWidth / static_cast<int>(levels.size());
+    const int gap = std::max(4, group / 6);
+    const int bar = std::max(1, (group - gap) / static_cast<int>(styles.size()));
+    for (size_t l = 0; l < levels.size(); ++l) {
+        int left = kLeft + static_cast<int>(l) * group + gap / 2;
+        for (size_t s = 0; s < styles.size(); ++s) {
+            auto found = rates.find({styles[s], levels[l]});
+            if (found == rates.end())
+                continue;
+            int top = bottom - static_cast<int>(std::lround(plotHeight * found->second));
+            int x0 = left + static_cast<int>(s) * bar;
+            canvas.Fill(x0, top, x0 + bar - 1, bottom, ColourOf(styles[s]));
+        }
+        canvas.Text(std::to_string(levels[l]), left + (group - gap) / 2, bottom + 26, 16, kInk,
+                    ChartCanvas::Align::Centre);
+    }
+    canvas.Fill(kLeft, bottom, kLeft + plotWidth, bottom + 2, kInk);
+    canvas.Text("level", kLeft + plotWidth / 2, bottom + 56, 16, kInk, ChartCanvas::Align::Centre);
+    canvas.SavePng(file);
+}
+
+}  // namespace tools

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/tools/sim_report.h"
+
+namespace {
+using Outcome = tools::RaceResult::Outcome;
+
+tools::RaceRecord Race(int style, int level, Outcome outcome, double seconds, int launches) {
+    tools::RaceRecord record;
+    record.job = {style, level, 0, 1};
+    record.result = {outcome, seconds, launches};
+    record.cpuSeconds = 0.01;
+    return record;
+}
+
+const std::vector<tools::PlayStyle> kStyles = {*tools::StyleNamed("careful"),
+                                               *tools::StyleNamed("casual")};
+
+// One row per style and level: the outcomes counted, the median over the races that ended (a
+// race that never ended has no time), the median launches over all of them.
+TEST(SimReportTest, SumsUpEachStyleAndLevel) {
+    std::vector<tools::RaceRecord> races = {
+        Race(1, 2, Outcome::PlayerWon, 9, 5),  Race(0, 3, Outcome::BotWon, 14, 7),
+        Race(0, 3, Outcome::PlayerWon, 10, 6), Race(0, 3, Outcome::Fell, 5, 2),
+        Race(0, 3, Outcome::NoEnd, 60, 9),     Race(0, 2, Outcome::PlayerWon, 8, 4)};
+    auto summaries = tools::Summarise(races, kStyles);
+    ASSERT_EQ(summaries.size(), 3u);
+    EXPECT_EQ(summaries[0].style, "careful");
+    EXPECT_EQ(summaries[0].level, 2);
+    EXPECT_EQ(summaries[2].style, "casual");
+    const tools::LevelSummary& three = summaries[1];
+    EXPECT_EQ(three.level, 3);
+    EXPECT_EQ(three.runs, 4);
+    EXPECT_EQ(three.playerWins, 1);
+    EXPECT_EQ(three.botWins, 1);
+    EXPECT_EQ(three.falls, 1);
+    EXPECT_EQ(three.noEnd, 1);
+    EXPECT_DOUBLE_EQ(three.winRate(), 0.25);
+    EXPECT_DOUBLE_EQ(*three.medianSeconds, 10);
+    EXPECT_DOUBLE_EQ(three.medianLaunches, 6.5);
+
+    std::ostringstream table;
+    tools::PrintTable(summaries, table);
+    EXPECT_NE(
+        table.str().find("careful      3     4       1 (25%)        1      1       1      10.0"),
+        std::string::npos)
+        << table.str();
+
+    auto file = std::filesystem::temp_directory_path() / "swivel-sim-report.csv";
+    tools::WriteCsv(summaries, file);
+    std::ifstream in(file);
+    std::string header, first, second;
+    std::getline(in, header);
+    std::getline(in, first);
+    std::getline(in, second);
+    EXPECT_EQ(header,
+              "style,level,runs,player_wins,bot_wins,falls,no_end,win_rate,median_seconds,"
+              "median_launches");
+    EXPECT_EQ(second, "careful,3,4,1,1,1,1,0.25,10.0,6.5");
+    std::filesystem::remove(file);
+}
+
+TEST(SimReportTest, ALevelWhereNoRaceEndedHasNoMedianTime) {
+    auto summaries = tools::Summarise({Race(0, 4, Outcome::NoEnd, 60, 3)}, kStyles);
+    ASSERT_EQ(summaries.size(), 1u);
+    EXPECT_FALSE(summaries[0].medianSeconds);
+    std::ostringstream table;
+    tools::PrintTable(summaries, table);
+    EXPECT_NE(table.str().find(" - "), std::string::npos) << table.str();
+}
+
+}  // namespace

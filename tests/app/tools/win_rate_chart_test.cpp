@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <stb_image.h>
+
+#include <filesystem>
+#include <map>
+
+#include "app/tools/win_rate_chart.h"
+
+namespace {
+
+tools::LevelSummary Level(const char* style, int level, int wins) {
+    tools::LevelSummary s;
+    s.style = style;
+    s.level = level;
+    s.runs = 20;
+    s.playerWins = wins;
+    return s;
+}
+
+// Bars stand as tall as their win rates: with one style's rates summing to twice the other's,
+// its colour covers about twice the area (the legend's swatches are the same for both).
+TEST(WinRateChartTest, DrawsEachStylesBarsAsTallAsItsWinRates) {
+    const auto file = std::filesystem::temp_directory_path() / "swivel-win-rates.png";
+    tools::WriteWinRateChart(
+        {Level("careful", 1, 20), Level("careful", 2, 10), Level("careful", 3, 0),
+         Level("casual", 1, 5), Level("casual", 2, 5), Level("casual", 3, 5)},
+        file);
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(file.string().c_str(), &width, &height, &channels, 3);
+    ASSERT_NE(pixels, nullptr);
+    std::map<unsigned, long> areas;
+    for (long i = 0; i < static_cast<long>(width) * height; ++i)
+        ++areas[pixels[i * 3] << 16 | pixels[i * 3 + 1] << 8 | pixels[i * 3 + 2]];
+    stbi_image_free(pixels);
+    std::filesystem::remove(file);
+    const long careful = areas[46 << 16 | 160 << 8 | 67];
+    const long casual = areas[33 << 16 | 118 << 8 | 220];
+    ASSERT_GT(casual, 0);
+    EXPECT_NEAR(static_cast<double>(careful) / casual, 2.0, 0.15);
+    EXPECT_GT(width, height);
+}
+
+TEST(WinRateChartTest, SaysWhichFileItCannotWrite) {
+    try {
+        tools::WriteWinRateChart({Level("careful", 1, 3)}, "/no/such/folder/chart.png");
+        FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("/no/such/folder/chart.png"), std::string::npos);
+    }
+}
+
+}  // namespace
