@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "app/tools/shot_planner.h"
@@ -37,6 +38,9 @@ struct LookCase {
     float degrees;  // off +z, towards +x
     float clear, barrier, floor;
 };
+void PrintTo(const LookCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class TrackLooks : public TrackProbeTest, public testing::WithParamInterface<LookCase> {};
 
