@@ -128,7 +128,7 @@ SqliteSettingsFile::Opened SqliteSettingsFile::Open(Mode mode, int busyMilliseco
         return Classify();
     sqlite3_busy_timeout(db_, busyMilliseconds);
     // Looked at before anything is changed, so a file moved aside is kept as it was found.
-    if (Opened looked = LookAt(); looked != Opened::Yes)
+    if (Opened looked = LookAt(mode); looked != Opened::Yes)
         return looked;
     if (mode == Mode::ReadWrite) {
         // WAL keeps a write to one short append; NORMAL sync is safe in WAL mode.
@@ -146,17 +146,39 @@ SqliteSettingsFile::Opened SqliteSettingsFile::Open(Mode mode, int busyMilliseco
     return ReadValues();
 }
 
-// A database we can read whose settings table, if it has one, is of our shape.
-SqliteSettingsFile::Opened SqliteSettingsFile::LookAt() {
+// SQLite's full check, which also finds an index that has lost rows: a quick check passes
+// such a file, and the upsert would then give a key a second row. Empty when it cannot run.
+std::optional<bool> SqliteSettingsFile::Intact() {
     sqlite3_stmt* check = nullptr;
-    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK)
-        return Classify();
+    if (sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &check, nullptr) != SQLITE_OK)
+        return std::nullopt;
     const int step = sqlite3_step(check);
     const bool intact = step == SQLITE_ROW && Bytes(check, 0) == "ok";
     sqlite3_finalize(check);
     if (step != SQLITE_ROW)
-        return Classify();
+        return std::nullopt;
+    return intact;
+}
+
+// A database we can read whose settings table, if it has one, is of our shape. A damaged index
+// is rebuilt from the rows; a rebuild that does not leave the file whole is rolled back, so a
+// file moved aside is still kept as it was found.
+SqliteSettingsFile::Opened SqliteSettingsFile::LookAt(Mode mode) {
+    std::optional<bool> intact = Intact();
     if (!intact)
+        return Classify();
+    if (!*intact && mode == Mode::ReadWrite &&
+        sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        const bool rebuilt = sqlite3_exec(db_, "REINDEX", nullptr, nullptr, nullptr) == SQLITE_OK &&
+                             Intact().value_or(false) &&
+                             sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (!rebuilt)
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        else
+            Report("settings file " + path_.string() + " had a damaged index; rebuilt it");
+        intact = rebuilt;
+    }
+    if (!*intact)
         return Opened::Unreadable;
 
     sqlite3_stmt* find = nullptr;

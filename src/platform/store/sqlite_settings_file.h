@@ -26,9 +26,10 @@ public:
 
     // Opens or creates the file and reads its values. A file SQLite calls damaged or not a
     // database, or one whose table is not ours, is renamed to `<name>.corrupt-<time>` and
-    // replaced by a fresh one. A file we may not write is opened read-only so that its values
-    // still load. A file another program keeps locked is waited for, then left alone: the run
-    // goes on without saving. Each of these is said once on stderr.
+    // replaced by a fresh one; a damaged index alone is rebuilt from the rows. A file we may not
+    // write is opened read-only so that its values still load. A file another program keeps locked
+    // is waited for, then left alone: the run goes on without saving. Each of these is said once on
+    // stderr.
     SqliteSettingsFile(std::filesystem::path path, DebugLog* log, Mode mode = Mode::ReadWrite,
                        double lockWaitSeconds = kDefaultLockWaitSeconds);
     ~SqliteSettingsFile();
@@ -54,7 +55,8 @@ private:
     enum class Opened { Yes, Unreadable, Busy, Failed };
 
     Opened Open(Mode mode, int busyMilliseconds);
-    Opened LookAt();
+    std::optional<bool> Intact();
+    Opened LookAt(Mode mode);
     Opened ReadValues();
     Opened Classify() const;
     void Close();

@@ -40,6 +40,34 @@ void SaveGold(const std::filesystem::path& file, int gold) {
     testing::internal::GetCapturedStderr();
 }
 
+// Empties the key index's page behind SQLite's back, leaving the rows in the table: a file a
+// quick check passes, whose index no longer finds the keys.
+void EmptyTheKeyIndex(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    sqlite3_stmt* look = nullptr;
+    sqlite3_prepare_v2(
+        db,
+        "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master "
+        "WHERE name = 'sqlite_autoindex_settings_1'",
+        -1, &look, nullptr);
+    ASSERT_EQ(sqlite3_step(look), SQLITE_ROW);
+    const long root = sqlite3_column_int(look, 0);
+    const long pageSize = sqlite3_column_int(look, 1);
+    sqlite3_finalize(look);
+    sqlite3_close(db);
+
+    std::fstream page(file, std::ios::binary | std::ios::in | std::ios::out);
+    page.seekg((root - 1) * pageSize);
+    ASSERT_EQ(page.get(), 0x0a) << "the index is one leaf page";
+    // No free block, no cells, content starting at the page's end, no fragments.
+    const char emptyLeaf[7] = {
+        0, 0, 0, 0, static_cast<char>(pageSize >> 8 & 0xff), static_cast<char>(pageSize & 0xff), 0};
+    page.seekp((root - 1) * pageSize + 1);
+    page.write(emptyLeaf, sizeof emptyLeaf);
+}
+
 using SettingsFileFaults = StoreFileTest;
 
 TEST_F(SettingsFileFaults, AFileLockedAtStartIsWaitedForThenLeftAloneAndNothingIsSaved) {
@@ -288,5 +316,55 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredGold{"' 150'", -1, "not a whole number"},
                     StoredGold{"'1e-400'", -1, "not a whole number"},
                     StoredGold{"x'00ff'", -1, "not a whole number"}));
+
+struct DamagedIndex {
+    const char* name;
+    const char* afterDamage;  // what another program then wrote, or ""
+    bool rebuilt;
+};
+
+void PrintTo(const DamagedIndex& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class KeyIndexDamage : public StoreFileTest, public testing::WithParamInterface<DamagedIndex> {};
+
+// Before, the upsert could not find the key and gave it a second row.
+TEST_P(KeyIndexDamage, IsRebuiltFromTheRowsOrTheFileIsKeptAsFound) {
+    SaveGold(file, 150);
+    EmptyTheKeyIndex(file);
+    if (*GetParam().afterDamage)
+        OtherConnection(file).Run(GetParam().afterDamage);
+    std::string found;
+    {
+        std::ifstream in(file, std::ios::binary);
+        found.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    testing::internal::CaptureStderr();
+    {
+        SettingsStore store(file, &log);
+        EXPECT_EQ(store.GetInt("gold"), GetParam().rebuilt ? 150 : 0);
+        store.SetInt("gold", 5);
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Lines(said, GetParam().rebuilt ? "rebuilt" : "unreadable"), 1) << said;
+    EXPECT_TRUE(testing_support::FileIsIntact(file));
+    EXPECT_EQ(testing_support::ReadSavedFile(file).count("gold"), 1u);
+    EXPECT_EQ(OnDisk(file, "gold"), "5");
+    if (GetParam().rebuilt) {
+        EXPECT_TRUE(Aside().empty());
+        return;
+    }
+    ASSERT_EQ(Aside().size(), 1u);
+    std::ifstream kept(Aside()[0], std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, KeyIndexDamage,
+                         testing::Values(DamagedIndex{"IndexLostItsRows", "", true},
+                                         DamagedIndex{"KeyWrittenTwiceSince",
+                                                      "INSERT INTO settings VALUES('gold', 7)",
+                                                      false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
