@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/first_level_pulls.h"
 #include "content/scenes.h"
 #include "game_base/store_keys.h"
 
@@ -19,20 +20,12 @@ constexpr const char* kDemoReturning = R"(wait 16.7
 // Straight into the main scene with --scene.
 constexpr const char* kDemoMenu = R"(wait 0.5
 )";
-// Presses the play button and pulls the chair straight back five times: enough to win the first
-// level of a fresh install, and to watch the reward come in.
-constexpr const char* kDemoRace = R"(tap PlayButton
+// Presses the play button and wins the first level of a fresh install, then watches the reward
+// come in.
+constexpr const char* kDemoRaceStart = R"(tap PlayButton
 wait 0.3
-drag 360 500 360 1270 0.6
-wait 2.5
-drag 360 500 360 1270 0.6
-wait 2.5
-drag 360 500 360 1270 0.6
-wait 2.5
-drag 360 500 360 1270 0.6
-wait 2.5
-drag 360 500 360 1270 0.6
-wait 6
+)";
+constexpr const char* kDemoRaceEnd = R"(wait 8
 )";
 }  // namespace
 
@@ -65,7 +58,8 @@ Script DemoScript(engine::World& world, const std::string& scene) {
         start =
             world.store().GetInt(game::keys::TermsShown, 0) != 0 ? kDemoReturning : kDemoFirstRun;
     }
-    return ParseScript(std::string(start) + kDemoRace).script.value();
+    return ParseScript(std::string(start) + kDemoRaceStart + kFirstLevelPulls + kDemoRaceEnd)
+        .script.value();
 }
 
 }  // namespace app

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/first_level_pulls.h"
 #include "platform/store/store_file_fixture.h"
 #include "support/game_process.h"
 
@@ -29,7 +30,7 @@ constexpr int kKills = 20;
 struct KillCase {
     const char* name;
     std::vector<std::string> setup;  // extra command-line options
-    const char* script;
+    std::string script;
     std::function<bool(const Json&)> opens;
     int windowFrames;
     std::function<void(const Saved& killed, const Saved& restarted)> check;
@@ -39,19 +40,9 @@ struct KillCase {
     std::function<bool(const Saved& killed)> halfDone;
 };
 
-// Pulls the chair straight back until the first level is won, then lets the reward pay.
-constexpr const char* kWinTheFirstLevel = R"(wait 0.5
-tap PlayButton
-wait 0.3
-drag 360 500 360 1270 0.6
-wait 2.5
-drag 360 500 360 1270 0.6
-wait 2.5
-drag 360 500 360 1270 0.6
-wait 2.5
-drag 360 500 360 1270 0.6
-wait 60
-)";
+// Wins the first level, then lets the reward pay.
+const std::string kWinTheFirstLevel =
+    std::string("wait 0.5\ntap PlayButton\nwait 0.3\n") + app::kFirstLevelPulls + "wait 60\n";
 
 int IntOr(const Saved& saved, const std::string& key, int otherwise) {
     const auto found = saved.find(key);

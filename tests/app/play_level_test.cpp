@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/first_level_pulls.h"
 #include "app/script_runner.h"
 #include "support/game_harness.h"
 
@@ -15,14 +16,8 @@ TEST_F(PlayLevel, AScriptedPlayerWinsTheFirstLevel) {
         "expect-text LevelLabel Level 1\n"
         "tap PlayButton\n"
         "wait 0.2\n"  // the button's press plays before the race starts
-        "expect-active GamePanel\n"
-        "drag 360 500 360 1270 0.6\n"
-        "wait 2.5\n"
-        "drag 360 500 360 1270 0.6\n"
-        "wait 2.5\n"
-        "drag 360 500 360 1270 0.6\n"
-        "wait 2.5\n"
-        "drag 360 500 360 1270 0.6\n"
+        "expect-active GamePanel\n" +
+        std::string(app::kFirstLevelPulls) +
         "wait 8\n"
         "expect-active WinPanel\n"
         "expect-text WinLevelLabel Level 1\n"

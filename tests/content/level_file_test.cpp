@@ -9,11 +9,16 @@ TEST(LevelFileTest, TheShippedLevelsLoadInPlayOrder) {
     auto levels = content::LoadLevels(content::DefaultLevelFolder());
     ASSERT_GE(levels.size(), 12u);
     EXPECT_EQ(levels[0].name, "First Slide");
-    // The first level teaches: nothing on the track but its walls.
+    // The first level teaches: nothing on its track that moves, traps or lets a racer fall, only
+    // walls and crates to steer round on one unbroken floor.
+    int floors = 0;
     for (const auto& piece : levels[0].pieces) {
+        floors += piece.kind == content::LevelPiece::Kind::Floor;
         EXPECT_TRUE(piece.kind == content::LevelPiece::Kind::Floor ||
-                    piece.kind == content::LevelPiece::Kind::Wall);
+                    piece.kind == content::LevelPiece::Kind::Wall ||
+                    piece.kind == content::LevelPiece::Kind::Block);
     }
+    EXPECT_EQ(floors, 1);
 }
 
 const char* kFloor = R"({"type": "floor", "x": [-6, 6], "z": [-75, 0]})";
