@@ -26,10 +26,14 @@ file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS
 foreach(desktop IN LISTS SWIVEL_DESKTOP_BACKENDS)
   list(REMOVE_ITEM WEB_SOURCES ${CMAKE_SOURCE_DIR}/${desktop})
 endforeach()
-# The app's start-up pieces the page needs; its window and command-line tools stay behind.
+# The app's start-up pieces the page needs, and the autopilot's reading of the track behind the
+# pulls the page's test asks for; its window and command-line tools stay behind.
 list(APPEND WEB_SOURCES
   ${CMAKE_SOURCE_DIR}/src/app/main_browser.cpp ${CMAKE_SOURCE_DIR}/src/app/world_setup.cpp
   ${CMAKE_SOURCE_DIR}/src/app/start_scene.cpp ${CMAKE_SOURCE_DIR}/src/app/headless_step.cpp)
+foreach(tool suggested_pull track_reading track_probe shot_planner pull_gesture play_style)
+  list(APPEND WEB_SOURCES ${CMAKE_SOURCE_DIR}/src/app/tools/${tool}.cpp)
+endforeach()
 
 add_executable(swivel_web ${WEB_SOURCES})
 set_target_properties(swivel_web PROPERTIES OUTPUT_NAME swivel SUFFIX ".js")

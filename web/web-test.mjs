@@ -1,8 +1,9 @@
 // Plays the browser build in Debian's chromium as a phone would: a 360x640 touch screen at
 // device scale 2. Loads the page, answers the terms with YES, waits through the loading bar,
-// taps Play, pulls the chair back until level 1 is won, reloads (a returning player: no terms)
-// and checks that level 2 and the gold were kept. Saves screenshots to docs/web-*.png and prints
-// the download size, the time to the game's first frame and the frames per second of a race.
+// taps Play, pulls the chair round the crates until level 1 is won, reloads (a returning player:
+// no terms) and checks that level 2 and the gold were kept. Saves screenshots to docs/web-*.png
+// and prints the download size, the time to the game's first frame and the frames per second of
+// a race.
 // Usage: node web/web-test.mjs BUILD_FOLDER DOCS_FOLDER
 import { mkdtemp, readFile, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
@@ -19,8 +20,8 @@ if (!buildFolder || !docsFolder) {
 
 // The game's reference screen is 720x1280; the phone shows it at half that in CSS pixels.
 const phone = { width: 360, height: 640 };
-const pull = { from: { x: 180, y: 250 }, to: { x: 180, y: 635 }, seconds: 0.6 };
-const maxLaunches = 10;
+const pullSeconds = 0.4;
+const maxLaunches = 20;
 
 function fail(message) {
   throw new Error(message);
@@ -102,6 +103,14 @@ class Game {
     return { x: x + w / 2, y: y + h / 2 };
   }
 
+  // The pull the game suggests from where the chair rests, or undefined while it slides.
+  async suggestedPull() {
+    const pull = await this.page.evaluate(() => Module.ccall("swivel_suggest_pull", "string", [], []));
+    if (!pull) return undefined;
+    const [x1, y1, x2, y2] = pull.split(" ").map(Number);
+    return { from: { x: x1, y: y1 }, to: { x: x2, y: y2 }, seconds: pullSeconds };
+  }
+
   async tap(name) {
     const at = await until(`${name} to show`, 20, () => this.find(name));
     await this.page.touchscreen.tap(at.x, at.y);
@@ -114,7 +123,7 @@ class Game {
     });
   }
 
-  // One finger pulled straight down the screen, in steps of about a frame.
+  // One finger pulled in a straight line, in steps of about a frame.
   async drag({ from, to, seconds }, whileHeld) {
     const steps = Math.round(seconds * 60);
     await this.touch("touchStart", from);
@@ -187,23 +196,25 @@ try {
   // Browsers hold sound back until a touch; the taps so far must have started it.
   await until("the sound to start", 10, () => page.evaluate(() => Module.swivelAudio === "running"));
 
-  let won = false;
-  let racingFrames = 0;
-  let racingMs = 0;
-  for (let launch = 1; launch <= maxLaunches && !won; ++launch) {
-    const startFrames = await game.frames();
-    const start = Date.now();
-    await game.drag(pull, launch === 1 ? () => page.screenshot({ path: join(docsFolder, "web-race.png") }) : null);
-    await page.waitForTimeout(2500);
-    racingFrames += (await game.frames()) - startFrames;
-    racingMs += Date.now() - start;
-    const ends = (await game.trace()).filter((e) => e.ev === "end");
-    if (ends.length) {
-      if (!ends[0].win) fail(`level 1 was lost after ${launch} launches`);
-      won = true;
+  // Each pull is the one the game suggests from where the chair has come to rest: the level's
+  // crates need aiming, and a page's timing is not exact enough for pulls written out in advance.
+  const ended = async () => (await game.trace()).find((e) => e.ev === "end");
+  const startFrames = await game.frames();
+  const start = Date.now();
+  let end;
+  for (let launch = 1; launch <= maxLaunches && !end; ++launch) {
+    const next = await until("the chair to come to rest", 30, async () => (await ended()) || (await game.suggestedPull()));
+    if (next.ev) {
+      end = next;
+      break;
     }
+    await game.drag(next, launch === 1 ? () => page.screenshot({ path: join(docsFolder, "web-race.png") }) : null);
+    await page.waitForTimeout(300);
   }
-  if (!won) fail(`level 1 was not won in ${maxLaunches} launches`);
+  end = end || (await until("the race to end", 30, ended));
+  const racingFrames = (await game.frames()) - startFrames;
+  const racingMs = Date.now() - start;
+  if (!end.win) fail("level 1 was lost");
   await until("the win panel", 20, () => game.isActive("WinPanel"));
   await page.waitForTimeout(4000);
   await page.screenshot({ path: join(docsFolder, "web-win.png") });

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/start_scene.h"
+#include "app/tools/suggested_pull.h"
 #include "app/world_setup.h"
 #include "platform/render/gl_surface.h"
 #include "platform/render/renderer.h"
@@ -111,6 +112,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* swivel_find(const char* name) {
         answer = std::to_string(topLeft.x) + " " + std::to_string(topLeft.y) + " " +
                  std::to_string(bottomRight.x - topLeft.x) + " " +
                  std::to_string(bottomRight.y - topLeft.y);
+    }
+    return answer.c_str();
+}
+
+// The pull a careful player would make now, as "x1 y1 x2 y2" in CSS pixels (press at the first
+// point, let go at the second); empty unless the race is on and the chair is at rest. The page's
+// test makes it by touch to win a level whatever its layout.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* swivel_suggest_pull() {
+    static std::string answer;
+    answer.clear();
+    if (!page || !page->world)
+        return answer.c_str();
+    if (auto pull = tools::SuggestedPull()) {
+        const glm::vec2 press = page->events->ToPage(pull->press());
+        const glm::vec2 release = page->events->ToPage(pull->Release());
+        answer = std::to_string(press.x) + " " + std::to_string(press.y) + " " +
+                 std::to_string(release.x) + " " + std::to_string(release.y);
     }
     return answer.c_str();
 }

@@ -4,12 +4,9 @@
 #include <cmath>
 
 #include "core/game_manager.h"
-#include "core/target_mn.h"
 #include "platform/input/pointer_input.h"
-#include "platform/physics/box_collider.h"
 #include "platform/runtime/world.h"
 #include "platform/ui/ui_system.h"
-#include "racers/direction_mn.h"
 #include "racers/player.h"
 
 namespace tools {
@@ -17,8 +14,6 @@ namespace tools {
 namespace {
 // A launch sliding back down the track faster than this has gone wrong.
 constexpr float kBackwardsSpeed = 2.0f;
-// A pull a little past the longest one counts as the longest: a full pull is sure to be full.
-constexpr float kFullPullReach = 1.1f;
 // A slide ending closer than this to a pit's edge is heading into it.
 constexpr float kTroubleMargin = 0.4f;
 constexpr double kLookInterval = 0.05;
@@ -28,13 +23,6 @@ constexpr double kLookAgainSeconds = 0.2;
 // A chair rising or falling faster than this is in the air.
 constexpr float kAirborne = 0.5f;
 
-// Where the finish begins along the track: the near face of its trigger.
-float FinishStart(const game::TargetMN& target) {
-    const engine::Transform& t = target.transform();
-    if (const auto* box = target.GetComponent<engine::BoxCollider>())
-        return t.position().z + box->center().z - box->size().z * 0.5f;
-    return t.position().z;
-}
 }  // namespace
 
 Autopilot::Autopilot(PlayStyle style, std::uint64_t seed)
@@ -99,13 +87,9 @@ void Autopilot::ActInRace(engine::World& world, double now) {
     game::Player& racer = *manager.player;
     // A new level has a new track to look at.
     const std::uint64_t level = manager.currlevel ? manager.currlevel->InstanceId() : 0;
-    if (!planner_ || level != level_) {
+    if (!track_.planner || level != level_) {
         level_ = level;
-        probe_ = std::make_unique<TrackProbe>(style_.trapMargin,
-                                              std::tan(glm::radians(style_.pitCaution)));
-        float finish =
-            game::TargetMN::Instance ? FinishStart(*game::TargetMN::Instance.get()) : 0.0f;
-        planner_ = std::make_unique<ShotPlanner>(*probe_, racer.MaxPower, finish);
+        track_ = ReadTrack(style_, racer);
     }
     if (pull_) {
         ContinuePull(world, now);
@@ -148,7 +132,7 @@ bool Autopilot::HeadingForTrouble(glm::vec3 position, glm::vec3 velocity) const 
     if (velocity.z < -kBackwardsSpeed)
         return true;
     float slide = ShotPlanner::SlideLength(speed);
-    PathView view = probe_->Look(position, flat / speed, slide + ShotPlanner::kEdgeMargin);
+    PathView view = track_.probe->Look(position, flat / speed, slide + ShotPlanner::kEdgeMargin);
     // Where the slide ends, at a wall or an obstacle if it meets one first.
     float reach = std::min(slide, view.clear);
     return view.floor < reach + kTroubleMargin;
@@ -157,7 +141,7 @@ bool Autopilot::HeadingForTrouble(glm::vec3 position, glm::vec3 velocity) const 
 void Autopilot::StartPull(engine::World& world, double now) {
     pressAt_.reset();
     auto& manager = *game::GameManager::Instance.get();
-    Shot shot = planner_->Plan(manager.player->transform().position());
+    Shot shot = track_.planner->Plan(manager.player->transform().position());
     // Every way bumps into something: a moving trap may be gone in a moment, so look again
     // a few times before taking the bump.
     if (shot.gain < 0 && lookedAgain_ < kLooksAgain) {
@@ -166,12 +150,9 @@ void Autopilot::StartPull(engine::World& world, double now) {
         return;
     }
     lookedAgain_ = 0;
-    const float maxPull =
-        game::DirectionMN::Instance ? game::DirectionMN::Instance->maxDistance : 4.0f;
     float angle = shot.angle + Gauss(style_.aimError);
     float power = std::clamp(shot.power * (1.0f + Gauss(style_.powerError)), 0.05f, 1.0f);
-    float length = power >= 1.0f ? maxPull * kFullPullReach : maxPull * power;
-    std::optional<PullGesture> gesture = PullGesture::Plan(angle, length);
+    std::optional<PullGesture> gesture = PullGesture::ForLaunch(angle, power);
     if (!gesture)
         return;
     // Each pull that a bump cut short makes the next one quicker: the player hurries between bumps.

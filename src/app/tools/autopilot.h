@@ -7,8 +7,7 @@
 
 #include "app/tools/play_style.h"
 #include "app/tools/pull_gesture.h"
-#include "app/tools/shot_planner.h"
-#include "app/tools/track_probe.h"
+#include "app/tools/track_reading.h"
 
 namespace engine {
 class World;
@@ -53,8 +52,7 @@ private:
     std::optional<double> tapAt_;
     bool tapHeld_ = false;
     // The level's track, looked at from the start of the race on.
-    std::unique_ptr<TrackProbe> probe_;
-    std::unique_ptr<ShotPlanner> planner_;
+    TrackReading track_;
     std::uint64_t level_ = 0;
     std::optional<Pull> pull_;
     std::optional<double> pressAt_;

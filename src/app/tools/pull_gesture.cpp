@@ -5,6 +5,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/system/screen.h"
+#include "racers/direction_mn.h"
 
 namespace tools {
 
@@ -16,6 +17,8 @@ constexpr float kPointerDepth = 5.0f;
 constexpr float kTopClear = 270.0f;
 constexpr float kBottomClear = 120.0f;
 constexpr float kEdge = 6.0f;
+// A pull a little past the longest one counts as the longest: a full pull is sure to be full.
+constexpr float kFullPullReach = 1.1f;
 
 glm::vec2 WorldUnder(const engine::Camera& camera, glm::vec2 screen) {
     glm::vec3 world = camera.ScreenToWorldPoint({screen.x, screen.y, kPointerDepth});
@@ -60,6 +63,12 @@ std::optional<PullGesture> PullGesture::Plan(float degrees, float length) {
     gesture.pressedOn_ = WorldUnder(*camera, gesture.press_);
     gesture.pull_ = pull;
     return gesture;
+}
+
+std::optional<PullGesture> PullGesture::ForLaunch(float degrees, float power) {
+    const float maxPull =
+        game::DirectionMN::Instance ? game::DirectionMN::Instance->maxDistance : 4.0f;
+    return Plan(degrees, power >= 1.0f ? maxPull * kFullPullReach : maxPull * power);
 }
 
 glm::vec2 PullGesture::Release() const {

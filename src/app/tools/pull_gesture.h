@@ -15,6 +15,9 @@ public:
     // (the power rate times the aim's longest pull; longer pulls count as the longest), under
     // the play camera as it is now. None when there is no camera.
     static std::optional<PullGesture> Plan(float degrees, float length);
+    // The pull for a launch `degrees` off straight up the track at `power` (0 to 1) of a full
+    // one, which pulls a little past the aim's longest pull to be sure of it.
+    static std::optional<PullGesture> ForLaunch(float degrees, float power);
 
     glm::vec2 press() const { return press_; }
     // Where to let go under the camera as it is now: it may have moved since the press.

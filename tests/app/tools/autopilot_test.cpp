@@ -2,6 +2,7 @@
 
 #include "app/tools/autopilot.h"
 #include "app/tools/race_run.h"
+#include "app/tools/suggested_pull.h"
 #include "content/level_builder.h"
 #include "content/level_file.h"
 #include "content/run_content.h"
@@ -89,6 +90,34 @@ TEST_F(HeadingForAGap, APlayerJostledByBumpsHurriesItsPullsUntilOneLaunches) {
     for (const auto& e : Events("launch"))
         launches += e["racer"] == "player";
     EXPECT_GE(launches, 1u);
+}
+
+// A driver outside the game (the browser page's test) makes the suggested pulls with its own
+// pointer, at its own pace: only from rest, and none before play or after the finish.
+using SuggestedPulls = testing_support::GameHarness;
+
+TEST_F(SuggestedPulls, MadeAtAnyPaceTheyWinTheFirstLevel) {
+    StartMainScene();
+    ASSERT_TRUE(RunUntil([&] { return IsActive("TapToPlayButton"); }));
+    EXPECT_FALSE(tools::SuggestedPull()) << "no pull before play";
+    Tap("PlayButton");
+    int pulls = 0;
+    while (Events("finish").empty() && pulls < 20) {
+        std::optional<tools::PullGesture> pull;
+        ASSERT_TRUE(RunUntil(
+            [&] { return (pull = tools::SuggestedPull()) || !Events("finish").empty(); }, 10));
+        if (!pull)
+            break;
+        Frames(pulls % 3 * 20);  // a driver that takes a while to act
+        Drag(pull->press(), pull->Release(), 12);
+        ++pulls;
+        Frames(2);
+        EXPECT_FALSE(tools::SuggestedPull()) << "none while the chair slides";
+    }
+    EXPECT_LT(pulls, 20);
+    ASSERT_TRUE(RunUntil([&] { return !Events("end").empty(); }, 10));
+    EXPECT_EQ(Events("end")[0]["win"], true);
+    EXPECT_FALSE(tools::SuggestedPull()) << "none after the finish";
 }
 
 }  // namespace
