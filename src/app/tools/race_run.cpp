@@ -9,6 +9,7 @@
 #include "game_base/store_keys.h"
 #include "platform/runtime/world.h"
 #include "platform/sdk/ad_overlay.h"
+#include "platform/ui/ui_system.h"
 
 namespace tools {
 
@@ -19,6 +20,8 @@ RaceResult PlayRace(const RaceSetup& setup) {
     engine::World world(config);
     app::PaceSdksByFrames(world);
     world.GetSubsystem<engine::AdOverlay>().SetClosing(engine::AdOverlay::Closing::WhenClosable);
+    // Nobody watches a simulated race; what the autopilot looks at is laid out when it looks.
+    world.GetSubsystem<engine::UiSystem>().SetUnseen(true);
     content::RegisterScenes(world);
     content::LoadRunContent();
     // A fresh install plays the first level with no "level" stored.

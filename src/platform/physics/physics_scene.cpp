@@ -32,12 +32,21 @@ int Group(int layer) {
     return static_cast<int>(LayerMatrix::Bit(layer));
 }
 
+// Bullet's default pools hold 4096 contact manifolds and as many pair algorithms, all cleared
+// when a world is made: megabytes written for each scene load. A track keeps a few dozen pairs
+// in contact; any past the pools come from the heap, as Bullet does when a pool runs out.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
 }  // namespace
 
 PhysicsScene::PhysicsScene(const LayerMatrix& layers)
     : layers_(layers),
       layersVersion_(layers.version()),
-      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>(SmallPools())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       filter_(std::make_unique<PairFilter>()),

@@ -53,7 +53,10 @@ public:
     void ClearFocus(const InputField& field) { gesture_.ClearFocus(field); }
 
     bool HandlePointer(const PointerInput& pointer) override;
+    // With no renderer the interface is still laid out every frame, as a window would, unless
+    // nobody will ever see the run: then only the pointer and lookups lay it out.
     void OnRender() override;
+    void SetUnseen(bool unseen) { unseen_ = unseen; }
 
 private:
     // Walks into `nodes`, whose storage is kept from frame to frame.
@@ -68,6 +71,7 @@ private:
     UiGesture gesture_;
     std::vector<UiNode> frameNodes_;
     std::vector<UiNode> pointerNodes_;
+    bool unseen_ = false;
 };
 
 // Lookups for the script runner and tests.
