@@ -40,9 +40,11 @@ struct KillCase {
     std::function<bool(const Saved& killed)> halfDone;
 };
 
-// Wins the first level, then lets the reward pay.
+// Wins the first level, then lets the reward pay. Each script then waits far longer than a kill
+// takes to land: on a loaded machine the trace is read late, and a run that ended first is a
+// trial lost.
 const std::string kWinTheFirstLevel =
-    std::string("wait 0.5\ntap PlayButton\nwait 0.3\n") + app::kFirstLevelPulls + "wait 60\n";
+    std::string("wait 0.5\ntap PlayButton\nwait 0.3\n") + app::kFirstLevelPulls + "wait 600\n";
 
 int IntOr(const Saved& saved, const std::string& key, int otherwise) {
     const auto found = saved.find(key);
@@ -71,7 +73,7 @@ constexpr const char* kBuyTheSecondSkin = R"(wait 0.5
 tap ShopButton
 wait 0.8
 tap SkinTile1
-wait 30
+wait 600
 )";
 
 bool SecondSkinUnlocked(const Saved& saved) {
