@@ -138,10 +138,8 @@ int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
             WriteCsv(summaries, *options.csvFile);
             out << "table written to " << options.csvFile->string() << '\n';
         }
-        if (options.chartFile) {
-            WriteWinRateChart(summaries, *options.chartFile);
-            out << "chart written to " << options.chartFile->string() << '\n';
-        }
+        WriteWinRateChart(summaries, options.chartFile);
+        out << "chart written to " << options.chartFile.string() << '\n';
         int stuck = 0;
         for (const LevelSummary& s : summaries)
             stuck += s.noEnd;

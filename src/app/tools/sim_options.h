@@ -10,6 +10,9 @@
 
 namespace tools {
 
+// Where the chart goes unless --chart says otherwise: the folder the sim runs in.
+inline constexpr const char* kDefaultChartFile = "sim-chart.png";
+
 // What `swivel sim` is asked to play.
 struct SimOptions {
     int firstLevel = 1;
@@ -18,7 +21,7 @@ struct SimOptions {
     std::vector<PlayStyle> styles;
     std::uint64_t seed = 1;
     std::optional<std::filesystem::path> csvFile;
-    std::optional<std::filesystem::path> chartFile;
+    std::filesystem::path chartFile = kDefaultChartFile;
     // Worker processes; 0: one per core.
     int jobs = 0;
 };

@@ -30,6 +30,7 @@ TEST(SimOptionsTest, DefaultsToEveryLevelTwentyRunsCasualOnEveryCore) {
     EXPECT_EQ(parsed.options->runs, 20);
     EXPECT_EQ(parsed.options->styles.at(0).name, "casual");
     EXPECT_EQ(parsed.options->jobs, 0);
+    EXPECT_EQ(parsed.options->chartFile, "sim-chart.png");
     auto one = tools::ParseSimOptions({"--levels", "4", "--style", "all"});
     ASSERT_TRUE(one.options);
     EXPECT_EQ(one.options->firstLevel, 4);
