@@ -1,9 +1,12 @@
 #include "scripted_race.h"
 
 #include "app/headless_step.h"
+#include "app/start_scene.h"
+#include "content/main_scene.h"
 #include "content/run_content.h"
 #include "content/scenes.h"
 #include "core/game_manager.h"
+#include "game_base/store_keys.h"
 #include "platform/input/pointer_input.h"
 #include "platform/ui/ui_system.h"
 
@@ -30,10 +33,9 @@ bool ScriptedRace::Start() {
     // A race may have ended in the middle of a pull.
     if (Pointer().held())
         Pointer().Release(Pointer().position());
-    world_->store().SetInt("level", 3);
+    world_->store().SetInt(game::keys::level, 3);
     // With the ad manager and the logger a run started there has, made once.
-    content::PrepareStartAt("MainScene");
-    world_->LoadScene("MainScene");
+    app::LoadStartScene(*world_, content::kMainScene);
     // The scene is built at the start of the next frame; until then the old one shows.
     app::StepHeadlessFrame(*world_);
     // The play button shows once the bots are on the grid, and takes a tap once it has grown

@@ -155,9 +155,11 @@ void SettingsFile(std::string_view bytes) {
 }
 
 void AdsFile(std::string_view bytes) {
-    const std::filesystem::path file = FreshFolder() / "ads.json";
+    const std::filesystem::path folder = FreshFolder();
+    const std::filesystem::path file = folder / "ads.json";
     WriteFile(file, bytes);
     LoadContent([&] { content::AdsFile::Load(file); }, file.string());
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace fuzz

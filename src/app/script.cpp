@@ -1,7 +1,7 @@
 #include "app/script.h"
 
 #include <algorithm>
-#include <charconv>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <iomanip>
@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/parse_number.h"
 #include "app/run_limits.h"
 #include "platform/system/printable.h"
 
@@ -80,12 +81,6 @@ std::string Plain(double v) {
     return text.str();
 }
 
-template <class Number>
-bool ToNumber(const std::string& word, Number& out) {
-    auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
-    return ec == std::errc() && ptr == word.data() + word.size();
-}
-
 // Splits off the first word; the rest keeps its inner spaces.
 std::pair<std::string, std::string> FirstWord(const std::string& text) {
     size_t space = text.find_first_of(" \t");
@@ -117,7 +112,7 @@ public:
     double Number(const char* what) {
         std::string word = Word(what);
         double value = 0;
-        if (!error_ && !ToNumber(word, value))
+        if (!error_ && !ParseNumber(word, value))
             Fail(std::string(what) + " must be a number: " + word);
         return value;
     }
@@ -135,7 +130,7 @@ public:
     float ExactCoordinate(const char* what) {
         std::string word = Word(what);
         float value = 0;
-        if (!error_ && !ToNumber(word, value))
+        if (!error_ && !ParseNumber(word, value))
             Fail(std::string(what) + " must be a number: " + word);
         CheckWithin(what, value, -kMaxCoordinate, kMaxCoordinate);
         return value;
@@ -144,7 +139,7 @@ public:
     Whole WholeNumber(const char* what) {
         std::string word = Word(what);
         Whole value{};
-        if (!error_ && !ToNumber(word, value))
+        if (!error_ && !ParseNumber(word, value))
             Fail(std::string("needs ") + what + ", not " + word);
         return value;
     }
@@ -372,9 +367,14 @@ ScriptParse LoadScript(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return {std::nullopt, "cannot read the script " + file.string()};
-    std::string text(kMaxScriptBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
+    // Read in pieces, so a small script costs no more than its size and a huge one stops just
+    // past the limit.
+    std::string text;
+    std::array<char, 64 * 1024> piece;
+    while (text.size() <= kMaxScriptBytes && in) {
+        in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+        text.append(piece.data(), static_cast<std::size_t>(in.gcount()));
+    }
     if (text.size() > kMaxScriptBytes) {
         return {std::nullopt, "the script " + file.string() + " is larger than " +
                                   std::to_string(kMaxScriptBytes / 1024) + " KiB"};

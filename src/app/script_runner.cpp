@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/headless_step.h"
 #include "app/input_recorder.h"
 #include "app/stop_signals.h"
 #include "platform/input/pointer_input.h"
