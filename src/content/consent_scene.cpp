@@ -66,14 +66,6 @@ void Link(const std::string& name, RectTransform& card, const std::string& label
     });
 }
 
-void Answer(engine::Button& button, game::UserConsentManager& consent,
-            void (game::UserConsentManager::*answer)()) {
-    button.onClick.AddListener([ref = engine::Ref<game::UserConsentManager>(consent), answer] {
-        if (game::UserConsentManager* self = ref.Get())
-            (self->*answer)();
-    });
-}
-
 engine::GameObject& BuildTermsPanel(RectTransform& root, game::UserConsentManager& consent) {
     // Dimmed only lightly: the title stays bright above the card.
     engine::Image& dim = ui::Backdrop("TermsPanel", root, Hex(0x0b1430, 0.12f), true);
@@ -99,11 +91,11 @@ engine::GameObject& BuildTermsPanel(RectTransform& root, game::UserConsentManage
     engine::Button& yes =
         ui::StyledButton("YesButton", c, "YES", {280, 120}, pal::greenTop, pal::greenBottom, 56);
     ui::Place(Rect(yes), kBottom, {150, 100}, {280, 120});
-    Answer(yes, consent, &game::UserConsentManager::OnClickYes);
+    yes.onClick.AddListener(consent, &game::UserConsentManager::OnClickYes);
     engine::Button& no =
         ui::StyledButton("NoButton", c, "NO", {240, 104}, Hex(0xb9c6dc), Hex(0x7d8db0), 48);
     ui::Place(Rect(no), kBottom, {-160, 100}, {240, 104});
-    Answer(no, consent, &game::UserConsentManager::OnClickNo);
+    no.onClick.AddListener(consent, &game::UserConsentManager::OnClickNo);
     return dim.gameObject();
 }
 

@@ -1,7 +1,5 @@
 #include "content/start_screen.h"
 
-#include <algorithm>
-
 #include "content/sprite_painter.h"
 #include "content/ui_kit.h"
 #include "platform/system/process_static.h"
@@ -68,8 +66,8 @@ engine::SpriteRef PaintTrack() {
     return p.Finish();
 }
 
-// Painted once a run.
-engine::ProcessStatic<engine::SpriteRef> painted;
+// Painted once a run, kept across worlds as the other painted art is.
+engine::ContentCache<engine::SpriteRef> painted;
 
 engine::SpriteRef TrackBackdrop() {
     engine::SpriteRef& sprite = painted.get();
