@@ -37,7 +37,6 @@ public:
     // Every enabled camera on an active object, in creation order.
     static const std::vector<Camera*>& allCameras();
 
-    bool Draws(int layer) const { return (cullingMask >> layer) & 1u; }
     // Of the target texture, else of the screen.
     float aspect() const;
     glm::mat4 viewMatrix() const;        // world to camera space (+z forward)

@@ -11,10 +11,6 @@ struct RenderTexture {
     std::string name;
     int width = 0;
     int height = 0;
-
-    float aspect() const {
-        return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
-    }
 };
 
 using RenderTextureRef = std::shared_ptr<RenderTexture>;

@@ -68,21 +68,25 @@ void RoutineRunner::RunDue() {
 
 void RoutineRunner::Stop(RoutineHandle handle) {
     for (auto& entry : entries_) {
-        if (entry.id != handle.id || entry.stopped)
-            continue;
-        entry.stopped = true;
-        if (!entry.running) {
-            entry.handle.destroy();
-            entry.handle = {};
+        if (entry.id == handle.id && !entry.stopped) {
+            StopEntry(entry);
+            return;
         }
-        return;
     }
 }
 
 void RoutineRunner::StopAll(const Component& owner) {
     for (auto& entry : entries_) {
         if (entry.owner == &owner && !entry.stopped)
-            Stop({entry.id});
+            StopEntry(entry);
+    }
+}
+
+void RoutineRunner::StopEntry(Entry& entry) {
+    entry.stopped = true;
+    if (!entry.running) {
+        entry.handle.destroy();
+        entry.handle = {};
     }
 }
 

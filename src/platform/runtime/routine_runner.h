@@ -37,6 +37,8 @@ private:
     };
 
     void Resume(Entry& entry);
+    // Marks it stopped; one not running now is destroyed at once.
+    void StopEntry(Entry& entry);
     bool Due(const WaitCondition& wait) const;
 
     const TimeState& time_;

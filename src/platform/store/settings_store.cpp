@@ -46,7 +46,8 @@ void SettingsStore::Write(const std::string& key, Value value) {
     if (file_ && file_->writable())
         waiting_.insert_or_assign(key, value);
     values_.insert_or_assign(key, std::move(value));
-    if (std::find(batch_.begin(), batch_.end(), key) == batch_.end())
+    // The batch only names the keys of the trace's save line.
+    if (trace_ && std::find(batch_.begin(), batch_.end(), key) == batch_.end())
         batch_.push_back(key);
     if (openTransactions_ == 0)
         EndBatch();

@@ -46,8 +46,6 @@ public:
     // Whether writes can reach the file at all: false when it is read-only, was locked by another
     // program at start-up or could not be opened.
     bool writable() const { return upsert_ != nullptr; }
-    // A write failed and no later one has succeeded yet.
-    bool failing() const { return failing_; }
     // What the file holds under the key now, read from the disk.
     std::optional<Value> ReadBack(std::string_view key);
 
