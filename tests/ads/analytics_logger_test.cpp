@@ -114,7 +114,7 @@ TEST_F(AnalyticsLoggerTest, TheLatestLoggerIsTheInstanceAndSurvivesSceneLoads) {
 
 TEST_F(AnalyticsLoggerTest, ALoggerGoneBeforeTheAnswerLeavesAnalyticsAlone) {
     // An answer slow enough that the logger has surely gone by the time it comes.
-    AnalyticsLogger& logger = CreateLogger(DependencyStatus::Available, 0.2);
+    AnalyticsLogger& logger = CreateLogger(DependencyStatus::Available, 1.0);
     engine::Destroy(logger.gameObject());
     Frames(1);
     ASSERT_TRUE(ChecksAnswered());

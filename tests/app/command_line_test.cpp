@@ -62,8 +62,12 @@ TEST(CommandLineTest, TheUsageListsEveryFlagTheParserTakes) {
 }
 
 TEST(CommandLineTest, HelpAsksForTheUsage) {
-    EXPECT_TRUE(app::ParseCommandLine({"--help"}).options->help);
-    EXPECT_FALSE(app::ParseCommandLine({}).options->help);
+    const auto help = app::ParseCommandLine({"--help"});
+    ASSERT_TRUE(help.options) << help.error;
+    EXPECT_TRUE(help.options->help);
+    const auto plain = app::ParseCommandLine({});
+    ASSERT_TRUE(plain.options) << plain.error;
+    EXPECT_FALSE(plain.options->help);
 }
 
 TEST(CommandLineTest, RefusesBadInputWithAReason) {

@@ -12,9 +12,8 @@
 
 namespace {
 using namespace engine;
+using testing_support::kFrameSeconds;
 using testing_support::ShopTest;
-
-constexpr double kFrame = 1.0 / 60.0;
 
 // Skin 1 of the catalogue costs 200.
 TEST_F(ShopTest, ALockedSkinWithTooLittleGoldOnlySoundsAndFlashesTheNotice) {
@@ -30,9 +29,9 @@ TEST_F(ShopTest, ALockedSkinWithTooLittleGoldOnlySoundsAndFlashesTheNotice) {
     ASSERT_EQ(hidden.size(), 1u);
     // On the first frames at or after 0.12 s and 0.175 s more.
     EXPECT_GE(shown[0] - tapped, 0.12 - 1e-9);
-    EXPECT_LT(shown[0] - tapped, 0.12 + kFrame);
+    EXPECT_LT(shown[0] - tapped, 0.12 + kFrameSeconds);
     EXPECT_GE(hidden[0] - shown[0], 0.175 - 1e-9);
-    EXPECT_LT(hidden[0] - shown[0], 0.175 + kFrame);
+    EXPECT_LT(hidden[0] - shown[0], 0.175 + kFrameSeconds);
     EXPECT_EQ(Gold(), 150);
     EXPECT_TRUE(SkinEntry(1).isLock);
     EXPECT_TRUE(IsActive("SkinTile1Lock"));

@@ -75,8 +75,8 @@ TEST_F(AnimationTest, ASecondPanelWithAnimatedContentKeepsItsObject) {
     auto& registered = first.gameObject().AddComponent<game::AnimateContent>();
     RectTransform& second = CreateUiObject("Second", root);
     second.gameObject().AddComponent<game::AnimateContent>();
-    Frames(31);
     Ref<GameObject> kept(second.gameObject());
+    Frames(31);
     ASSERT_TRUE(kept);
     EXPECT_EQ(second.transform().localScale(), vec3(1)) << "it animates its own panel";
     EXPECT_EQ(game::AnimateContent::Instance.get(), &registered);

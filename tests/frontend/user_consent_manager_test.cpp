@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "ads/ads_manager_wrapper.h"
 #include "game_base/store_keys.h"
 #include "support/game_harness.h"
 
@@ -19,7 +18,6 @@ namespace {
 using game::UserConsentManager;
 using game::keys::TermsShown;
 using game::keys::userConsent;
-using testing_support::kFrameSeconds;
 
 enum class Answer { None, Yes, No };
 

@@ -96,7 +96,7 @@ TEST_F(SettingsFileFaults, ALockLetGoWithinTheWaitLoadsTheSave) {
     auto other = std::make_unique<OtherConnection>(file);
     other->Run("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT * FROM settings;");
     std::thread letGo([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         other.reset();
     });
     testing::internal::CaptureStderr();
