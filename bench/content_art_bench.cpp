@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "content/catalogue_art.h"
-#include "content/chair_models.h"
-#include "content/character_models.h"
+#include "content/art/catalogue_art.h"
+#include "content/art/chair_models.h"
+#include "content/art/character_models.h"
 #include "platform/runtime/world.h"
 
 namespace {

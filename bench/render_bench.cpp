@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "content/render_demo_scene.h"
-#include "content/scenes.h"
+#include "content/scenes/render_demo_scene.h"
+#include "content/scenes/scenes.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/world.h"
 #include "window_frames.h"

@@ -2,9 +2,9 @@
 
 #include "app/headless_step.h"
 #include "app/start_scene.h"
-#include "content/main_scene.h"
-#include "content/run_content.h"
-#include "content/scenes.h"
+#include "content/scenes/main_scene.h"
+#include "content/scenes/run_content.h"
+#include "content/scenes/scenes.h"
 #include "core/game_manager.h"
 #include "game_base/store_keys.h"
 #include "platform/input/pointer_input.h"

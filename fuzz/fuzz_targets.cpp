@@ -11,9 +11,9 @@
 
 #include "app/run_limits.h"
 #include "app/script.h"
-#include "content/ads_file.h"
-#include "content/catalogue_file.h"
-#include "content/level_file.h"
+#include "content/formats/ads_file.h"
+#include "content/formats/catalogue_file.h"
+#include "content/formats/level_file.h"
 #include "economy/skin_mn.h"
 #include "economy/user_data.h"
 #include "game_base/store_keys.h"

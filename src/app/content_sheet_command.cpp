@@ -4,10 +4,10 @@
 #include <exception>
 
 #include "app/stop_signals.h"
-#include "content/catalogue_art.h"
-#include "content/content_sheet.h"
-#include "content/photo_studio.h"
-#include "content/tile_pictures.h"
+#include "content/art/catalogue_art.h"
+#include "content/art/content_sheet.h"
+#include "content/art/photo_studio.h"
+#include "content/art/tile_pictures.h"
 #include "platform/render/gl_surface.h"
 #include "platform/render/renderer.h"
 #include "platform/render/ui_draw_list.h"

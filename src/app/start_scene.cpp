@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/first_level_pulls.h"
-#include "content/scenes.h"
+#include "content/scenes/scenes.h"
 #include "game_base/store_keys.h"
 
 namespace app {

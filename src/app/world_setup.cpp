@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "app/headless_step.h"
-#include "content/run_content.h"
-#include "content/scenes.h"
+#include "content/scenes/run_content.h"
+#include "content/scenes/scenes.h"
 #include "platform/sdk/ad_overlay.h"
 #include "platform/system/data_folder.h"
 

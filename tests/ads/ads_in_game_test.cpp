@@ -9,7 +9,7 @@
 #include "ads/ads_manager_wrapper.h"
 #include "ads/rewarded_inter_panel.h"
 #include "ads/rewarded_interstitial.h"
-#include "content/run_content.h"
+#include "content/scenes/run_content.h"
 #include "core/ui_manager.h"
 #include "game_base/store_keys.h"
 #include "platform/sdk/ads_sdk.h"

@@ -6,7 +6,7 @@
 
 #include "app/command_line.h"
 #include "app/headless_runner.h"
-#include "content/render_demo_scene.h"
+#include "content/scenes/render_demo_scene.h"
 #include "support/game_process.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "app/run_plan.h"
 #include "app/start_scene.h"
-#include "content/scenes.h"
+#include "content/scenes/scenes.h"
 #include "platform/runtime/world.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/script_runner.h"
-#include "content/scenes.h"
+#include "content/scenes/scenes.h"
 #include "platform/store/store_file_fixture.h"
 #include "support/world_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "content/scenes.h"
+#include "content/scenes/scenes.h"
 #include "core/game_manager.h"
 #include "frontend/button_animation.h"
 #include "platform/input/pointer_input.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/content_sheet_command.h"
-#include "content/catalogue_art.h"
-#include "content/content_sheet.h"
-#include "content/photo_studio.h"
-#include "content/tile_pictures.h"
+#include "content/art/catalogue_art.h"
+#include "content/art/content_sheet.h"
+#include "content/art/photo_studio.h"
+#include "content/art/tile_pictures.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/runtime/world.h"

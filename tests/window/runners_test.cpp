@@ -6,7 +6,7 @@
 
 #include "app/headless_runner.h"
 #include "app/window_runner.h"
-#include "content/render_demo_scene.h"
+#include "content/scenes/render_demo_scene.h"
 #include "support/repeated_signal.h"
 #include "window/window_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "content/scenes.h"
+#include "content/scenes/scenes.h"
 #include "platform/input/pointer_input.h"
 #include "platform/ui/ui_system.h"
 #include "window/window_fixture.h"

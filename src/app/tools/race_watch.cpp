@@ -1,6 +1,6 @@
 #include "app/tools/race_watch.h"
 
-#include "content/main_scene.h"
+#include "content/scenes/main_scene.h"
 #include "platform/system/trace.h"
 
 namespace tools {

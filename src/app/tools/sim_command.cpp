@@ -8,9 +8,9 @@
 #include "app/tools/sim_options.h"
 #include "app/tools/sim_report.h"
 #include "app/tools/win_rate_chart.h"
-#include "content/json_fields.h"
-#include "content/run_content.h"
-#include "content/scenes.h"
+#include "content/formats/json_fields.h"
+#include "content/scenes/run_content.h"
+#include "content/scenes/scenes.h"
 #include "platform/runtime/world.h"
 #include "platform/system/process_static.h"
 

@@ -3,9 +3,9 @@
 #include "app/tools/autopilot.h"
 #include "app/tools/race_run.h"
 #include "app/tools/suggested_pull.h"
-#include "content/level_builder.h"
-#include "content/level_file.h"
-#include "content/run_content.h"
+#include "content/formats/level_file.h"
+#include "content/scenes/level_builder.h"
+#include "content/scenes/run_content.h"
 #include "racers/direction_mn.h"
 #include "support/game_harness.h"
 

@@ -5,8 +5,8 @@
 
 #include "app/tools/shot_planner.h"
 #include "app/tools/track_probe.h"
-#include "content/level_builder.h"
-#include "content/level_file.h"
+#include "content/formats/level_file.h"
+#include "content/scenes/level_builder.h"
 #include "support/world_fixture.h"
 
 namespace {

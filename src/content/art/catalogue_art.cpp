@@ -1,0 +1,72 @@
+#include "content/art/catalogue_art.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "content/art/chair_models.h"
+#include "content/art/character_models.h"
+#include "content/art/preview_stand.h"
+#include "platform/system/process_static.h"
+
+namespace content {
+
+namespace {
+engine::ContentCache<std::shared_ptr<const CatalogueArt>> runArt;
+
+template <class Entry>
+const EntryArt& Find(const std::vector<Entry>& entries, const std::vector<EntryArt>& art,
+                     const std::string& name, const char* kind) {
+    auto found = std::find_if(entries.begin(), entries.end(),
+                              [&](const Entry& entry) { return entry.name == name; });
+    if (found == entries.end())
+        throw std::out_of_range(std::string("the catalogue has no ") + kind + " named " + name);
+    return art[static_cast<size_t>(found - entries.begin())];
+}
+}  // namespace
+
+CatalogueArt::CatalogueArt(CatalogueFile file, TilePictures& pictures)
+    : file_(std::move(file)), method_(pictures.method()) {
+    pictures.PaintAhead(file_);
+    for (const SkinFileEntry& skin : file_.skins) {
+        EntryArt& art = skins_.emplace_back();
+        art.model = MakeRaceCharacter(skin.name, skin.look);
+        const engine::ObjectTemplate standing =
+            MakePreviewCharacter(skin.name + " Preview", skin.look);
+        art.animatedModel = OnStand(standing);
+        art.sprite = pictures.Skin(skin, standing);
+    }
+    for (const ChairFileEntry& chair : file_.chairs) {
+        EntryArt& art = chairs_.emplace_back();
+        art.model = MakeRaceChair(chair.name + " Chair", chair.look);
+        art.animatedModel = MakePreviewChair(chair.name + " Chair Preview", chair.look);
+        art.sprite = pictures.Chair(chair, art.animatedModel);
+    }
+}
+
+const EntryArt& CatalogueArt::Skin(const std::string& name) const {
+    return Find(file_.skins, skins_, name, "skin");
+}
+
+const EntryArt& CatalogueArt::Chair(const std::string& name) const {
+    return Find(file_.chairs, chairs_, name, "chair");
+}
+
+std::shared_ptr<game::SkinData> CatalogueArt::BuildSkinData() const {
+    return file_.BuildSkinData([this](const SkinFileEntry& entry) { return Skin(entry.name); },
+                               [this](const ChairFileEntry& entry) { return Chair(entry.name); });
+}
+
+const CatalogueArt& RunCatalogueArt() {
+    if (!runArt.get()) {
+        CatalogueFile file = CatalogueFile::Load();
+        std::unique_ptr<TilePictures> pictures = TilePictures::ForThisRun();
+        runArt = std::make_shared<const CatalogueArt>(std::move(file), *pictures);
+    }
+    return *runArt.get();
+}
+
+std::shared_ptr<game::SkinData> BuildCatalogue() {
+    return RunCatalogueArt().BuildSkinData();
+}
+
+}  // namespace content

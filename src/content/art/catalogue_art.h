@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/art/tile_pictures.h"
+#include "content/formats/catalogue_file.h"
+#include "economy/skin_data.h"
+
+namespace content {
+
+// The models and the tile picture of every entry of a catalogue file, made in one pass: the
+// race model and the shop's animated model from the entry's look (a skin's at the preview
+// stand's size, a chair's at world size for the shop to scale), and the picture by the run's
+// method.
+class CatalogueArt {
+public:
+    CatalogueArt(CatalogueFile file, TilePictures& pictures);
+
+    const CatalogueFile& file() const { return file_; }
+    PictureMethod pictureMethod() const { return method_; }
+    // The art of the entry with that name; std::out_of_range for a name not in the file.
+    const EntryArt& Skin(const std::string& name) const;
+    const EntryArt& Chair(const std::string& name) const;
+    // A new catalogue asset, entries in file order, each with its art.
+    std::shared_ptr<game::SkinData> BuildSkinData() const;
+
+private:
+    CatalogueFile file_;
+    PictureMethod method_;
+    std::vector<EntryArt> skins_;
+    std::vector<EntryArt> chairs_;
+};
+
+// The art of assets/catalogue.json for this run: made on first use and kept for the World's
+// life, so the pictures are made once however often the main scene loads. Throws
+// CatalogueError when the file is broken.
+const CatalogueArt& RunCatalogueArt();
+
+// A new catalogue asset from assets/catalogue.json with every entry's models and picture. Each
+// call gives fresh flags, so what one scene's shop changed does not leak into the next.
+std::shared_ptr<game::SkinData> BuildCatalogue();
+
+}  // namespace content

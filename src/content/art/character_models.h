@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "content/formats/catalogue_file.h"
+#include "platform/object/template.h"
+
+namespace content {
+
+// The racer's floor in its own space: the racer's origin is half a unit above the ground.
+inline constexpr float kRacerFloorY = -0.5f;
+
+// The race model of a skin: the character seated on the chair's seat, facing +z, its root at
+// the racer's origin (so it is instantiated straight under the racer). The root carries the
+// Animator with the racer states and the PlayerMoveAnimation that drives them; the moving parts
+// (see racer_poses.h) are named child objects. About 1.65 units tall from the floor, 1.8 with
+// the tallest accessory.
+engine::ObjectTemplate MakeRaceCharacter(const std::string& name, const SkinLook& look);
+
+// The shop preview of a skin: the same character standing on its feet (its root at the feet),
+// facing +z, with a lively looping animation.
+engine::ObjectTemplate MakePreviewCharacter(const std::string& name, const SkinLook& look);
+
+}  // namespace content

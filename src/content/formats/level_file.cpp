@@ -1,0 +1,214 @@
+#include "content/formats/level_file.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace content {
+
+namespace {
+using Kind = LevelPiece::Kind;
+
+constexpr std::array<Named<Kind>, 7> kKinds{{{"floor", Kind::Floor},
+                                             {"wall", Kind::Wall},
+                                             {"block", Kind::Block},
+                                             {"pillar", Kind::Pillar},
+                                             {"barrier", Kind::Barrier},
+                                             {"mover", Kind::Mover},
+                                             {"spinner", Kind::Spinner}}};
+constexpr std::array<Named<int>, 2> kAxes{{{"x", 0}, {"z", 2}}};
+
+// The playing field: a little wider and longer than the track, so walls may stand at its edges.
+constexpr float kMaxX = 10.0f;
+constexpr float kMinZ = -80.0f;
+constexpr float kMaxZ = 5.0f;
+
+glm::vec2 Range(const Fields& fields, const char* field, float min, float max) {
+    glm::vec2 range = fields.Numbers<2>(field, min, max);
+    if (range[0] >= range[1])
+        fields.Fail(field, "must run from a smaller to a larger number");
+    return range;
+}
+
+LevelPiece ReadPiece(const Fields& f) {
+    LevelPiece p;
+    p.kind = f.OneOf("type", kKinds);
+    switch (p.kind) {
+        case Kind::Floor:
+        case Kind::Wall:
+        case Kind::Block:
+        case Kind::Barrier:
+        case Kind::Mover:
+            p.x = Range(f, "x", -kMaxX, kMaxX);
+            p.z = Range(f, "z", kMinZ, kMaxZ);
+            if (p.kind != Kind::Floor)
+                p.height = f.Number("height", 0.1f, 10.0f);
+            if (p.kind == Kind::Mover) {
+                p.axis = f.OneOf("axis", kAxes);
+                p.travel = f.Number("travel", 0.5f, 20.0f);
+                p.period = f.Number("period", 0.5f, 30.0f);
+            }
+            break;
+        case Kind::Pillar:
+        case Kind::Spinner:
+            p.at = f.Numbers<2>("at", kMinZ, kMaxZ);
+            if (std::abs(p.at.x) > kMaxX)
+                f.Fail("at", "puts the piece off the track along x");
+            p.height = f.Number("height", 0.1f, 10.0f);
+            if (p.kind == Kind::Pillar) {
+                p.radius = f.Number("radius", 0.1f, 4.0f);
+            } else {
+                p.length = f.Number("length", 1.0f, 12.0f);
+                p.speed = f.Number("speed", -720.0f, 720.0f);
+            }
+            break;
+    }
+    f.RejectUnread();
+    return p;
+}
+
+bool OnFloor(const std::vector<LevelPiece>& pieces, glm::vec2 point) {
+    return std::any_of(pieces.begin(), pieces.end(), [&](const LevelPiece& p) {
+        return p.kind == Kind::Floor && point.x >= p.x[0] && point.x <= p.x[1] &&
+               point.y >= p.z[0] && point.y <= p.z[1];
+    });
+}
+
+// The room a piece takes on the track, as x and z ranges, counting everything a moving piece
+// sweeps.
+std::pair<glm::vec2, glm::vec2> Footprint(const LevelPiece& p) {
+    switch (p.kind) {
+        case Kind::Pillar:
+            return {{p.at.x - p.radius, p.at.x + p.radius}, {p.at.y - p.radius, p.at.y + p.radius}};
+        case Kind::Spinner: {
+            float r = p.length * 0.5f;
+            return {{p.at.x - r, p.at.x + r}, {p.at.y - r, p.at.y + r}};
+        }
+        case Kind::Mover: {
+            glm::vec2 x = p.x, z = p.z;
+            (p.axis == 0 ? x : z) += glm::vec2(-p.travel * 0.5f, p.travel * 0.5f);
+            return {x, z};
+        }
+        default:
+            return {p.x, p.z};
+    }
+}
+
+ContentError PieceError(const LevelLayout& level, size_t i, const std::string& problem) {
+    return ContentError(level.source + ": pieces[" + std::to_string(i) + "] (" +
+                        std::string(kKinds[static_cast<size_t>(level.pieces[i].kind)].name) + ") " +
+                        problem);
+}
+
+void RequireClear(const LevelLayout& level, glm::vec2 point, float margin,
+                  const std::string& what) {
+    for (size_t i = 0; i < level.pieces.size(); ++i) {
+        const LevelPiece& p = level.pieces[i];
+        if (p.kind == Kind::Floor)
+            continue;
+        auto [x, z] = Footprint(p);
+        if (point.x > x[0] - margin && point.x < x[1] + margin && point.y > z[0] - margin &&
+            point.y < z[1] + margin) {
+            throw PieceError(level, i, "stands on " + what);
+        }
+    }
+}
+
+// Within 20 units of the finish's centre bots launch at no more than 12 units/s, too slowly to
+// get over a barrier; a racer's width more keeps them clear of one.
+constexpr float kBarrierFreeReach = 21.0f;
+
+// Every racer must be able to reach the line: traps in or behind the finish hold racers short of
+// it (bots steer and crawl around them), and bots near it cannot climb barriers.
+void RequireAWayIntoTheFinish(const LevelLayout& level) {
+    const float finishCentreZ = (track::kFinishFromZ + track::kFinishToZ) * 0.5f;
+    for (size_t i = 0; i < level.pieces.size(); ++i) {
+        const LevelPiece& p = level.pieces[i];
+        if (p.kind == Kind::Floor || p.kind == Kind::Wall)
+            continue;
+        auto [x, z] = Footprint(p);
+        if (z[1] > track::kFinishFromZ)
+            throw PieceError(level, i,
+                             "stands in the finish or behind it, where only floor and "
+                             "walls may stand");
+        if (p.kind == Kind::Barrier && z[0] > finishCentreZ - kBarrierFreeReach) {
+            throw PieceError(level, i,
+                             "starts within " + std::to_string(int(kBarrierFreeReach)) +
+                                 " units of the finish, where bots are too slow to get "
+                                 "over it");
+        }
+    }
+}
+
+void Validate(const LevelLayout& level) {
+    struct Spot {
+        glm::vec2 at;
+        const char* what;
+    };
+    const Spot spots[] = {
+        {{0, track::kStartZ}, "the player's start"},
+        {{-track::kBotOffsetX, track::kStartZ}, "the first bot's start"},
+        {{track::kBotOffsetX, track::kStartZ}, "the second bot's start"},
+        {{track::kRestPoint.x, track::kRestPoint.z}, "the finish's resting point"}};
+    for (const Spot& spot : spots) {
+        if (!OnFloor(level.pieces, spot.at)) {
+            throw ContentError(level.source + ": there is no floor under " + spot.what);
+        }
+        RequireClear(level, spot.at, 1.0f, spot.what);
+    }
+    RequireAWayIntoTheFinish(level);
+}
+}  // namespace
+
+LevelLayout ReadLevel(const Json& root, const std::string& source) {
+    const Fields top(root, source);
+    LevelLayout level;
+    level.source = source;
+    level.name = top.Text("name");
+    const Json& pieces = top.Array("pieces");
+    if (pieces.empty())
+        top.Fail("pieces", "must list at least the floor");
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        std::string where = source + ": pieces[" + std::to_string(i) + "]";
+        if (!pieces[i].is_object())
+            throw ContentError(where + " must be an object, but is " + Shown(pieces[i]));
+        level.pieces.push_back(ReadPiece(Fields(pieces[i], where)));
+    }
+    top.RejectUnread();
+    Validate(level);
+    return level;
+}
+
+LevelLayout ParseLevel(const std::string& text, const std::string& source) {
+    return ReadLevel(ParseJsonText(text, source), source);
+}
+
+LevelLayout LoadLevel(const std::filesystem::path& file) {
+    return ReadLevel(ReadJsonFile(file.string(), "level file"), file.string());
+}
+
+std::vector<LevelLayout> LoadLevels(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() == ".json")
+            files.push_back(entry.path());
+    }
+    if (error)
+        throw ContentError(folder.string() + ": the level folder cannot be read (" +
+                           error.message() + ")");
+    if (files.empty())
+        throw ContentError(folder.string() + ": holds no level files (*.json)");
+    std::sort(files.begin(), files.end());
+    std::vector<LevelLayout> levels;
+    levels.reserve(files.size());
+    for (const auto& file : files)
+        levels.push_back(LoadLevel(file));
+    return levels;
+}
+
+std::filesystem::path DefaultLevelFolder() {
+    return std::filesystem::path(SWIVEL_ASSET_DIR) / "levels";
+}
+
+}  // namespace content

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "content/formats/json_fields.h"
+
+namespace content {
+
+// One part of a level layout. Boxes span x and z ranges on the track and rise `height` above the
+// floor; pillars and spinners stand at a point.
+struct LevelPiece {
+    enum class Kind {
+        Floor,    // the surface racers slide on (layer 7)
+        Wall,     // side and inner walls (layer 8)
+        Block,    // a static obstacle the bots steer around (layer 12)
+        Pillar,   // a round static obstacle (layer 12)
+        Barrier,  // a low barrier the racer cannot tilt against (layer 13)
+        Mover,    // a block sliding back and forth (layer 12, kinematic)
+        Spinner,  // a bar turning about its centre (layer 12, kinematic)
+    };
+    Kind kind = Kind::Floor;
+    glm::vec2 x{0};  // from, to
+    glm::vec2 z{0};
+    float height = 0;
+    glm::vec2 at{0};  // pillar and spinner centre (x, z)
+    float radius = 0;
+    int axis = 0;      // mover: 0 slides along x, 2 along z
+    float travel = 0;  // mover: distance from one end to the other
+    float period = 0;  // mover: seconds for a full there-and-back
+    float length = 0;  // spinner bar length
+    float speed = 0;   // spinner degrees per second
+};
+
+// A level layout file of assets/levels, validated.
+struct LevelLayout {
+    std::string name;
+    std::string source;
+    std::vector<LevelPiece> pieces;
+};
+
+// The fixed places every layout must leave free and standing on floor.
+namespace track {
+inline constexpr float kStartZ = -68.0f;
+inline constexpr float kBotOffsetX = 3.0f;
+inline constexpr float kFinishFromZ = -8.0f;
+inline constexpr float kFinishToZ = -2.0f;
+inline constexpr glm::vec3 kRestPoint{0, 0.5f, -4};
+inline constexpr float kHalfWidth = 6.0f;
+inline constexpr float kBackWallZ = 0.0f;
+}  // namespace track
+
+LevelLayout ReadLevel(const Json& root, const std::string& source);
+LevelLayout ParseLevel(const std::string& text, const std::string& source);
+LevelLayout LoadLevel(const std::filesystem::path& file);
+// Every *.json of the folder, in file-name order (which is play order).
+std::vector<LevelLayout> LoadLevels(const std::filesystem::path& folder);
+std::filesystem::path DefaultLevelFolder();
+
+}  // namespace content

@@ -1,0 +1,40 @@
+#include "content/scenes/run_content.h"
+
+#include <future>
+
+#include "content/art/catalogue_art.h"
+#include "content/formats/level_file.h"
+#include "content/scenes/level_builder.h"
+#include "platform/audio/audio_device.h"
+#include "platform/runtime/world.h"
+#include "platform/system/process_static.h"
+#include "platform/system/side_work.h"
+
+namespace content {
+
+namespace {
+engine::ContentCache<std::shared_ptr<RunContent>> loaded;
+}
+
+RunContent& LoadRunContent() {
+    if (!loaded.get()) {
+        auto content = std::make_shared<RunContent>();
+        // The sounds are pure arithmetic: synthesised beside the rest.
+        const int sampleRate =
+            engine::World::Current().GetSubsystem<engine::AudioDevice>().output().sampleRate();
+        std::future<SoundBank> sounds =
+            engine::StartSideWork([sampleRate] { return MakeSoundBank(sampleRate); });
+        content->levels = std::make_shared<game::LevelData>();
+        int number = 1;
+        for (const LevelLayout& layout : LoadLevels(DefaultLevelFolder())) {
+            content->levels->ListLevel.push_back(LevelTemplate(layout, number++));
+        }
+        content->ads = AdsFile::Load(DefaultAdsFile());
+        RunCatalogueArt();
+        content->sounds = sounds.get();
+        loaded = content;
+    }
+    return *loaded.get();
+}
+
+}  // namespace content

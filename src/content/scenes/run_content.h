@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "content/art/sound_bank.h"
+#include "content/formats/ads_file.h"
+#include "core/level_data.h"
+
+namespace content {
+
+// What the main scene is built from, loaded once per run: the level files, the sounds and the ad
+// units (which a --ads file may override once loaded). The catalogue's art is made once a run
+// too (content/art/catalogue_art.h); each scene gets a fresh catalogue built from it.
+struct RunContent {
+    std::shared_ptr<game::LevelData> levels;
+    SoundBank sounds;
+    AdsFile ads;
+};
+
+// Loads and checks the data files on first use; a bad file throws a ContentError naming the file,
+// the entry and the field. Start-up calls it before the first frame so that it fails there.
+RunContent& LoadRunContent();
+
+}  // namespace content

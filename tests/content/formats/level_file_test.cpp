@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "content/formats/level_file.h"
+
+namespace {
+using content::ContentError;
+
+TEST(LevelFileTest, TheShippedLevelsLoadInPlayOrder) {
+    auto levels = content::LoadLevels(content::DefaultLevelFolder());
+    ASSERT_GE(levels.size(), 12u);
+    EXPECT_EQ(levels[0].name, "First Slide");
+    // The first level teaches: nothing on its track that moves, traps or lets a racer fall, only
+    // walls and crates to steer round on one unbroken floor.
+    int floors = 0;
+    for (const auto& piece : levels[0].pieces) {
+        floors += piece.kind == content::LevelPiece::Kind::Floor;
+        EXPECT_TRUE(piece.kind == content::LevelPiece::Kind::Floor ||
+                    piece.kind == content::LevelPiece::Kind::Wall ||
+                    piece.kind == content::LevelPiece::Kind::Block);
+    }
+    EXPECT_EQ(floors, 1);
+}
+
+const char* kFloor = R"({"type": "floor", "x": [-6, 6], "z": [-75, 0]})";
+
+std::string Level(const std::string& pieces) {
+    return R"({"name": "Test", "pieces": [)" + pieces + "]}";
+}
+
+struct BrokenCase {
+    const char* name;
+    std::string text;
+    const char* message;
+};
+
+class BrokenLevel : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenLevel, NamesTheFileThePieceAndTheProblem) {
+    try {
+        content::ParseLevel(GetParam().text, "level.json");
+        FAIL() << "accepted a broken level";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(std::string(error.what()), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenLevel,
+    ::testing::Values(
+        BrokenCase{"NotAnObject", "[1]", "level.json: must be a JSON object, but is [1] (array)"},
+        BrokenCase{"NoName", R"({"pieces": []})", "level.json: \"name\" is missing"},
+        BrokenCase{"NoPieces", R"({"name": "x", "pieces": []})",
+                   "level.json: \"pieces\" must list at least the floor"},
+        BrokenCase{"UnknownType", Level(R"({"type": "lava"})"),
+                   "level.json: pieces[0]: \"type\" is \"lava\" (string), which is not one of: "
+                   "floor, wall, block, pillar, "
+                   "barrier, mover, spinner"},
+        BrokenCase{"BackwardsRange", Level(R"({"type": "floor", "x": [6, -6], "z": [-75, 0]})"),
+                   "level.json: pieces[0]: \"x\" must run from a smaller to a larger number"},
+        BrokenCase{"OffTheField", Level(R"({"type": "floor", "x": [-6, 60], "z": [-75, 0]})"),
+                   "level.json: pieces[0]: \"x\" has 60 (number) at position 1; each number must "
+                   "lie within -10 to 10"},
+        BrokenCase{
+            "NoHeight",
+            Level(std::string(kFloor) + R"(, {"type": "block", "x": [0, 1], "z": [-30, -29]})"),
+            "level.json: pieces[1]: \"height\" is missing"},
+        BrokenCase{"NoFloorUnderTheStart",
+                   Level(R"({"type": "floor", "x": [-6, 6], "z": [-50, 0]})"),
+                   "level.json: there is no floor under the player's start"},
+        BrokenCase{"BlockOnTheGrid",
+                   Level(std::string(kFloor) +
+                         R"(, {"type": "block", "x": [2, 4], "z": [-69, -67], "height": 1})"),
+                   "level.json: pieces[1] (block) stands on the second bot's start"},
+        BrokenCase{
+            "SpinnerSweepsTheFinish",
+            Level(std::string(kFloor) +
+                  R"(, {"type": "spinner", "at": [0, -6], "length": 6, "height": 1, "speed": 90})"),
+            "level.json: pieces[1] (spinner) stands on the finish's resting point"},
+        BrokenCase{"MisspeltField",
+                   Level(std::string(kFloor) + R"(, {"type": "wall", "x": [-7, -6], "z": [-75, 0],)"
+                                               R"( "height": 1, "heigth": 9})"),
+                   "level.json: pieces[1]: \"heigth\" is not a field this entry uses (did you "
+                   "mean \"height\"?)"},
+        BrokenCase{"FieldOfAnotherKind",
+                   Level(R"({"type": "floor", "x": [-6, 6], "z": [-75, 0], "height": 2})"),
+                   "level.json: pieces[0]: \"height\" is not a field this entry uses"},
+        BrokenCase{"UnknownTopField",
+                   R"({"name": "x", "author": "me", "pieces": [)" + std::string(kFloor) + "]}",
+                   "level.json: \"author\" is not a field this entry uses"},
+        BrokenCase{"NumberTooLarge",
+                   Level(std::string(kFloor) + R"(, {"type": "wall", "x": [-7, -6], "z": [-75, 0],)"
+                                               R"( "height": 1e999})"),
+                   "level.json: [json.exception.out_of_range.406] number overflow parsing "
+                   "'1e999'"},
+        BrokenCase{"NestedTooDeep", std::string(100000, '[') + std::string(100000, ']'),
+                   "level.json: nests lists and objects more than 64 deep"},
+        BrokenCase{"DeepButWithinTheLimit",
+                   R"({"name": )" + std::string(60, '[') + std::string(60, ']') + "}",
+                   "level.json: \"name\" must be text, but is [[[[[...]]]]] (array)"},
+        BrokenCase{"BlockAsTheBackWall",
+                   Level(std::string(kFloor) +
+                         R"(, {"type": "block", "x": [-6.6, 6.6], "z": [0, 0.6], "height": 1.6})"),
+                   "level.json: pieces[1] (block) stands in the finish or behind it, where only "
+                   "floor and walls may stand"},
+        BrokenCase{
+            "BarrierBeforeTheFinishLine",
+            Level(std::string(kFloor) +
+                  R"(, {"type": "barrier", "x": [-6, 6], "z": [-22, -21.4], "height": 0.35})"),
+            "level.json: pieces[1] (barrier) starts within 21 units of the finish, where "
+            "bots are too slow to get over it"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
