@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless_step.h"
+#include "app/frames/headless_step.h"
 #include "platform/engine.h"
 #include "platform/runtime/world.h"
 
