@@ -6,7 +6,8 @@
 #include "platform/system/random_source.h"
 #include "platform/system/trace.h"
 
-// Short free functions bound to the current World, so game code reads like its design.
+// Short free functions bound to the current World (`Time::deltaTime()`, `Store::GetInt`): game
+// code calls them by these names from any component without carrying the World.
 namespace engine {
 
 namespace Time {
