@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "content/formats/track_outline.h"
+
 namespace content {
 
 namespace {
@@ -140,6 +142,21 @@ void RequireAWayIntoTheFinish(const LevelLayout& level) {
     }
 }
 
+// A mover or spinner that reached into a wall at the track's edge would press racers through it.
+void RequireMovingPiecesOnTheTrack(const LevelLayout& level) {
+    const TrackOutline outline = OutlineOf(level);
+    for (size_t i = 0; i < level.pieces.size(); ++i) {
+        const LevelPiece& p = level.pieces[i];
+        if (p.kind != Kind::Mover && p.kind != Kind::Spinner)
+            continue;
+        auto [x, z] = Footprint(p);
+        if (!outline.Contains({x[0], z[0]}) || !outline.Contains({x[1], z[1]}))
+            throw PieceError(level, i,
+                             "moves beyond the track's edge, where it would push racers through "
+                             "the wall");
+    }
+}
+
 void Validate(const LevelLayout& level) {
     struct Spot {
         glm::vec2 at;
@@ -157,6 +174,7 @@ void Validate(const LevelLayout& level) {
         RequireClear(level, spot.at, 1.0f, spot.what);
     }
     RequireAWayIntoTheFinish(level);
+    RequireMovingPiecesOnTheTrack(level);
 }
 }  // namespace
 

@@ -48,6 +48,8 @@ inline constexpr float kStartZ = -68.0f;
 inline constexpr float kBotOffsetX = 3.0f;
 inline constexpr float kFinishFromZ = -8.0f;
 inline constexpr float kFinishToZ = -2.0f;
+// The finish's trigger rises this far above the floor.
+inline constexpr float kFinishHeight = 2.0f;
 inline constexpr glm::vec3 kRestPoint{0, 0.5f, -4};
 inline constexpr float kHalfWidth = 6.0f;
 inline constexpr float kBackWallZ = 0.0f;

@@ -102,6 +102,17 @@ INSTANTIATE_TEST_SUITE_P(
                          R"(, {"type": "block", "x": [-6.6, 6.6], "z": [0, 0.6], "height": 1.6})"),
                    "level.json: pieces[1] (block) stands in the finish or behind it, where only "
                    "floor and walls may stand"},
+        BrokenCase{"MoverIntoTheSideWall",
+                   Level(std::string(kFloor) +
+                         R"(, {"type": "mover", "x": [-4, -1], "z": [-50, -48], "height": 1,)"
+                         R"( "axis": "x", "travel": 5, "period": 2})"),
+                   "level.json: pieces[1] (mover) moves beyond the track's edge, where it would "
+                   "push racers through the wall"},
+        BrokenCase{"SpinnerOverTheSideWall",
+                   Level(std::string(kFloor) + R"(, {"type": "spinner", "at": [4, -40],)"
+                                               R"( "length": 5, "height": 1, "speed": 90})"),
+                   "level.json: pieces[1] (spinner) moves beyond the track's edge, where it would "
+                   "push racers through the wall"},
         BrokenCase{
             "BarrierBeforeTheFinishLine",
             Level(std::string(kFloor) +
