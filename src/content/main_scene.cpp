@@ -9,6 +9,7 @@
 #include "content/in_game_restart.h"
 #include "content/main_screens.h"
 #include "content/player_name.h"
+#include "content/race_ad_pause.h"
 #include "content/racer_templates.h"
 #include "content/run_content.h"
 #include "content/scenery.h"
@@ -210,6 +211,7 @@ void BuildMainScene() {
     gameManager.prePlayer = PlayerTemplate();
     gameManager.preBOT = BotTemplate();
     gameManager.levelData = content.levels;
+    managers.AddComponent<RaceAdPause>();
     // The tutorial wakes with the screens, before the aim control that reads it as it wakes.
     MainScreens screens = BuildMainScreens();
     WireScreens(screens, managers);

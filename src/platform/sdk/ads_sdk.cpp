@@ -322,6 +322,7 @@ void AdsSdk::Show(const std::shared_ptr<FullScreenAd>& ad) {
     OnScreen shown{ad->format(), ad->unitId()};
     shown.show = shown_.size() + 1;
     shown_.push_back(shown);
+    fullScreenWatchers_.Raise(true);
     Schedule(std::chrono::duration<double>::zero(), [this, ad] { Present(ad); });
 }
 
@@ -377,6 +378,7 @@ void AdsSdk::Close(const std::shared_ptr<FullScreenAd>& ad, bool rewardEarned) {
     ad->state_ = Ad::State::Shown;
     fullScreen_.reset();
     TraceEvent("closed", ad.get());
+    fullScreenWatchers_.Raise(false);
     ad->OnAdClosed.Raise();
 }
 
@@ -384,12 +386,22 @@ void AdsSdk::Destroy(Ad& ad) {
     RequireGameThread("Destroy");
     TraceCall("destroy", &ad);
     ad.state_ = Ad::State::Destroyed;
-    if (fullScreen_.get() == &ad)
+    if (fullScreen_.get() == &ad) {
         fullScreen_.reset();
+        fullScreenWatchers_.Raise(false);
+    }
     std::erase_if(banners_, [&ad](const std::shared_ptr<BannerView>& b) { return b.get() == &ad; });
 }
 
 // ---- the display seam ----
+
+AdEvent<bool>::Id AdsSdk::WatchFullScreen(std::function<void(bool)> handler) {
+    return fullScreenWatchers_.Add(std::move(handler));
+}
+
+void AdsSdk::StopWatchingFullScreen(AdEvent<bool>::Id id) {
+    fullScreenWatchers_.Remove(id);
+}
 
 std::optional<AdsSdk::OnScreen> AdsSdk::fullScreenAd() const {
     if (!fullScreen_)

@@ -104,6 +104,11 @@ public:
     std::vector<OnScreen> banners() const;
     // Every full-screen ad that went on screen this run, oldest first.
     const std::vector<OnScreen>& shownAds() const { return shown_; }
+    // Told in the same call when a full-screen ad goes on screen (true, at its show) and when it
+    // leaves it (false: closed or destroyed), for whoever must not wait for the next frame to
+    // know. Watching is no call to the network: nothing is traced.
+    AdEvent<bool>::Id WatchFullScreen(std::function<void(bool)> handler);
+    void StopWatchingFullScreen(AdEvent<bool>::Id id);
     // The viewer closes the full-screen ad now (reported at the next frame start), with or
     // without having earned its reward. Does nothing when none is up.
     void CloseFullScreenAd(bool rewardEarned);
@@ -163,6 +168,7 @@ private:
     InitializationStatus status_;
     RequestConfiguration configuration_;
     AdEvent<AppState> appState_;
+    AdEvent<bool> fullScreenWatchers_;
 
     std::chrono::duration<double> initializationDelay_{kDefaultInitializationSeconds};
     std::chrono::duration<double> loadDelay_{kDefaultLoadSeconds};
