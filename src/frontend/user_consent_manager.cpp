@@ -1,6 +1,7 @@
 #include "frontend/user_consent_manager.h"
 
 #include "ads/ads_manager_wrapper.h"
+#include "ads/analytics_logger.h"
 #include "game_base/store_keys.h"
 
 namespace game {
@@ -49,6 +50,7 @@ void UserConsentManager::OnClickYes() {
     userConsent = true;
     ReportConsent();
     InitializeAds();
+    FollowConsentInAnalytics();
     Debug::Log(std::string("user Consent") + TrueOrFalse(userConsent));
     TermsPanel->SetActive(false);
     if (InFirstScene())
@@ -62,6 +64,7 @@ void UserConsentManager::OnClickNo() {
         bar->SetActive(true);
     Store::SetInt(keys::userConsent, 0);
     Store::SetInt(keys::TermsShown, 1);
+    FollowConsentInAnalytics();
     TermsPanel->SetActive(false);
     if (InFirstScene())
         StartRoutine(LoadNextScene());
@@ -90,6 +93,11 @@ void UserConsentManager::OpenURL(const std::string& val) {
 void UserConsentManager::ReportConsent() const {
     // Read by the ad mediation's own tools.
     Debug::Log(std::string("userConsent: ") + TrueOrFalse(userConsent));
+}
+
+void UserConsentManager::FollowConsentInAnalytics() {
+    if (AnalyticsLogger::ins)
+        AnalyticsLogger::ins->FollowConsent();
 }
 
 void UserConsentManager::InitializeAds() {

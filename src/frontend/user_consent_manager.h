@@ -33,6 +33,8 @@ private:
     static bool InFirstScene();
     void ReportConsent() const;
     static void InitializeAds();
+    // Analytics passes on ad-personalisation signals only with a stored yes.
+    static void FollowConsentInAnalytics();
     // The first answer (or a returning player's start) decides; later answers are ignored, so
     // nothing is initialised or started twice.
     bool TakeFirstAnswer();
