@@ -23,7 +23,7 @@ float Progress(float z) {
 }
 }  // namespace
 
-void RacePosition::Update() {
+void RacePosition::Refresh() {
     auto& manager = game::GameManager::Instance;
     const bool racing = manager && manager->player && manager->IsRacing();
     card->SetActive(racing);
