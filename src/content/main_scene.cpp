@@ -8,6 +8,7 @@
 #include "content/follow_player.h"
 #include "content/in_game_restart.h"
 #include "content/main_screens.h"
+#include "content/one_press_at_a_time.h"
 #include "content/player_name.h"
 #include "content/race_ad_pause.h"
 #include "content/racer_templates.h"
@@ -190,6 +191,9 @@ void WireScreens(const MainScreens& s, GameObject& managers) {
 
     OpensPanel(*s.settingsButton, s.canvas, SettingsPopupTemplate());
     OpensPanel(*s.shopButton, s.canvas, ShopPanelTemplate());
+    auto& presses = s.menuPanel->AddComponent<OnePressAtATime>();
+    for (const Ref<Button>& button : {s.playButton, s.shopButton, s.settingsButton})
+        presses.buttons.emplace_back(button->GetComponent<game::ButtonAnimation>());
 
     auto& tutorial = s.tutorialGuide->AddComponent<game::Tutorial>();
     tutorial.tutText = s.tutorialText;
