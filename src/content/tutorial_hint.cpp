@@ -25,7 +25,7 @@ constexpr float kPull = 115;
 constexpr float kArrowSmallest = 34, kArrowLargest = 72, kArrowFlight = 110;
 
 // One round of the hint, in seconds: rest, pull, hold, let go and the arrow's flight, rest.
-constexpr float kPullFrom = 0.15f, kPullTo = 0.95f, kLetGo = 1.15f, kFlown = 1.45f, kRound = 1.8f;
+constexpr float kPullFrom = 0.15f, kPullTo = 0.95f, kLetGo = 1.35f, kFlown = 1.65f, kRound = 2.0f;
 
 float Smooth(float t) {
     t = std::clamp(t, 0.0f, 1.0f);
