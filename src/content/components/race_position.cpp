@@ -32,7 +32,7 @@ int MetresToGo(glm::vec3 at) {
 }
 }  // namespace
 
-void RacePosition::Update() {
+void RacePosition::Refresh() {
     auto& manager = game::GameManager::Instance;
     const bool racing = manager && manager->player && manager->IsRacing();
     card->SetActive(racing);

@@ -1,7 +1,10 @@
 #include "platform/render/ui_mesher.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+
+#include <glm/gtc/constants.hpp>
 
 #include "platform/render/text_layout.h"
 
@@ -11,8 +14,11 @@ namespace {
 // World-space text has no fixed size on screen; this size reads well for labels over racers.
 constexpr float kWorldTextPixels = 64.0f;
 constexpr float kUnbounded = std::numeric_limits<float>::max();
-// How far past its rect, in lines, text may still draw: room for a drop shadow and the caret.
+// How far past its rect, in lines, text may still draw: room for a drop shadow, an outline and
+// the caret.
 constexpr float kTextClipMargin = 0.1f;
+// An outline's width, a share of the font size: inside the clip margin.
+constexpr float kTextOutlineWidth = 0.07f;
 
 glm::vec4 Corners(const Rect& r) {
     return {r.x, r.y, r.x + r.width, r.y + r.height};
@@ -108,6 +114,16 @@ void UiMesher::AddText(const UiDrawItem& item, bool worldSpace, glm::vec4 clip, 
         Color shade = item.shadowColor;
         shade.a *= item.color.a;
         glyphs(glm::vec2(0.04f, -0.06f) * item.fontSize, shade);
+    }
+    if (item.outlineColor.a > 0.0f) {
+        Color edge = item.outlineColor;
+        edge.a *= item.color.a;
+        // The glyphs again a little way off in eight directions make an edge all round.
+        const float width = item.fontSize * kTextOutlineWidth;
+        for (int step = 0; step < 8; ++step) {
+            const float angle = static_cast<float>(step) * glm::quarter_pi<float>();
+            glyphs(glm::vec2(std::cos(angle), std::sin(angle)) * width, edge);
+        }
     }
     glyphs({0, 0}, item.color);
     if (block.hasCaret) {

@@ -109,11 +109,20 @@ World::BusyScope::~BusyScope() {
 
 void World::Frame(double dt) {
     BusyScope busy(*this, "World::Frame cannot run inside a frame or a scene load");
+    // This frame's step of scaled time can be taken back until the frame ends.
+    struct InFrame {
+        bool& flag;
+        explicit InFrame(bool& f) : flag(f) { flag = true; }
+        ~InFrame() { flag = false; }
+        InFrame(const InFrame&) = delete;
+        InFrame& operator=(const InFrame&) = delete;
+    } inFrame(inFrame_);
     dt = std::clamp(dt, 0.0, kMaxFrameSeconds);
     ++time_.frameCount;
     time_.unscaledDeltaTime = dt;
     time_.unscaledTime += dt;
-    time_.deltaTime = std::min(dt * time_.timeScale, kMaxFrameSeconds);
+    time_.deltaTime =
+        time_.scaledTimeHolds > 0 ? 0.0 : std::min(dt * time_.timeScale, kMaxFrameSeconds);
     time_.time += time_.deltaTime;
 
     RunPendingSceneLoad();
@@ -134,6 +143,19 @@ void World::Frame(double dt) {
     for (size_t i = 0; i < subsystems_.size(); ++i)
         subsystems_[i]->OnRender();
     DestroyPending();
+}
+
+void World::HoldScaledTime() {
+    if (time_.scaledTimeHolds++ == 0 && inFrame_) {
+        time_.time -= time_.deltaTime;
+        time_.deltaTime = 0.0;
+    }
+}
+
+void World::ReleaseScaledTime() {
+    if (time_.scaledTimeHolds == 0)
+        throw std::logic_error("World::ReleaseScaledTime without a hold");
+    --time_.scaledTimeHolds;
 }
 
 void World::StartNewComponents() {

@@ -59,6 +59,13 @@ public:
 
     TimeState& time() { return time_; }
     const TimeState& time() const { return time_; }
+    // Stops scaled time while at least one hold is kept, for whoever must stop the game without
+    // touching the time scale that others set: the scale is left as it is, and scaled time runs
+    // on at whatever it then says once the last hold goes. A hold taken during a frame takes
+    // back that frame's step of scaled time, so nothing on scaled time moves after it; a release
+    // counts from the next frame. Releasing more than was held throws std::logic_error.
+    void HoldScaledTime();
+    void ReleaseScaledTime();
     const WorldConfig& config() const { return config_; }
 
     SettingsStore& store() { return *store_; }
@@ -198,6 +205,7 @@ private:
     std::vector<std::function<void(bool)>> pauseListeners_;
     bool applicationPaused_ = false;
     bool busy_ = false;
+    bool inFrame_ = false;
     int buildDepth_ = 0;
     std::vector<Component*> waitingToWake_;
     std::vector<Component*> waitingToStart_;

@@ -26,6 +26,9 @@ public:
     AdFormat format() const { return format_; }
     const std::string& unitId() const { return unitId_; }
     State state() const { return state_; }
+    // Whether the network picked it from what it knows of the player: as the app last said when
+    // the load began.
+    AdPersonalization personalization() const { return personalization_; }
 
     // Takes the ad out of service: a load or show in progress reports nothing more, and a
     // displayed ad leaves the screen.
@@ -50,6 +53,7 @@ private:
     AdFormat format_;
     std::string unitId_;
     State state_ = State::New;
+    AdPersonalization personalization_ = AdPersonalization::NonPersonalized;
 };
 
 // An ad that covers the screen while it shows: interstitial, rewarded, rewarded interstitial

@@ -170,11 +170,13 @@ void AdsSdk::Settle() {
 
 // ---- initialisation and configuration ----
 
-void AdsSdk::Initialize(InitializationCallback callback) {
+void AdsSdk::Initialize(AdPersonalization personalization, InitializationCallback callback) {
     RequireGameThread("Initialize");
     if (!callback)
         throw std::invalid_argument("AdsSdk: Initialize needs a completion callback");
-    TraceCall("initialize", nullptr);
+    TraceCall("initialize", nullptr,
+              {{"personalized", personalization == AdPersonalization::Personalized}});
+    personalization_ = personalization;
     switch (initState_) {
         case InitState::NotStarted:
             initState_ = InitState::Running;
@@ -250,6 +252,7 @@ void AdsSdk::Load(const std::shared_ptr<Ad>& ad, const AdRequest& request,
         fields["extras"] = request.extras;
     TraceCall("load", ad.get(), std::move(fields));
     ad->state_ = Ad::State::Loading;
+    ad->personalization_ = personalization_;
     const AdUnitBehaviour unit = unitBehaviour(ad->unitId());
     const auto delay = unit.latency ? std::chrono::duration<double>(*unit.latency) : loadDelay_;
     Schedule(delay, [this, ad, outcome = unit.load, completion = std::move(completion)] {
@@ -321,7 +324,9 @@ void AdsSdk::Show(const std::shared_ptr<FullScreenAd>& ad) {
     fullScreen_ = ad;
     OnScreen shown{ad->format(), ad->unitId()};
     shown.show = shown_.size() + 1;
+    shown.personalization = ad->personalization_;
     shown_.push_back(shown);
+    fullScreenWatchers_.Raise(true);
     Schedule(std::chrono::duration<double>::zero(), [this, ad] { Present(ad); });
 }
 
@@ -377,6 +382,7 @@ void AdsSdk::Close(const std::shared_ptr<FullScreenAd>& ad, bool rewardEarned) {
     ad->state_ = Ad::State::Shown;
     fullScreen_.reset();
     TraceEvent("closed", ad.get());
+    fullScreenWatchers_.Raise(false);
     ad->OnAdClosed.Raise();
 }
 
@@ -384,12 +390,22 @@ void AdsSdk::Destroy(Ad& ad) {
     RequireGameThread("Destroy");
     TraceCall("destroy", &ad);
     ad.state_ = Ad::State::Destroyed;
-    if (fullScreen_.get() == &ad)
+    if (fullScreen_.get() == &ad) {
         fullScreen_.reset();
+        fullScreenWatchers_.Raise(false);
+    }
     std::erase_if(banners_, [&ad](const std::shared_ptr<BannerView>& b) { return b.get() == &ad; });
 }
 
 // ---- the display seam ----
+
+AdEvent<bool>::Id AdsSdk::WatchFullScreen(std::function<void(bool)> handler) {
+    return fullScreenWatchers_.Add(std::move(handler));
+}
+
+void AdsSdk::StopWatchingFullScreen(AdEvent<bool>::Id id) {
+    fullScreenWatchers_.Remove(id);
+}
 
 std::optional<AdsSdk::OnScreen> AdsSdk::fullScreenAd() const {
     if (!fullScreen_)
@@ -401,7 +417,8 @@ std::optional<AdsSdk::OnScreen> AdsSdk::fullScreenAd() const {
 std::vector<AdsSdk::OnScreen> AdsSdk::banners() const {
     std::vector<OnScreen> shown;
     for (const auto& banner : banners_)
-        shown.push_back({AdFormat::Banner, banner->unitId(), banner->size(), banner->position()});
+        shown.push_back({AdFormat::Banner, banner->unitId(), banner->size(), banner->position(), 0,
+                         banner->personalization_});
     return shown;
 }
 

@@ -124,6 +124,27 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"PastTheFinish", 3, {0, 0.5f, -1}, {-50, -60}, "1st of 3", "1 m to go"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class FirstFrame : public RaceScreens, public ::testing::WithParamInterface<int> {};
+
+// The readout's first frame on screen already reads what the next one does: "Solo" on a level
+// without bots, the player's place among two or three otherwise.
+TEST_P(FirstFrame, TheReadoutReadsFromTheFrameItShows) {
+    StartMainScene({{game::keys::level, GetParam()}});
+    ASSERT_TRUE(RunUntil([&] { return IsActive("TapToPlayButton"); }));
+    auto button = engine::UI::ScreenRectOf("PlayButton");
+    ASSERT_TRUE(button);
+    Pointer().Press(button->center());
+    Frames(1);
+    Pointer().Release(button->center());
+    ASSERT_TRUE(RunUntil([&] { return IsActive("RaceCard"); }, 1));
+    const std::string place = TextOf("RacePlace"), distance = TextOf("RaceDistance");
+    Frames(1);
+    EXPECT_EQ(place, TextOf("RacePlace"));
+    EXPECT_EQ(distance, TextOf("RaceDistance"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FirstFrame, ::testing::Values(0, 2, 3));
+
 TEST_F(RaceScreens, TheReadoutMakesWayForTheWinner) {
     Race(2);
     EXPECT_TRUE(IsActive("RaceCard"));

@@ -87,6 +87,35 @@ TEST_P(FullScreenShow, AShowThatCannotHappenFailsAtTheNextFrame) {
     EXPECT_EQ(Sdk().shownAds().size(), 1u);
 }
 
+// Whoever must stop the game under an ad hears of it in the show itself, not a frame later.
+TEST_P(FullScreenShow, WatchersHearTheScreenTakenInTheShowAndFreedAtTheCloseOrDestroy) {
+    std::vector<bool> heard;
+    const size_t calls = world->trace().EventsNamed("ad").size();
+    const auto watch = Sdk().WatchFullScreen([&](bool up) { heard.push_back(up); });
+    EXPECT_EQ(world->trace().EventsNamed("ad").size(), calls) << "watching calls no network";
+    auto closed = Load(GetParam(), "closed");
+    auto destroyed = Load(GetParam(), "destroyed");
+    auto unseen = Load(GetParam(), "unseen");
+    Frames(1);
+
+    Show(*closed);
+    EXPECT_EQ(heard, std::vector<bool>{true});
+    Show(*destroyed);  // the screen is taken: nothing to hear
+    Frames(2);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+
+    Frames(1);
+    destroyed->heard.clear();
+    Show(*destroyed);
+    destroyed->ad->Destroy();
+    EXPECT_EQ(heard, (std::vector<bool>{true, false, true, false}));
+
+    Sdk().StopWatchingFullScreen(watch);
+    Show(*unseen);
+    Frames(2);
+    EXPECT_EQ(heard.size(), 4u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, FullScreenShow,
                          testing::Values(AdFormat::Interstitial, AdFormat::Rewarded,
                                          AdFormat::RewardedInterstitial, AdFormat::AppOpen),
