@@ -170,6 +170,11 @@ LevelLayout ReadLevel(const Json& root, const std::string& source) {
     const Json& pieces = top.Array("pieces");
     if (pieces.empty())
         top.Fail("pieces", "must list at least the floor");
+    if (pieces.size() > kMaxLevelPieces) {
+        top.Fail("pieces", "lists " + std::to_string(pieces.size()) +
+                               " pieces, but a level holds at most " +
+                               std::to_string(kMaxLevelPieces));
+    }
     for (size_t i = 0; i < pieces.size(); ++i) {
         std::string where = source + ": pieces[" + std::to_string(i) + "]";
         if (!pieces[i].is_object())

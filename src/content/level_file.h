@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -57,6 +58,9 @@ inline constexpr float kBackWallZ = 0.0f;
 LevelLayout ReadLevel(const Json& root, const std::string& source);
 LevelLayout ParseLevel(const std::string& text, const std::string& source);
 LevelLayout LoadLevel(const std::filesystem::path& file);
+// Fifty times the pieces of our busiest track; the physics and the checks stay quick at this.
+inline constexpr std::size_t kMaxLevelPieces = 1000;
+
 // Level N's file: "level" and N in at least two digits (level01.json, level12.json,
 // level100.json).
 std::string LevelFileName(int number);

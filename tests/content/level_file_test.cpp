@@ -100,6 +100,16 @@ INSTANTIATE_TEST_SUITE_P(
                                                R"( "height": 1e999})"),
                    "level.json: [json.exception.out_of_range.406] number overflow parsing "
                    "'1e999'"},
+        BrokenCase{"TooManyPieces",
+                   Level(std::string(kFloor) +
+                         [] {
+                             std::string walls;
+                             for (int i = 0; i < 1000; ++i)
+                                 walls += R"(, {"type": "wall", "x": [-6.6, -6], "z": [-75, 0],)"
+                                          R"( "height": 1.2})";
+                             return walls;
+                         }()),
+                   "level.json: \"pieces\" lists 1001 pieces, but a level holds at most 1000"},
         BrokenCase{"NestedTooDeep", std::string(100000, '[') + std::string(100000, ']'),
                    "level.json: nests lists and objects more than 64 deep"},
         BrokenCase{"DeepButWithinTheLimit",
@@ -117,6 +127,14 @@ INSTANTIATE_TEST_SUITE_P(
             "level.json: pieces[1] (barrier) starts within 21 units of the finish, where "
             "bots are too slow to get over it"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LevelFileTest, ALevelOfAsManyPiecesAsAllowedLoads) {
+    std::string pieces = kFloor;
+    for (size_t i = 1; i < content::kMaxLevelPieces; ++i)
+        pieces += R"(, {"type": "pillar", "at": [-5, -40], "height": 1, "radius": 0.2})";
+    EXPECT_EQ(content::ParseLevel(Level(pieces), "level.json").pieces.size(),
+              content::kMaxLevelPieces);
+}
 
 TEST(LevelFileTest, LevelFilesAreNumberedInAtLeastTwoDigits) {
     for (const auto& [number, name] :
