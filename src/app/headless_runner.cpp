@@ -44,9 +44,13 @@ int RunHeadless(const Options& options) {
         return 2;
     }
     const Options& effective = plan.options;
+    if (StopRequested())
+        return StopExitCode();
     std::unique_ptr<engine::World> world;
     try {
         world = CreateWorld(effective);
+        if (!world)
+            return StopExitCode();
         if (effective.render)
             AttachOffscreenRenderer(*world);
         world->log().SetOutput(
@@ -55,6 +59,8 @@ int RunHeadless(const Options& options) {
             std::fprintf(stderr, "swivel: %s\n", error.c_str());
             return 2;
         }
+        if (StopRequested())
+            return StopExitCode();
         EnterStart(*world, plan);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "swivel: %s\n", error.what());

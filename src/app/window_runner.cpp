@@ -28,9 +28,13 @@ int Run(const Options& options) {
         return 2;
     }
     const Options& effective = plan.options;
+    if (StopRequested())
+        return StopExitCode();
     // The world first: its content may photograph the catalogue in a GL context of its own, and
     // the window's context must be the current one once that is done.
     std::unique_ptr<engine::World> world = CreateWorld(effective);
+    if (!world)
+        return StopExitCode();
     if (std::string error = ChooseStart(*world, plan); !error.empty()) {
         std::fprintf(stderr, "swivel: %s\n", error.c_str());
         return 2;
@@ -41,6 +45,8 @@ int Run(const Options& options) {
     engine::GlSurface& window = *surface;
     engine::Renderer& renderer = world->GetSubsystem<engine::Renderer>();
     renderer.Attach(std::move(surface));
+    if (StopRequested())
+        return StopExitCode();
     EnterStart(*world, plan);
 
     engine::WindowEvents events(window);
