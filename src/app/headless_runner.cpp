@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/frame_step.h"
-#include "app/input_recorder.h"
+#include "app/run_outputs.h"
 #include "app/run_plan.h"
 #include "app/run_report.h"
 #include "app/script_runner.h"
@@ -25,13 +25,7 @@ ScriptRunner::Screenshot ScreenshotTaker(engine::World& world, bool rendering) {
     if (!rendering)
         return nullptr;
     return [&world](const std::string& file) {
-        try {
-            world.GetSubsystem<engine::Renderer>().SaveScreenshot(file);
-            return true;
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "swivel: %s\n", error.what());
-            return false;
-        }
+        world.GetSubsystem<engine::Renderer>().SaveScreenshot(file);
     };
 }
 }  // namespace
@@ -94,11 +88,7 @@ int RunHeadless(const Options& options) {
     std::printf("ran %llu frames (%.2f s of game time) in %s\n",
                 static_cast<unsigned long long>(world->time().frameCount), world->time().time,
                 world->activeSceneName().c_str());
-    if (auto* recorder = world->FindSubsystem<InputRecorder>()) {
-        recorder->Finish();
-        std::printf("input recorded in %s\n", effective.recordFile->string().c_str());
-    }
-    return SaveRequestedScreenshot(*world, effective) ? 0 : 1;
+    return FinishRun(*world, effective) ? 0 : 1;
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "app/input_recorder.h"
 #include "app/stop_signals.h"
@@ -129,8 +130,14 @@ std::string ScriptRunner::Do(const ScriptAction& a) {
             world_.time().timeScale = a.scale;
             break;
         case Kind::Screenshot:
-            if (!screenshot_ || !screenshot_(a.name)) {
+            if (!screenshot_) {
                 world_.log().Log("screenshot " + a.name + " skipped: no renderer in this run");
+                break;
+            }
+            try {
+                screenshot_(a.name);
+            } catch (const std::exception& error) {
+                return At(a, error.what());
             }
             break;
         case Kind::ExpectActive:
