@@ -21,6 +21,7 @@ using Kind = ScriptAction::Kind;
 const std::map<std::string, Kind>& Verbs() {
     static const std::map<std::string, Kind> verbs{{"wait", Kind::Wait},
                                                    {"frames", Kind::Frames},
+                                                   {"wait-for", Kind::WaitFor},
                                                    {"tap", Kind::Tap},
                                                    {"press", Kind::Press},
                                                    {"move", Kind::Move},
@@ -290,6 +291,10 @@ ScriptParse ParseScript(const std::string& text) {
             case Kind::ExpectInactive:
             case Kind::Screenshot:
                 a.name = p.Word(a.kind == Kind::Screenshot ? "a file name" : "an object name");
+                break;
+            case Kind::WaitFor:
+                a.name = p.Word("an object name");
+                a.seconds = p.Seconds("seconds");
                 break;
             case Kind::Press:
             case Kind::Move:

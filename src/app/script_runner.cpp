@@ -69,6 +69,19 @@ std::string ScriptRunner::Do(const ScriptAction& a) {
         case Kind::Frames:
             Frames(a.frames, a.frameSeconds);
             break;
+        case Kind::WaitFor: {
+            const int most = FramesFor(a.seconds);
+            for (int frame = 0; !engine::UI::ScreenRectOf(a.name); ++frame) {
+                if (StopRequested())
+                    return "";
+                if (frame == most) {
+                    return At(a, "wait-for " + a.name + ": no UI element of that name came up in " +
+                                     std::to_string(most) + " frames");
+                }
+                Frames(1);
+            }
+            break;
+        }
         case Kind::Tap: {
             std::optional<engine::Rect> rect = engine::UI::ScreenRectOf(a.name);
             if (!rect)
