@@ -68,7 +68,8 @@ protected:
 // Each is refused by name at once, with next to nothing read: the load runs in a child that
 // is killed if it reads 100 MiB or is still going after 20 s.
 TEST_P(DataFileLimits, RefusesWhatIsNoDataFileUnread) {
-    const auto [reader, bad] = GetParam();
+    const Reader* reader = std::get<0>(GetParam());
+    const BadFile* bad = std::get<1>(GetParam());
     fs::create_directories(folder);
     const fs::path file = folder / reader->fileName;
     bad->make(file);
