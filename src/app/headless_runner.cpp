@@ -6,6 +6,7 @@
 
 #include "app/frames/frame_step.h"
 #include "app/frames/input_recorder.h"
+#include "app/run_outputs.h"
 #include "app/run_plan.h"
 #include "app/run_report.h"
 #include "app/script_runner.h"
@@ -25,13 +26,7 @@ ScriptRunner::Screenshot ScreenshotTaker(engine::World& world, bool rendering) {
     if (!rendering)
         return nullptr;
     return [&world](const std::string& file) {
-        try {
-            world.GetSubsystem<engine::Renderer>().SaveScreenshot(file);
-            return true;
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "swivel: %s\n", error.what());
-            return false;
-        }
+        world.GetSubsystem<engine::Renderer>().SaveScreenshot(file);
     };
 }
 }  // namespace
@@ -44,9 +39,13 @@ int RunHeadless(const Options& options) {
         return 2;
     }
     const Options& effective = plan.options;
+    if (StopRequested())
+        return StopExitCode();
     std::unique_ptr<engine::World> world;
     try {
         world = CreateWorld(effective);
+        if (!world)
+            return StopExitCode();
         if (effective.render)
             AttachOffscreenRenderer(*world);
         world->log().SetOutput(
@@ -55,6 +54,8 @@ int RunHeadless(const Options& options) {
             std::fprintf(stderr, "swivel: %s\n", error.c_str());
             return 2;
         }
+        if (StopRequested())
+            return StopExitCode();
         EnterStart(*world, plan);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "swivel: %s\n", error.what());
@@ -88,11 +89,7 @@ int RunHeadless(const Options& options) {
     std::printf("ran %llu frames (%.2f s of game time) in %s\n",
                 static_cast<unsigned long long>(world->time().frameCount), world->time().time,
                 world->activeSceneName().c_str());
-    if (auto* recorder = world->FindSubsystem<InputRecorder>()) {
-        recorder->Finish();
-        std::printf("input recorded in %s\n", effective.recordFile->string().c_str());
-    }
-    return SaveRequestedScreenshot(*world, effective) ? 0 : 1;
+    return FinishRun(*world, effective) ? 0 : 1;
 }
 
 }  // namespace app

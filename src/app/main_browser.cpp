@@ -65,7 +65,6 @@ void Frame() {
         page->events->BeforeFrame();
         page->world->Frame((now - page->lastMs) / 1000.0);
         page->lastMs = now;
-        page->world->trace().Flush();
         engine::PageStorage::SaveIfChanged();
         const auto& stats = page->world->GetSubsystem<engine::Renderer>().stats();
         ReportFrame(static_cast<double>(stats.framesDrawn), page->world->activeSceneName().c_str());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "app/frames/input_recorder.h"
 #include "app/stop_signals.h"
@@ -68,6 +69,19 @@ std::string ScriptRunner::Do(const ScriptAction& a) {
         case Kind::Frames:
             Frames(a.frames, a.frameSeconds);
             break;
+        case Kind::WaitFor: {
+            const int most = FramesFor(a.seconds);
+            for (int frame = 0; !engine::UI::ScreenRectOf(a.name); ++frame) {
+                if (StopRequested())
+                    return "";
+                if (frame == most) {
+                    return At(a, "wait-for " + a.name + ": no UI element of that name came up in " +
+                                     std::to_string(most) + " frames");
+                }
+                Frames(1);
+            }
+            break;
+        }
         case Kind::Tap: {
             std::optional<engine::Rect> rect = engine::UI::ScreenRectOf(a.name);
             if (!rect)
@@ -129,8 +143,14 @@ std::string ScriptRunner::Do(const ScriptAction& a) {
             world_.time().timeScale = a.scale;
             break;
         case Kind::Screenshot:
-            if (!screenshot_ || !screenshot_(a.name)) {
+            if (!screenshot_) {
                 world_.log().Log("screenshot " + a.name + " skipped: no renderer in this run");
+                break;
+            }
+            try {
+                screenshot_(a.name);
+            } catch (const std::exception& error) {
+                return At(a, error.what());
             }
             break;
         case Kind::ExpectActive:

@@ -6,6 +6,7 @@
 
 #include "app/frame_pacer.h"
 #include "app/frames/frame_step.h"
+#include "app/run_outputs.h"
 #include "app/run_plan.h"
 #include "app/script_runner.h"
 #include "app/stop_signals.h"
@@ -28,9 +29,13 @@ int Run(const Options& options) {
         return 2;
     }
     const Options& effective = plan.options;
+    if (StopRequested())
+        return StopExitCode();
     // The world first: its content may photograph the catalogue in a GL context of its own, and
     // the window's context must be the current one once that is done.
     std::unique_ptr<engine::World> world = CreateWorld(effective);
+    if (!world)
+        return StopExitCode();
     if (std::string error = ChooseStart(*world, plan); !error.empty()) {
         std::fprintf(stderr, "swivel: %s\n", error.c_str());
         return 2;
@@ -41,6 +46,8 @@ int Run(const Options& options) {
     engine::GlSurface& window = *surface;
     engine::Renderer& renderer = world->GetSubsystem<engine::Renderer>();
     renderer.Attach(std::move(surface));
+    if (StopRequested())
+        return StopExitCode();
     EnterStart(*world, plan);
 
     engine::WindowEvents events(window);
@@ -59,7 +66,6 @@ int Run(const Options& options) {
         ScriptRunner::Screenshot shot = [&](const std::string& file) {
             renderer.SaveScreenshot(file);
             std::printf("screenshot written to %s\n", file.c_str());
-            return true;
         };
         std::string failure = ScriptRunner(*world, shot, step).Run(*plan.script);
         if (StopRequested())
@@ -68,7 +74,7 @@ int Run(const Options& options) {
             std::fprintf(stderr, "swivel: the script failed at %s\n", failure.c_str());
             return 3;
         }
-        return SaveRequestedScreenshot(*world, effective) ? 0 : 1;
+        return FinishRun(*world, effective) ? 0 : 1;
     }
     std::optional<tools::AutopilotRun> autopilot;
     if (effective.autopilot)
@@ -85,7 +91,7 @@ int Run(const Options& options) {
     }
     if (StopRequested())
         return StopExitCode();
-    return SaveRequestedScreenshot(*world, effective) ? 0 : 1;
+    return FinishRun(*world, effective) ? 0 : 1;
 }
 }  // namespace
 
@@ -104,22 +110,6 @@ void AttachOffscreenRenderer(engine::World& world) {
     options.offscreen = true;
     options.vsync = false;
     world.GetSubsystem<engine::Renderer>().Attach(engine::GlSurface::Open(options));
-}
-
-bool SaveRequestedScreenshot(const engine::World& world, const Options& options) {
-    if (!options.screenshot)
-        return true;
-    const auto* renderer = world.FindSubsystem<engine::Renderer>();
-    try {
-        if (!renderer)
-            throw std::runtime_error("nothing has been drawn");
-        renderer->SaveScreenshot(*options.screenshot);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "swivel: %s\n", error.what());
-        return false;
-    }
-    std::printf("screenshot written to %s\n", options.screenshot->string().c_str());
-    return true;
 }
 
 }  // namespace app

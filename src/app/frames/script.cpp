@@ -1,9 +1,7 @@
 #include "app/frames/script.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <fstream>
 #include <iomanip>
 #include <map>
 #include <sstream>
@@ -12,6 +10,7 @@
 
 #include "app/frames/parse_number.h"
 #include "app/frames/run_limits.h"
+#include "platform/system/input_file.h"
 #include "platform/system/printable.h"
 
 namespace app {
@@ -22,6 +21,7 @@ using Kind = ScriptAction::Kind;
 const std::map<std::string, Kind>& Verbs() {
     static const std::map<std::string, Kind> verbs{{"wait", Kind::Wait},
                                                    {"frames", Kind::Frames},
+                                                   {"wait-for", Kind::WaitFor},
                                                    {"tap", Kind::Tap},
                                                    {"press", Kind::Press},
                                                    {"move", Kind::Move},
@@ -292,6 +292,10 @@ ScriptParse ParseScript(const std::string& text) {
             case Kind::Screenshot:
                 a.name = p.Word(a.kind == Kind::Screenshot ? "a file name" : "an object name");
                 break;
+            case Kind::WaitFor:
+                a.name = p.Word("an object name");
+                a.seconds = p.Seconds("seconds");
+                break;
             case Kind::Press:
             case Kind::Move:
                 a.x1 = p.Coordinate("x");
@@ -356,30 +360,10 @@ ScriptParse ParseScript(const std::string& text) {
 }
 
 ScriptParse LoadScript(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto status = std::filesystem::status(file, error);
-    if (!std::filesystem::exists(status))
-        return {std::nullopt, "cannot read the script " + file.string() + " (" +
-                                  (error ? error.message() : "it does not exist") + ")"};
-    // A folder or a device (/dev/zero never ends) is not a script.
-    if (!std::filesystem::is_regular_file(status))
-        return {std::nullopt, "the script " + file.string() + " is not a file"};
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return {std::nullopt, "cannot read the script " + file.string()};
-    // Read in pieces, so a small script costs no more than its size and a huge one stops just
-    // past the limit.
-    std::string text;
-    std::array<char, 64 * 1024> piece;
-    while (text.size() <= kMaxScriptBytes && in) {
-        in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
-        text.append(piece.data(), static_cast<std::size_t>(in.gcount()));
-    }
-    if (text.size() > kMaxScriptBytes) {
-        return {std::nullopt, "the script " + file.string() + " is larger than " +
-                                  std::to_string(kMaxScriptBytes / 1024) + " KiB"};
-    }
-    ScriptParse parsed = ParseScript(text);
+    engine::InputFile read = engine::ReadInputFile(file, kMaxScriptBytes);
+    if (!read.text)
+        return {std::nullopt, "the script " + file.string() + " " + read.problem};
+    ScriptParse parsed = ParseScript(*read.text);
     if (!parsed.script)
         parsed.error = file.string() + ", " + parsed.error;
     return parsed;

@@ -17,6 +17,8 @@ struct ScriptAction {
     enum class Kind {
         Wait,
         Frames,
+        // Runs frames until the UI element is active, for at most `seconds`.
+        WaitFor,
         Tap,
         Press,
         Move,

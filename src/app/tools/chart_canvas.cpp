@@ -1,12 +1,10 @@
 #include "app/tools/chart_canvas.h"
 
-#include <stb_image_write.h>
-
 #include <algorithm>
-#include <stdexcept>
 
 #include "platform/render/font_face.h"
 #include "platform/render/font_set.h"
+#include "platform/render/png_file.h"
 #include "platform/system/utf8.h"
 
 namespace tools {
@@ -99,8 +97,7 @@ void ChartCanvas::Text(const std::string& text, int x, int y, int size, Rgb colo
 }
 
 void ChartCanvas::SavePng(const std::filesystem::path& file) const {
-    if (!stbi_write_png(file.string().c_str(), width_, height_, 3, rgb_.data(), width_ * 3))
-        throw std::runtime_error("cannot write the chart " + file.string());
+    engine::WritePng(file, rgb_, {width_, height_}, "the chart");
 }
 
 }  // namespace tools

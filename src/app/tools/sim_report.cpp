@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <map>
-#include <stdexcept>
+#include <sstream>
+
+#include "platform/system/output_file.h"
 
 namespace tools {
 
@@ -75,9 +76,7 @@ void PrintTable(const std::vector<LevelSummary>& summaries, std::ostream& out) {
 }
 
 void WriteCsv(const std::vector<LevelSummary>& summaries, const std::filesystem::path& file) {
-    std::ofstream out(file);
-    if (!out)
-        throw std::runtime_error("cannot write " + file.string());
+    std::ostringstream out;
     out << "style,level,runs,player_wins,bot_wins,falls,over_wall,no_end,win_rate,median_seconds,"
            "median_launches\n";
     for (const LevelSummary& s : summaries) {
@@ -85,8 +84,7 @@ void WriteCsv(const std::vector<LevelSummary>& summaries, const std::filesystem:
             << ',' << s.falls << ',' << s.overWall << ',' << s.noEnd << ',' << s.winRate() << ','
             << (s.medianSeconds ? Seconds(s.medianSeconds) : "") << ',' << s.medianLaunches << '\n';
     }
-    if (!out)
-        throw std::runtime_error("cannot write " + file.string());
+    engine::WriteWholeFile(file, out.str(), "the table");
 }
 
 }  // namespace tools

@@ -65,9 +65,8 @@ World::World(WorldConfig config)
     ResetProcessStatics();
     trace_.SetClock({[this] { return time_.frameCount; }, [this] { return time_.time; }});
     trace_.KeepInMemory(config_.traceInMemory);
-    if (config_.traceFile && !trace_.OpenFile(config_.traceFile->string())) {
-        throw std::runtime_error("cannot write the trace file " + config_.traceFile->string());
-    }
+    if (config_.traceFile)
+        trace_.OpenFile(*config_.traceFile);
     log_.SetEnabled(config_.developmentRun);
     store_ = config_.settingsFile ? std::make_unique<SettingsStore>(*config_.settingsFile, &log_)
                                   : std::make_unique<SettingsStore>();
@@ -75,14 +74,23 @@ World::World(WorldConfig config)
 }
 
 World::~World() {
+    TearDownEverything();
+    current = nullptr;
+}
+
+void World::Shutdown() {
+    TearDownEverything();
+    store_->Flush();
+    trace_.Close();
+}
+
+void World::TearDownEverything() {
     for (auto& root : Roots()) {
         if (GameObject* object = root.Get())
             TearDown(*object);
     }
     routines_.Clear();
     subsystems_.clear();
-    trace_.Flush();
-    current = nullptr;
 }
 
 World& World::Current() {

@@ -51,6 +51,12 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
+    // Ends the world ahead of its destructor, for a caller that must know the trace is whole:
+    // the objects are torn down (writing their last lines), the store flushed and the trace
+    // file closed. Throws OutputError for a trace write that failed, then or earlier. Only the
+    // destructor may follow.
+    void Shutdown();
+
     static World& Current();
     static World* CurrentOrNull();
 
@@ -158,6 +164,8 @@ public:
     bool applicationPaused() const { return applicationPaused_; }
 
 private:
+    void TearDownEverything();
+
     struct ActiveScene {
         std::string name;
         int buildIndex = -1;

@@ -20,10 +20,11 @@ TEST(ScriptParseTest, ReadsEveryActionAndSkipsComments) {
         "expect-active MenuPanel\nexpect-inactive WinPanel\n"
         "expect-text LevelLabel Level 1\n"
         "expect-store level 2\n"
-        "expect-scene MainScene\n");
+        "expect-scene MainScene\n"
+        "wait-for PlayButton 2.5\n");
     ASSERT_TRUE(parsed.script) << parsed.error;
     const auto& a = parsed.script->actions;
-    ASSERT_EQ(a.size(), 17u);
+    ASSERT_EQ(a.size(), 18u);
     EXPECT_EQ(a[0].kind, Kind::Wait);
     EXPECT_DOUBLE_EQ(a[0].seconds, 0.5);
     EXPECT_EQ(a[0].line, 2);
@@ -41,6 +42,9 @@ TEST(ScriptParseTest, ReadsEveryActionAndSkipsComments) {
     EXPECT_EQ(a[15].text, "2");
     EXPECT_EQ(a[16].kind, Kind::ExpectScene);
     EXPECT_EQ(a[16].name, "MainScene");
+    EXPECT_EQ(a[17].kind, Kind::WaitFor);
+    EXPECT_EQ(a[17].name, "PlayButton");
+    EXPECT_DOUBLE_EQ(a[17].seconds, 2.5);
 }
 
 TEST(ScriptParseTest, NamesTheLineOfAMistake) {
@@ -57,6 +61,9 @@ TEST(ScriptParseTest, NamesTheLineOfAMistake) {
           Case{"release now", "line 1: release has extra words: now"},
           Case{"tap", "line 1: tap needs an object name"},
           Case{"expect-scene", "line 1: expect-scene needs a scene name"},
+          Case{"wait-for", "line 1: wait-for needs an object name"},
+          Case{"wait-for PlayButton", "line 1: wait-for needs seconds"},
+          Case{"wait-for PlayButton -2", "line 1: wait-for seconds must not be negative"},
           Case{"drag 1 2 3 4 x", "line 1: drag seconds must be a number: x"},
           // Numbers past the documented bounds, and ones that are no number.
           Case{"wait nan", "line 1: wait seconds must lie within 0 to 1000000"},

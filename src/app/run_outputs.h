@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/command_line.h"
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+// The end of a run that played through: writes the --screenshot, finishes the --record file and
+// shuts the world down, closing its --trace last, so that every file the run wrote is checked
+// whole. Each failure is said on stderr with its file named; returns false when any failed.
+// Only the world's destructor may follow.
+bool FinishRun(engine::World& world, const Options& options);
+
+}  // namespace app
