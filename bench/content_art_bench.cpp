@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "content/art/catalogue_art.h"
 #include "content/art/chair_models.h"
 #include "content/art/character_models.h"
@@ -12,8 +14,8 @@ void BM_PaintedCatalogueArt(benchmark::State& state) {
     engine::World world;
     const content::CatalogueFile file = content::CatalogueFile::Load();
     for (auto _ : state) {
-        content::TilePictures pictures(content::PictureMethod::Painted);
-        content::CatalogueArt art(file, pictures);
+        content::CatalogueArt art(
+            file, std::make_unique<content::TilePictures>(content::PictureMethod::Painted));
         benchmark::DoNotOptimize(art);
     }
     state.SetLabel("no target of its own: part of the start-up");

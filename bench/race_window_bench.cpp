@@ -15,8 +15,7 @@ void RaceInAWindow(benchmark::State& state) {
     engine::WorldConfig config;
     config.seed = 7;
     config.headless = false;
-    // The content first, as the game starts: it may photograph the catalogue in a GL context of
-    // its own, and the window's must be the current one after.
+    // The content first, then the window, as the game starts.
     bench_support::ScriptedRace race(config);
     auto surface = bench_support::OpenWindow(state);
     if (!surface)

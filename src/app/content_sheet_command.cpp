@@ -35,8 +35,9 @@ int RunContentSheet(const std::filesystem::path& file) {
         renderer.Attach(engine::GlSurface::Open(options));
 
         // The studios draw with the renderer's context, so they go before the world does.
-        content::TilePictures pictures(content::PictureMethod::Rendered);
-        const content::CatalogueArt art(std::move(catalogue), pictures);
+        content::CatalogueArt art(std::move(catalogue), std::make_unique<content::TilePictures>(
+                                                            content::PictureMethod::Rendered));
+        art.DevelopPictures();
         content::PhotoStudio studio;
         const content::ContentSheet sheet(art, studio);
         world.GetSubsystem<engine::UiFrame>().collect = [&sheet](engine::UiDrawList& list) {

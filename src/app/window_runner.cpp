@@ -31,8 +31,8 @@ int Run(const Options& options) {
     const Options& effective = plan.options;
     if (StopRequested())
         return StopExitCode();
-    // The world first: its content may photograph the catalogue in a GL context of its own, and
-    // the window's context must be the current one once that is done.
+    // The world and its content first, so that a bad data file stops the start before a window
+    // opens. The shop's photographs are taken later, in the window's context.
     std::unique_ptr<engine::World> world = CreateWorld(effective);
     if (!world)
         return StopExitCode();

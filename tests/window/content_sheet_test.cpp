@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/content_sheet_command.h"
+#include "app/window_runner.h"
 #include "content/art/catalogue_art.h"
 #include "content/art/content_sheet.h"
 #include "content/art/photo_studio.h"
@@ -22,7 +23,7 @@ glm::vec3 PixelOf(const engine::Sprite& sprite, int x, int y) {
     return glm::vec3(sprite.Pixel(x, y));
 }
 
-// A World that may draw but has no window: the studio opens its own offscreen surface.
+// A World that draws offscreen, with no window.
 class Studio : public testing::Test {
 protected:
     Studio() {
@@ -30,6 +31,7 @@ protected:
         config.headless = false;
         config.traceInMemory = true;
         world = std::make_unique<engine::World>(config);
+        app::AttachOffscreenRenderer(*world);
     }
     void TearDown() override { world.reset(); }
 
@@ -65,19 +67,34 @@ TEST_F(Studio, PhotographsASubjectInTheMiddleOverTheBackdropAndClearsUp) {
         EXPECT_NE(object->name, "Red box");
 }
 
-TEST_F(Studio, RenderedTilesShowEachEntryOnItsBackdrop) {
+TEST_F(Studio, RenderedTilesWaitToBePhotographedThenShowEachEntryOnItsBackdrop) {
     const content::CatalogueFile file = content::CatalogueFile::Load();
     auto pictures = content::TilePictures::ForThisRun();
     ASSERT_EQ(pictures->method(), content::PictureMethod::Rendered);
-    const content::CatalogueArt art(file, *pictures);
+    content::CatalogueArt art(file, std::move(pictures));
     std::vector<engine::SpriteRef> made;
     for (const auto& skin : file.skins)
         made.push_back(art.Skin(skin.name).sprite);
     for (const auto& chair : file.chairs)
         made.push_back(art.Chair(chair.name).sprite);
+    // Until developed, each is a single pixel of its backdrop's top colour.
+    const content::TileBackdrop first = content::TileBackdrop::For(file.skins[0].look.body);
+    for (const auto& picture : made)
+        ASSERT_EQ(picture->width, 1) << picture->name;
+    EXPECT_LT(glm::length(PixelOf(*made[0], 0, 0) - glm::vec3(first.top)), 0.01f);
+
+    // Developed in the order they were set up, in place: whoever holds one sees the photograph,
+    // and its new version has it uploaded again.
+    EXPECT_EQ(art.DevelopPictures(2), made.size() - 2);
+    EXPECT_EQ(made[1]->width, content::TilePictures::kSize);
+    EXPECT_GT(made[1]->version, 1u);
+    EXPECT_EQ(made[2]->width, 1);
+    EXPECT_EQ(art.DevelopPictures(), 0u);
+    EXPECT_EQ(art.DevelopPictures(), 0u);
     for (const auto& picture : made) {
         SCOPED_TRACE(picture->name);
         ASSERT_EQ(picture->width, content::TilePictures::kSize);
+        ASSERT_EQ(picture->height, content::TilePictures::kSize);
         // The subject stands in the middle, off the backdrop's colour at its corners.
         const glm::vec3 corner = PixelOf(*picture, 2, 2);
         const glm::vec3 middle = PixelOf(*picture, picture->width / 2, picture->height / 2);
@@ -85,6 +102,9 @@ TEST_F(Studio, RenderedTilesShowEachEntryOnItsBackdrop) {
     }
     for (size_t i = 0; i + 1 < made.size(); ++i)
         EXPECT_NE(made[i]->rgba, made[i + 1]->rgba) << made[i]->name;
+    // Nothing of the shots stays in the scene.
+    world->Frame(1.0 / 60.0);
+    EXPECT_EQ(world->Find("PhotoStudio"), nullptr);
 }
 
 TEST(ContentSheetCommand, WritesEverySkinOnEveryChairAtTheSheetsSize) {

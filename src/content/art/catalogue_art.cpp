@@ -6,12 +6,14 @@
 #include "content/art/chair_models.h"
 #include "content/art/character_models.h"
 #include "content/art/preview_stand.h"
+#include "platform/render/renderer.h"
+#include "platform/runtime/world.h"
 #include "platform/system/process_static.h"
 
 namespace content {
 
 namespace {
-engine::ContentCache<std::shared_ptr<const CatalogueArt>> runArt;
+engine::ContentCache<std::shared_ptr<CatalogueArt>> runArt;
 
 template <class Entry>
 const EntryArt& Find(const std::vector<Entry>& entries, const std::vector<EntryArt>& art,
@@ -24,23 +26,28 @@ const EntryArt& Find(const std::vector<Entry>& entries, const std::vector<EntryA
 }
 }  // namespace
 
-CatalogueArt::CatalogueArt(CatalogueFile file, TilePictures& pictures)
-    : file_(std::move(file)), method_(pictures.method()) {
-    pictures.PaintAhead(file_);
+CatalogueArt::CatalogueArt(CatalogueFile file, std::unique_ptr<TilePictures> pictures)
+    : file_(std::move(file)), pictures_(std::move(pictures)) {
+    TilePictures& made = *pictures_;
+    made.PaintAhead(file_);
     for (const SkinFileEntry& skin : file_.skins) {
         EntryArt& art = skins_.emplace_back();
         art.model = MakeRaceCharacter(skin.name, skin.look);
         const engine::ObjectTemplate standing =
             MakePreviewCharacter(skin.name + " Preview", skin.look);
         art.animatedModel = OnStand(standing);
-        art.sprite = pictures.Skin(skin, standing);
+        art.sprite = made.Skin(skin, standing);
     }
     for (const ChairFileEntry& chair : file_.chairs) {
         EntryArt& art = chairs_.emplace_back();
         art.model = MakeRaceChair(chair.name + " Chair", chair.look);
         art.animatedModel = MakePreviewChair(chair.name + " Chair Preview", chair.look);
-        art.sprite = pictures.Chair(chair, art.animatedModel);
+        art.sprite = made.Chair(chair, art.animatedModel);
     }
+}
+
+size_t CatalogueArt::DevelopPictures(size_t atMost) {
+    return pictures_->Develop(atMost);
 }
 
 const EntryArt& CatalogueArt::Skin(const std::string& name) const {
@@ -56,13 +63,22 @@ std::shared_ptr<game::SkinData> CatalogueArt::BuildSkinData() const {
                                [this](const ChairFileEntry& entry) { return Chair(entry.name); });
 }
 
-const CatalogueArt& RunCatalogueArt() {
-    if (!runArt.get()) {
-        CatalogueFile file = CatalogueFile::Load();
-        std::unique_ptr<TilePictures> pictures = TilePictures::ForThisRun();
-        runArt = std::make_shared<const CatalogueArt>(std::move(file), *pictures);
-    }
+namespace {
+CatalogueArt& MadeRunArt() {
+    if (!runArt.get())
+        runArt = std::make_shared<CatalogueArt>(CatalogueFile::Load(), TilePictures::ForThisRun());
     return *runArt.get();
+}
+}  // namespace
+
+const CatalogueArt& RunCatalogueArt() {
+    return MadeRunArt();
+}
+
+size_t DevelopRunPictures(size_t atMost) {
+    const auto* renderer = engine::World::Current().FindSubsystem<engine::Renderer>();
+    const bool drawing = renderer && renderer->attached();
+    return MadeRunArt().DevelopPictures(drawing ? atMost : 0);
 }
 
 std::shared_ptr<game::SkinData> BuildCatalogue() {

@@ -10,8 +10,6 @@
 #include "platform/engine.h"
 #include "platform/render/blob_shadow.h"
 #include "platform/render/camera.h"
-#include "platform/render/gl_backend.h"
-#include "platform/render/gl_surface.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer.h"
@@ -73,6 +71,13 @@ std::shared_ptr<engine::Sprite> Shrink(const std::vector<std::uint8_t>& rgb, glm
     }
     return sprite;
 }
+
+engine::Renderer& DrawingRenderer() {
+    auto* renderer = engine::World::Current().FindSubsystem<engine::Renderer>();
+    if (!renderer || !renderer->attached())
+        throw std::runtime_error("photographs need a renderer with a GL surface to draw with");
+    return *renderer;
+}
 }  // namespace
 
 Bounds VisibleBounds(const engine::GameObject& root) {
@@ -96,25 +101,10 @@ Bounds VisibleBounds(const engine::GameObject& root) {
     return bounds;
 }
 
-PhotoStudio::PhotoStudio() {
-    const auto* renderer = engine::World::Current().FindSubsystem<engine::Renderer>();
-    if (!renderer || !renderer->attached()) {
-        engine::GlSurfaceOptions options;
-        options.title = "Swivel photo studio";
-        options.width = 16;
-        options.height = 16;
-        options.offscreen = true;
-        options.hidden = true;
-        options.vsync = false;
-        surface_ = engine::GlSurface::Open(options);
-    }
-    backend_ = std::make_unique<engine::GlBackend>();
-}
+PhotoStudio::PhotoStudio() : renderer_(DrawingRenderer()) {}
 
 PhotoStudio::~PhotoStudio() {
-    // GL objects go while the context they belong to is still there.
-    backend_.reset();
-    surface_.reset();
+    renderer_.ReleasePictureTarget();
 }
 
 std::shared_ptr<engine::Sprite> PhotoStudio::Photograph(
@@ -189,10 +179,7 @@ std::shared_ptr<engine::Sprite> PhotoStudio::Photograph(
     plan.fog = false;
 
     const glm::ivec2 target = size * supersample;
-    backend_->Render(plan, {}, {}, target);
-    glm::ivec2 read;
-    std::vector<std::uint8_t> rgb = backend_->ReadPixels(read);
-    return Shrink(rgb, read, supersample, std::move(name));
+    return Shrink(renderer_.DrawPicture(plan, target), target, supersample, std::move(name));
 }
 
 }  // namespace content

@@ -13,8 +13,7 @@
 #include "platform/render/sprite.h"
 
 namespace engine {
-class GlBackend;
-class GlSurface;
+class Renderer;
 }  // namespace engine
 
 namespace content {
@@ -47,15 +46,15 @@ struct Shot {
     float floorY = 0.0f;
 };
 
-// Photographs object templates with OpenGL, apart from the scene: the subjects are built in the
-// current World under a stage of their own, drawn only into the studio's own target, and gone
-// again when the call returns (deactivated at once, destroyed at the end of the frame). The
-// studio draws with the current World's GL context when its renderer has one and otherwise
-// opens an offscreen surface for itself.
+// Photographs object templates with the current World's renderer, in its own GL context: the
+// subjects are built in the World under a stage of their own, drawn only into an off-screen
+// target, and gone again when the call returns (deactivated at once, destroyed at the end of the
+// frame).
 class PhotoStudio {
 public:
-    // Throws std::runtime_error with the reason when no GL context can be had.
+    // Throws std::runtime_error when the World's renderer has no surface to draw with.
     PhotoStudio();
+    // The off-screen target goes with the studio.
     ~PhotoStudio();
     PhotoStudio(const PhotoStudio&) = delete;
     PhotoStudio& operator=(const PhotoStudio&) = delete;
@@ -67,8 +66,7 @@ public:
                                                int supersample = 3);
 
 private:
-    std::unique_ptr<engine::GlSurface> surface_;
-    std::unique_ptr<engine::GlBackend> backend_;
+    engine::Renderer& renderer_;
     engine::FramePlanner planner_;
 };
 

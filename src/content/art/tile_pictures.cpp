@@ -32,20 +32,12 @@ TileBackdrop TileBackdrop::For(engine::Color main) {
 }
 
 std::unique_ptr<TilePictures> TilePictures::ForThisRun() {
-    if (!engine::World::Current().config().headless) {
-        try {
-            return std::make_unique<TilePictures>(PictureMethod::Rendered);
-        } catch (const std::runtime_error& error) {
-            engine::Debug::Log(std::string("Tile pictures are painted: ") + error.what());
-        }
-    }
-    return std::make_unique<TilePictures>(PictureMethod::Painted);
+    return std::make_unique<TilePictures>(engine::World::Current().config().headless
+                                              ? PictureMethod::Painted
+                                              : PictureMethod::Rendered);
 }
 
-TilePictures::TilePictures(PictureMethod method) : method_(method) {
-    if (method_ == PictureMethod::Rendered)
-        studio_ = std::make_unique<PhotoStudio>();
-}
+TilePictures::TilePictures(PictureMethod method) : method_(method) {}
 
 void TilePictures::PaintAhead(const CatalogueFile& file) {
     if (method_ != PictureMethod::Painted)
@@ -73,7 +65,7 @@ engine::SpriteRef TilePictures::Skin(const SkinFileEntry& entry,
     shot.cropBelow = kChestHeight;
     shot.backdropTop = backdrop.top;
     shot.backdropBottom = backdrop.bottom;
-    return studio_->Photograph({preview}, shot, {kSize, kSize}, entry.name);
+    return SetUp(preview, shot, entry.name);
 }
 
 engine::SpriteRef TilePictures::Chair(const ChairFileEntry& entry,
@@ -89,7 +81,31 @@ engine::SpriteRef TilePictures::Chair(const ChairFileEntry& entry,
     shot.backdropTop = backdrop.top;
     shot.backdropBottom = backdrop.bottom;
     shot.shadowRadius = 0.55f;
-    return studio_->Photograph({preview}, shot, {kSize, kSize}, entry.name);
+    return SetUp(preview, shot, entry.name);
+}
+
+engine::SpriteRef TilePictures::SetUp(const engine::ObjectTemplate& subject, const Shot& shot,
+                                      const std::string& name) {
+    auto picture = engine::Sprite::Solid(name, 1, 1, shot.backdropTop);
+    waiting_.push_back({subject, shot, picture});
+    return picture;
+}
+
+size_t TilePictures::Develop(size_t atMost) {
+    if (waiting_.empty() || atMost == 0)
+        return waiting_.size();
+    PhotoStudio studio;
+    for (; atMost > 0 && !waiting_.empty(); --atMost) {
+        Sitting& sitting = waiting_.front();
+        std::shared_ptr<engine::Sprite> photo = studio.Photograph(
+            {sitting.subject}, sitting.shot, {kSize, kSize}, sitting.picture->name);
+        // In place, so every tile and catalogue that holds the picture shows the photograph.
+        const std::uint64_t version = sitting.picture->version;
+        *sitting.picture = std::move(*photo);
+        sitting.picture->version = version + 1;
+        waiting_.pop_front();
+    }
+    return waiting_.size();
 }
 
 }  // namespace content

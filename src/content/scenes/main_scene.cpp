@@ -10,6 +10,7 @@
 #include "content/components/in_game_restart.h"
 #include "content/components/one_press_at_a_time.h"
 #include "content/components/race_ad_pause.h"
+#include "content/components/tile_picture_developer.h"
 #include "content/scenes/main_screens.h"
 #include "content/scenes/player_name.h"
 #include "content/scenes/racer_templates.h"
@@ -72,6 +73,7 @@ GameObject& BuildManagers(RunContent& content) {
     sounds.audioSource = source;
     content.sounds.AssignTo(sounds);
     managers.AddComponent<game::VibrateMN>();
+    managers.AddComponent<TilePictureDeveloper>();
     return managers;
 }
 

@@ -1,5 +1,6 @@
 #include "content/scenes/shop_panel.h"
 
+#include "content/art/catalogue_art.h"
 #include "content/art/preview_stand.h"
 #include "content/art/ui_art.h"
 #include "content/components/animated_button.h"
@@ -125,6 +126,8 @@ void BuildTabs(RectTransform& panel, game::SkinSelectMN& shop) {
 
 engine::ObjectTemplate ShopPanelTemplate() {
     return engine::ObjectTemplate("ShopPanel", []() -> engine::GameObject& {
+        // The tiles' photographs not yet taken in the menu's spare frames, before any shows.
+        DevelopRunPictures();
         RectTransform& panel = ui::ScreenOnDemand("ShopPanel", Hex(0x2a3f78));
         auto& shop = panel.gameObject().AddComponent<game::SkinSelectMN>();
         BuildTopBar(panel, shop);

@@ -37,12 +37,13 @@ public:
     int RenderToTexture(const FramePlan& plan, const std::shared_ptr<const RenderTexture>& texture);
     // The last frame drawn by Render as RGB rows, top row first.
     std::vector<std::uint8_t> ReadPixels(glm::ivec2& size) const;
+    // Frees the off-screen target; the next Render makes it again.
+    void ReleaseTarget();
 
 private:
     int Draw(const FramePlan& plan, const UiGeometry& worldUi, const UiGeometry& screenUi,
              glm::ivec2 size);
     void EnsureTarget(glm::ivec2 size);
-    void ReleaseTarget();
 
     GlMeshCache meshes_;
     GlTextureCache textures_;

@@ -10,6 +10,7 @@
 #include "platform/render/render_list.h"
 #include "platform/runtime/facades.h"
 #include "platform/runtime/world.h"
+#include "platform/system/process_static.h"
 
 namespace engine {
 
@@ -17,11 +18,14 @@ namespace {
 constexpr float kGravity = 9.81f;
 // Same tolerance as the world's timers, so a lifetime of 0.5 s ends on frame 30 at 60 Hz.
 constexpr double kTimeTolerance = 1e-9;
+// Particle systems made so far in this World.
+ProcessStatic<std::uint32_t> systemsMade{0};
 }  // namespace
 
 void ParticleSystem::Awake() {
-    // Distinct but repeatable sequences per system.
-    randomState_ ^= static_cast<std::uint32_t>(InstanceId() * 2654435761u);
+    // Distinct but repeatable sequences per system, counted among the particle systems alone,
+    // so that whatever else was made before (a photograph's subjects, say) changes none.
+    randomState_ ^= ++systemsMade.get() * 2654435761u;
     if (randomState_ == 0)
         randomState_ = 1;
 }

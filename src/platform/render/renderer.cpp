@@ -97,7 +97,22 @@ void Renderer::SaveScreenshot(const std::filesystem::path& file) const {
     backend_->Render(plan_, worldUi_, screenUi_, drawnSize_);
     glm::ivec2 size;
     const std::vector<std::uint8_t> rgb = backend_->ReadPixels(size);
+    // A screen-sized target is a lot of memory to keep for the next screenshot.
+    backend_->ReleaseTarget();
     WritePng(file, rgb, size, "the screenshot");
+}
+
+std::vector<std::uint8_t> Renderer::DrawPicture(const FramePlan& plan, glm::ivec2 size) {
+    if (!backend_)
+        throw std::logic_error("Renderer::DrawPicture needs a surface attached");
+    backend_->Render(plan, {}, {}, size);
+    glm::ivec2 read;
+    return backend_->ReadPixels(read);
+}
+
+void Renderer::ReleasePictureTarget() {
+    if (backend_)
+        backend_->ReleaseTarget();
 }
 
 FramePlan Renderer::PlanFrame() {

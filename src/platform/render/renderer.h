@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/render/frame_plan.h"
 #include "platform/render/frame_planner.h"
@@ -52,6 +53,13 @@ public:
     // Throws std::runtime_error naming the file when nothing has been drawn (no surface, or
     // before the first frame) or it cannot be written.
     void SaveScreenshot(const std::filesystem::path& file) const;
+
+    // Draws a 3D plan alone (no UI) into an off-screen target of `size` pixels and reads it back
+    // as RGB rows, top row first: photographs of models, in the window's own context. The target
+    // stays for the next picture until ReleasePictureTarget. Throws std::logic_error when no
+    // surface is attached.
+    std::vector<std::uint8_t> DrawPicture(const FramePlan& plan, glm::ivec2 size);
+    void ReleasePictureTarget();
 
     // What the 3D pass of the main camera, or of the given one, would draw now; for tests and
     // tools (no GL needed).

@@ -66,8 +66,8 @@ TEST_F(CatalogueArtTest, ARunMakesTheArtOnceAndHandsOutFreshCatalogues) {
 }
 
 TEST_F(CatalogueArtTest, AskingForAnEntryThatIsNotThereNamesIt) {
-    content::TilePictures painted(content::PictureMethod::Painted);
-    const content::CatalogueArt art(file, painted);
+    const content::CatalogueArt art(
+        file, std::make_unique<content::TilePictures>(content::PictureMethod::Painted));
     EXPECT_EQ(art.Skin(file.skins[2].name).sprite->name, file.skins[2].name);
     try {
         art.Chair("Beanbag");

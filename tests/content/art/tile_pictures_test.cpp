@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,28 @@ TEST_F(PaintedTiles, PaintingAheadGivesEachEntryTheSamePicture) {
         SCOPED_TRACE(chair.name);
         EXPECT_EQ(ahead.Chair(chair, none)->rgba, pictures.Chair(chair, none)->rgba);
     }
+}
+
+// A run that draws photographs its pictures when they are developed; where nothing draws, the
+// attempt says why and the pictures wait on.
+TEST_F(PaintedTiles, RenderedPicturesWaitAndCannotBeDevelopedWithoutASurface) {
+    TilePictures rendered(PictureMethod::Rendered);
+    const auto& skin = file.skins[1];
+    const SpriteRef picture =
+        rendered.Skin(skin, content::MakePreviewCharacter(skin.name, skin.look));
+    ASSERT_EQ(picture->width, 1);
+    EXPECT_EQ(picture->name, skin.name);
+    EXPECT_EQ(rendered.waiting(), 1u);
+    EXPECT_EQ(rendered.Develop(0), 1u);
+    try {
+        rendered.Develop(1);
+        FAIL() << "photographed with nothing to draw with";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("GL surface"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(rendered.waiting(), 1u);
+    EXPECT_EQ(picture->width, 1);
+    EXPECT_EQ(pictures.Develop(5), 0u) << "painted pictures never wait";
 }
 
 TEST_F(PaintedTiles, TheBackdropIsLighterAtTheTopAndKeepsTheHue) {

@@ -135,3 +135,29 @@ TEST_F(ParticleTest, ParticlesFlyAlongTheConeFallAndFadeOverTheirLife) {
 }
 
 }  // namespace
+
+// Each system scatters its particles its own way, set by its place among the World's particle
+// systems alone: other objects made before it, or a new World's start, change nothing.
+TEST_F(ParticleTest, ASystemsScatterDependsOnlyOnItsPlaceAmongTheSystems) {
+    auto scatter = [this](int objectsBefore) {
+        for (int i = 0; i < objectsBefore; ++i)
+            CreateGameObject("Other");
+        std::vector<glm::vec3> made;
+        for (int s = 0; s < 2; ++s) {
+            ParticleSystem& system = MakeBurst(4, 1.0f);
+            system.coneAngle = 40.0f;
+            system.gameObject().SetActive(true);
+            for (const Particle& p : system.particles())
+                made.push_back(p.velocity);
+        }
+        return made;
+    };
+    const std::vector<glm::vec3> first = scatter(0);
+    ASSERT_EQ(first.size(), 8u);
+    EXPECT_NE(std::vector(first.begin(), first.begin() + 4),
+              std::vector(first.begin() + 4, first.end()))
+        << "two systems scatter alike";
+    world.reset();
+    world = std::make_unique<World>(WorldConfig{});
+    EXPECT_EQ(scatter(25), first);
+}
