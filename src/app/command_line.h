@@ -40,6 +40,9 @@ struct Options {
     bool freshStore = false;
     // Set by a script's start: full-screen ads wait for a press on their close control.
     bool adsClosedByViewer = false;
+    // Set by main: the process ends as soon as the run returns, so a run that played through
+    // leaves its window and sound device for the system to take back (app/process_end.h).
+    bool processEndsAfterRun = false;
 };
 
 struct ParseResult {

@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/content_sheet_command.h"
 #include "app/headless_runner.h"
+#include "app/process_end.h"
 #include "app/tools/sim_command.h"
 #include "app/window_runner.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     }
     if (parsed.options->contentSheet)
         return app::RunContentSheet(*parsed.options->contentSheet);
-    return parsed.options->headless ? app::RunHeadless(*parsed.options)
-                                    : app::RunWindowed(*parsed.options);
+    parsed.options->processEndsAfterRun = app::kQuickExit;
+    return app::EndProcess(parsed.options->headless ? app::RunHeadless(*parsed.options)
+                                                    : app::RunWindowed(*parsed.options));
 }

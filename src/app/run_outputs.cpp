@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/frames/input_recorder.h"
+#include "platform/audio/audio_device.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/world.h"
 
@@ -41,6 +42,12 @@ bool FinishRun(engine::World& world, const Options& options) {
                       std::printf("input recorded in %s\n", options.recordFile->string().c_str());
                   }) &&
                   written;
+    }
+    if (options.processEndsAfterRun) {
+        if (auto* renderer = world.FindSubsystem<engine::Renderer>())
+            renderer->LeaveOpenAtExit();
+        if (auto* audio = world.FindSubsystem<engine::AudioDevice>())
+            audio->LeaveOpenAtExit();
     }
     return Checked([&] { world.Shutdown(); }) && written;
 }

@@ -11,7 +11,8 @@ namespace app {
 // The end of a run that played through: writes the --screenshot, finishes the --record file and
 // shuts the world down, closing its --trace last, so that every file the run wrote is checked
 // whole. Each failure is said on stderr with its file named; returns false when any failed.
-// Only the world's destructor may follow.
+// Only the world's destructor may follow; when the process ends right after the run, that leaves
+// the window and the sound device open for the exit.
 bool FinishRun(engine::World& world, const Options& options);
 
 }  // namespace app

@@ -24,6 +24,9 @@ AudioDevice::AudioDevice(World& world) {
     }
 }
 
-AudioDevice::~AudioDevice() = default;
+AudioDevice::~AudioDevice() {
+    if (leaveOpen_)
+        static_cast<void>(output_.release());
+}
 
 }  // namespace engine

@@ -20,8 +20,14 @@ public:
     AudioBackend& output() { return *output_; }
     const AudioBackend& output() const { return *output_; }
 
+    // For a World whose process ends right after it: the device is left open when the World
+    // goes, for the system to take back at the exit, since closing it waits on the driver's
+    // threads (for up to a tenth of a second).
+    void LeaveOpenAtExit() { leaveOpen_ = true; }
+
 private:
     std::unique_ptr<AudioBackend> output_;
+    bool leaveOpen_ = false;
 };
 
 }  // namespace engine

@@ -31,6 +31,10 @@ RenderList& CurrentRenderList() {
 Renderer::Renderer(World& world) : world_(world) {}
 
 Renderer::~Renderer() {
+    if (leaveOpen_) {
+        static_cast<void>(backend_.release());
+        static_cast<void>(surface_.release());
+    }
     Detach();
 }
 

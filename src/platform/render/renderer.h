@@ -45,6 +45,9 @@ public:
     void Attach(std::unique_ptr<GlSurface> surface);
     void Detach();
     bool attached() const { return surface_ != nullptr; }
+    // For a World whose process ends right after it: the window and its GL objects are left as
+    // they are when the renderer goes, for the system to take back at the exit.
+    void LeaveOpenAtExit() { leaveOpen_ = true; }
 
     void OnRender() override;
 
@@ -84,6 +87,7 @@ private:
     std::unique_ptr<GlBackend> backend_;
     glm::ivec2 drawnSize_{0, 0};
     RenderStats stats_;
+    bool leaveOpen_ = false;
 };
 
 }  // namespace engine
