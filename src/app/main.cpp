@@ -1,4 +1,7 @@
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <iostream>
@@ -14,6 +17,12 @@
 #include "app/window_runner.h"
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Big blocks (pictures, photographs read back, the GL driver's textures and buffers) get
+    // pages of their own, handed back when freed. glibc's sliding threshold would move them into
+    // the heap after the first is freed, and a freed middle of the heap is never handed back.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args.front() == "analytics") {
         return app::RunAnalyticsReport({args.begin() + 1, args.end()}, std::cout, std::cerr);

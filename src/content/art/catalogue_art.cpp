@@ -32,16 +32,17 @@ CatalogueArt::CatalogueArt(CatalogueFile file, std::unique_ptr<TilePictures> pic
     made.PaintAhead(file_);
     for (const SkinFileEntry& skin : file_.skins) {
         EntryArt& art = skins_.emplace_back();
-        art.model = MakeRaceCharacter(skin.name, skin.look);
-        const engine::ObjectTemplate standing =
-            MakePreviewCharacter(skin.name + " Preview", skin.look);
-        art.animatedModel = OnStand(standing);
-        art.sprite = made.Skin(skin, standing);
+        CharacterModels models = MakeCharacterModels(skin.name, skin.name + " Preview", skin.look);
+        art.model = std::move(models.race);
+        art.animatedModel = OnStand(models.preview);
+        art.sprite = made.Skin(skin, models.preview);
     }
     for (const ChairFileEntry& chair : file_.chairs) {
         EntryArt& art = chairs_.emplace_back();
-        art.model = MakeRaceChair(chair.name + " Chair", chair.look);
-        art.animatedModel = MakePreviewChair(chair.name + " Chair Preview", chair.look);
+        ChairModels models =
+            MakeChairModels(chair.name + " Chair", chair.name + " Chair Preview", chair.look);
+        art.model = std::move(models.race);
+        art.animatedModel = std::move(models.preview);
         art.sprite = made.Chair(chair, art.animatedModel);
     }
 }

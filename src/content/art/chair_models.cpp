@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/art/character_models.h"
+#include "content/art/made_on_first_use.h"
 #include "content/art/shape_kit.h"
 #include "platform/engine.h"
 #include "platform/render/animator.h"
@@ -248,27 +249,34 @@ engine::MeshRef ChairMesh(const ChairLook& look) {
 }
 
 engine::ObjectTemplate MakeRaceChair(const std::string& name, const ChairLook& look) {
-    const engine::MeshRef mesh = ChairMesh(look);
-    const engine::MaterialRef material = engine::MakeMaterial(engine::colors::white);
-    return engine::ObjectTemplate(name, [name, mesh, material]() -> engine::GameObject& {
-        engine::GameObject& root = engine::CreateGameObject(name);
-        AddChairObject("Chair", &root.transform(), {0, kRacerFloorY, 0}, mesh, material);
-        return root;
-    });
+    return MakeChairModels(name, name + " Preview", look).race;
 }
 
 engine::ObjectTemplate MakePreviewChair(const std::string& name, const ChairLook& look) {
-    const engine::MeshRef mesh = ChairMesh(look);
+    return MakeChairModels(name + " Race", name, look).preview;
+}
+
+ChairModels MakeChairModels(const std::string& raceName, const std::string& previewName,
+                            const ChairLook& look) {
+    auto mesh =
+        std::make_shared<MadeOnFirstUse<engine::MeshRef>>([look] { return ChairMesh(look); });
     const engine::MaterialRef material = engine::MakeMaterial(engine::colors::white);
-    return engine::ObjectTemplate(name, [name, mesh, material]() -> engine::GameObject& {
-        engine::GameObject& root = engine::CreateGameObject(name);
-        AddChairObject(kTurntable, &root.transform(), vec3(0), mesh, material);
-        auto& animator = root.AddComponent<engine::Animator>();
-        animator.AddState("Turn", nullptr, [](engine::Animator::Pose& pose, float t) {
-            pose.Rotate(kTurntable, {0, std::fmod(t * kTurnDegreesPerSecond, 360.0f), 0});
-        });
+    engine::ObjectTemplate race(raceName, [raceName, mesh, material]() -> engine::GameObject& {
+        engine::GameObject& root = engine::CreateGameObject(raceName);
+        AddChairObject("Chair", &root.transform(), {0, kRacerFloorY, 0}, mesh->get(), material);
         return root;
     });
+    engine::ObjectTemplate preview(
+        previewName, [previewName, mesh, material]() -> engine::GameObject& {
+            engine::GameObject& root = engine::CreateGameObject(previewName);
+            AddChairObject(kTurntable, &root.transform(), vec3(0), mesh->get(), material);
+            auto& animator = root.AddComponent<engine::Animator>();
+            animator.AddState("Turn", nullptr, [](engine::Animator::Pose& pose, float t) {
+                pose.Rotate(kTurntable, {0, std::fmod(t * kTurnDegreesPerSecond, 360.0f), 0});
+            });
+            return root;
+        });
+    return {std::move(race), std::move(preview)};
 }
 
 }  // namespace content

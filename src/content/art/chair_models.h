@@ -23,4 +23,13 @@ engine::ObjectTemplate MakeRaceChair(const std::string& name, const ChairLook& l
 // The shop preview of a chair: its root on the floor, the chair turning slowly on the spot.
 engine::ObjectTemplate MakePreviewChair(const std::string& name, const ChairLook& look);
 
+// Both models of one chair, sharing its mesh, which is made the first time either is
+// instantiated.
+struct ChairModels {
+    engine::ObjectTemplate race;
+    engine::ObjectTemplate preview;
+};
+ChairModels MakeChairModels(const std::string& raceName, const std::string& previewName,
+                            const ChairLook& look);
+
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/art/character_accessories.h"
+#include "content/art/made_on_first_use.h"
 #include "content/art/racer_poses.h"
 #include "content/art/shape_kit.h"
 #include "platform/engine.h"
@@ -110,10 +111,27 @@ MeshRef LegMesh(const SkinLook& look, Posture posture) {
     return leg.Build();
 }
 
-CharacterMeshes MakeMeshes(const SkinLook& look, Posture posture) {
-    return {TorsoMesh(look), HeadMesh(look), ArmMesh(look), LegMesh(look, posture),
-            engine::MakeMaterial(engine::colors::white)};
-}
+// What a skin's two models are built of, each made on first use: the legs differ between
+// sitting and standing, the rest is the same figure.
+struct CharacterKit {
+    explicit CharacterKit(const SkinLook& look)
+        : upper([look] {
+              return CharacterMeshes{TorsoMesh(look), HeadMesh(look), ArmMesh(look), nullptr,
+                                     engine::MakeMaterial(engine::colors::white)};
+          }),
+          seatedLeg([look] { return LegMesh(look, Posture::Seated); }),
+          standingLeg([look] { return LegMesh(look, Posture::Standing); }) {}
+
+    CharacterMeshes For(Posture posture) {
+        CharacterMeshes meshes = upper.get();
+        meshes.leg = (posture == Posture::Seated ? seatedLeg : standingLeg).get();
+        return meshes;
+    }
+
+    MadeOnFirstUse<CharacterMeshes> upper;
+    MadeOnFirstUse<MeshRef> seatedLeg;
+    MadeOnFirstUse<MeshRef> standingLeg;
+};
 
 GameObject& AddPart(const char* name, engine::Transform& parent, vec3 at, const MeshRef& mesh,
                     const CharacterMeshes& meshes, vec3 restDegrees = vec3(0)) {
@@ -148,26 +166,32 @@ void BuildFigure(engine::Transform& root, const CharacterMeshes& meshes, Posture
 }  // namespace
 
 engine::ObjectTemplate MakeRaceCharacter(const std::string& name, const SkinLook& look) {
-    auto meshes = std::make_shared<const CharacterMeshes>(MakeMeshes(look, Posture::Seated));
-    return engine::ObjectTemplate(name, [name, meshes]() -> GameObject& {
-        GameObject& root = engine::CreateGameObject(name);
+    return MakeCharacterModels(name, name + " Preview", look).race;
+}
+
+engine::ObjectTemplate MakePreviewCharacter(const std::string& name, const SkinLook& look) {
+    return MakeCharacterModels(name + " Race", name, look).preview;
+}
+
+CharacterModels MakeCharacterModels(const std::string& raceName, const std::string& previewName,
+                                    const SkinLook& look) {
+    auto kit = std::make_shared<CharacterKit>(look);
+    engine::ObjectTemplate race(raceName, [raceName, kit]() -> GameObject& {
+        GameObject& root = engine::CreateGameObject(raceName);
         GameObject& floor = engine::CreateGameObject("Floor", &root.transform());
         floor.transform().SetLocalPosition({0, kRacerFloorY, 0});
-        BuildFigure(floor.transform(), *meshes, Posture::Seated);
+        BuildFigure(floor.transform(), kit->For(Posture::Seated), Posture::Seated);
         AddRacerStates(root.AddComponent<engine::Animator>());
         root.AddComponent<game::PlayerMoveAnimation>();
         return root;
     });
-}
-
-engine::ObjectTemplate MakePreviewCharacter(const std::string& name, const SkinLook& look) {
-    auto meshes = std::make_shared<const CharacterMeshes>(MakeMeshes(look, Posture::Standing));
-    return engine::ObjectTemplate(name, [name, meshes]() -> GameObject& {
-        GameObject& root = engine::CreateGameObject(name);
-        BuildFigure(root.transform(), *meshes, Posture::Standing);
+    engine::ObjectTemplate preview(previewName, [previewName, kit]() -> GameObject& {
+        GameObject& root = engine::CreateGameObject(previewName);
+        BuildFigure(root.transform(), kit->For(Posture::Standing), Posture::Standing);
         AddPreviewStates(root.AddComponent<engine::Animator>());
         return root;
     });
+    return {std::move(race), std::move(preview)};
 }
 
 }  // namespace content

@@ -21,4 +21,13 @@ engine::ObjectTemplate MakeRaceCharacter(const std::string& name, const SkinLook
 // facing +z, with a lively looping animation.
 engine::ObjectTemplate MakePreviewCharacter(const std::string& name, const SkinLook& look);
 
+// Both models of one skin. They share every mesh but the legs', and each mesh is made the first
+// time a model that needs it is instantiated.
+struct CharacterModels {
+    engine::ObjectTemplate race;
+    engine::ObjectTemplate preview;
+};
+CharacterModels MakeCharacterModels(const std::string& raceName, const std::string& previewName,
+                                    const SkinLook& look);
+
 }  // namespace content

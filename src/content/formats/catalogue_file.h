@@ -62,8 +62,8 @@ public:
     // Fewer skins than the player plus two bots would dress two racers alike.
     static constexpr int kMinSkins = 3;
     static constexpr int kMinChairs = 1;
-    // Each entry's models and tile picture are made at start-up, about a megabyte apiece: ten
-    // times the shop we ship, and a start that stays quick.
+    // Each entry's models and tile picture are set up at start-up and made when first shown,
+    // about a megabyte apiece: ten times the shop we ship, and memory that stays in bounds.
     static constexpr int kMaxEntries = 100;
 
     int priceUnlock = 0;

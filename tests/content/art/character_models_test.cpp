@@ -276,3 +276,37 @@ TEST_F(RaceModels, PreviewsStandOnTheFloorAndKeepMoving) {
 }
 
 }  // namespace
+
+// A skin's two models are one figure: the race and the shop models share every mesh but the
+// legs', and a chair's two models share its mesh, however often they are made.
+TEST_F(RaceModels, BothModelsOfAnEntryShareTheirMeshes) {
+    const auto& skin = file.skins[2];
+    const content::CharacterModels models =
+        content::MakeCharacterModels(skin.name, skin.name + " Preview", skin.look);
+    auto meshOf = [](GameObject& model, const std::string& part) -> engine::MeshRef {
+        for (const engine::MeshRenderer* renderer :
+             model.GetComponentsInChildren<engine::MeshRenderer>()) {
+            if (renderer->gameObject().name == part)
+                return renderer->mesh;
+        }
+        ADD_FAILURE() << "no " << part;
+        return nullptr;
+    };
+    GameObject& race = engine::Instantiate(models.race);
+    GameObject& preview = engine::Instantiate(models.preview);
+    GameObject& again = engine::Instantiate(models.race);
+    for (const char* part :
+         {content::parts::kTorso, content::parts::kHead, content::parts::kArmL}) {
+        EXPECT_EQ(meshOf(race, part), meshOf(preview, part)) << part;
+        EXPECT_EQ(meshOf(race, part), meshOf(again, part)) << part;
+    }
+    EXPECT_NE(meshOf(race, content::parts::kLegL), meshOf(preview, content::parts::kLegL));
+    EXPECT_EQ(meshOf(race, content::parts::kLegL), meshOf(again, content::parts::kLegR));
+
+    const auto& chair = file.chairs[1];
+    const content::ChairModels chairs =
+        content::MakeChairModels(chair.name, chair.name + " Preview", chair.look);
+    GameObject& seat = engine::Instantiate(chairs.race);
+    GameObject& turntable = engine::Instantiate(chairs.preview);
+    EXPECT_EQ(meshOf(seat, "Chair"), meshOf(turntable, "Turntable"));
+}
