@@ -12,8 +12,9 @@ namespace content {
 inline constexpr float kSeatTop = 0.58f;
 
 // The whole chair as one mesh in its own space: the floor at y = 0, the sitter facing +z. Each
-// design has its own shape; all roll on casters. Colours come from the look.
-engine::MeshRef ChairMesh(const ChairLook& look);
+// design has its own shape; all roll on casters. Colours come from the look. `detail` is the
+// share of their segments its round parts are cut into (ShapeKit::PartList).
+engine::MeshRef ChairMesh(const ChairLook& look, float detail = 1.0f);
 
 // The race model of a chair: its root at the racer's origin (the floor half a unit below), to
 // be instantiated straight under the racer. It carries no Animator: the racer's animation

@@ -38,35 +38,44 @@ constexpr vec3 kStandingHip{0.14f, 0.0f, 0.0f};
 constexpr float kSeatedArmPitch = -50.0f;
 constexpr float kStandingArmRoll = 6.0f;
 
+// A part's mesh in its close cut, and in the coarse one a racer shows while it is small on the
+// screen (none for the shop's model, which always shows large).
+struct PartMesh {
+    MeshRef close;
+    MeshRef coarse;
+};
+
 struct CharacterMeshes {
-    MeshRef torso, head, arm, leg;
+    PartMesh torso, head, arm, leg;
     engine::MaterialRef material;
 };
 
-MeshRef TorsoMesh(const SkinLook& look) {
-    SK::PartList torso;
-    torso.Add(SK::RoundedBox({0.56f, 0.52f, 0.42f}, 0.17f), Pose({0, 0.27f, 0}), look.body);
-    torso.Add(SK::RoundedBox({0.575f, 0.07f, 0.435f}, 0.03f), Pose({0, 0.07f, 0}),
+MeshRef TorsoMesh(const SkinLook& look, float detail) {
+    SK::PartList torso(detail);
+    torso.Add(SK::RoundedBox({0.56f, 0.52f, 0.42f}, 0.17f, torso.Cut(3)), Pose({0, 0.27f, 0}),
+              look.body);
+    torso.Add(SK::RoundedBox({0.575f, 0.07f, 0.435f}, 0.03f, torso.Cut(3)), Pose({0, 0.07f, 0}),
               SK::Shade(look.body, -0.35f));
-    torso.Add(MB::Cylinder(0.075f, 0.02f, 20), Pose({0, 0.31f, 0.205f}, {90, 0, 0}),
+    torso.Add(MB::Cylinder(0.075f, 0.02f, torso.Cut(20)), Pose({0, 0.31f, 0.205f}, {90, 0, 0}),
               SK::Accent(look.body));
-    torso.Add(SK::Torus(0.12f, 0.03f, 360, 20, 6), Pose({0, 0.51f, 0}), SK::Accent(look.body));
+    torso.Add(SK::Torus(0.12f, 0.03f, 360, torso.Cut(20), torso.Cut(6)), Pose({0, 0.51f, 0}),
+              SK::Accent(look.body));
     return torso.Build();
 }
 
-MeshRef HeadMesh(const SkinLook& look) {
+MeshRef HeadMesh(const SkinLook& look, float detail) {
     const HeadFrame f{{0, 0.26f, 0.03f}, 0.28f};
     const Color skin = look.skin;
-    SK::PartList head;
-    head.Add(MB::Cylinder(0.09f, 0.14f, 14), Pose({0, 0.04f, 0}), skin);
-    head.Add(MB::Sphere(f.radius, 28, 18), Pose(f.centre), skin);
-    head.AddMirrored(MB::Sphere(0.065f, 12, 8),
+    SK::PartList head(detail);
+    head.Add(MB::Cylinder(0.09f, 0.14f, head.Cut(14)), Pose({0, 0.04f, 0}), skin);
+    head.Add(MB::Sphere(f.radius, head.Cut(28), head.Cut(18)), Pose(f.centre), skin);
+    head.AddMirrored(MB::Sphere(0.065f, head.Cut(12), head.Cut(8)),
                      Pose(f.centre + vec3(0.272f, -0.01f, -0.01f), vec3(0), {0.55f, 1, 0.9f}),
                      SK::Shade(skin, -0.06f));
-    const engine::Mesh eye = MB::Sphere(0.056f, 14, 10);
-    const engine::Mesh glint = MB::Sphere(0.019f, 8, 6);
-    const engine::Mesh cheek = MB::Sphere(0.05f, 12, 8);
-    const engine::Mesh brow = SK::RoundedBox({0.085f, 0.022f, 0.03f}, 0.01f, 2);
+    const engine::Mesh eye = MB::Sphere(0.056f, head.Cut(14), head.Cut(10));
+    const engine::Mesh glint = MB::Sphere(0.019f, head.Cut(8), head.Cut(6));
+    const engine::Mesh cheek = MB::Sphere(0.05f, head.Cut(12), head.Cut(8));
+    const engine::Mesh brow = SK::RoundedBox({0.085f, 0.022f, 0.03f}, 0.01f, head.Cut(2));
     for (float side : {-1.0f, 1.0f}) {
         head.Add(eye, f.OnSurface(side * 21, 5, -0.012f, 0, {1, 1.3f, 0.45f}), Hex(0x2b2233));
         head.Add(glint, f.OnSurface(side * 21 - 5, 12, 0.008f), engine::colors::white);
@@ -74,74 +83,104 @@ MeshRef HeadMesh(const SkinLook& look) {
         head.Add(cheek, f.OnSurface(side * 33, -10, -0.02f, 0, {1, 0.7f, 0.35f}),
                  glm::mix(skin, Hex(0xff6f86), 0.55f));
     }
-    head.Add(MB::Sphere(0.032f, 10, 8), f.OnSurface(0, -4, 0.0f), SK::Shade(skin, -0.08f));
-    head.Add(SK::Torus(0.075f, 0.017f, 140, 16, 6),
+    head.Add(MB::Sphere(0.032f, head.Cut(10), head.Cut(8)), f.OnSurface(0, -4, 0.0f),
+             SK::Shade(skin, -0.08f));
+    head.Add(SK::Torus(0.075f, 0.017f, 140, head.Cut(16), head.Cut(6)),
              f.OnSurface(0, -14, -0.012f) * Pose({0, 0.06f, 0}, {90, 0, 0}), Hex(0x5a2630));
     AddHair(head, look, f);
     AddAccessory(head, look, f);
     return head.Build();
 }
 
-MeshRef ArmMesh(const SkinLook& look) {
-    SK::PartList arm;
-    arm.Add(MB::Sphere(0.115f, 14, 10), Pose(vec3(0)), look.body);
-    arm.Add(MB::Capsule(0.105f, 0.34f, 14, 4), Pose({0, -0.12f, 0}), look.body);
-    arm.Add(MB::Capsule(0.085f, 0.26f, 12, 3), Pose({0, -0.3f, 0}), look.skin);
-    arm.Add(MB::Sphere(0.1f, 14, 10), Pose({0, -0.43f, 0}), look.skin);
+MeshRef ArmMesh(const SkinLook& look, float detail) {
+    SK::PartList arm(detail);
+    arm.Add(MB::Sphere(0.115f, arm.Cut(14), arm.Cut(10)), Pose(vec3(0)), look.body);
+    arm.Add(MB::Capsule(0.105f, 0.34f, arm.Cut(14), arm.Cut(4)), Pose({0, -0.12f, 0}), look.body);
+    arm.Add(MB::Capsule(0.085f, 0.26f, arm.Cut(12), arm.Cut(3)), Pose({0, -0.3f, 0}), look.skin);
+    arm.Add(MB::Sphere(0.1f, arm.Cut(14), arm.Cut(10)), Pose({0, -0.43f, 0}), look.skin);
     return arm.Build();
 }
 
 void AddShoe(SK::PartList& leg, const SkinLook& look, vec3 at) {
-    leg.Add(SK::RoundedBox({0.19f, 0.13f, 0.3f}, 0.06f), Pose(at), SK::Shade(look.body, 0.75f));
-    leg.Add(SK::RoundedBox({0.2f, 0.045f, 0.31f}, 0.02f), Pose(at + vec3(0, -0.06f, 0)),
+    leg.Add(SK::RoundedBox({0.19f, 0.13f, 0.3f}, 0.06f, leg.Cut(3)), Pose(at),
+            SK::Shade(look.body, 0.75f));
+    leg.Add(SK::RoundedBox({0.2f, 0.045f, 0.31f}, 0.02f, leg.Cut(3)), Pose(at + vec3(0, -0.06f, 0)),
             Hex(0x3a3a40));
 }
 
-MeshRef LegMesh(const SkinLook& look, Posture posture) {
+MeshRef LegMesh(const SkinLook& look, Posture posture, float detail) {
     const Color trousers = SK::Shade(look.body, SK::IsLight(look.body) ? -0.2f : -0.45f);
-    SK::PartList leg;
+    SK::PartList leg(detail);
     if (posture == Posture::Seated) {
-        leg.Add(MB::Capsule(0.125f, 0.55f, 14, 4), Pose({0, 0, 0.15f}, {90, 0, 0}), trousers);
-        leg.Add(MB::Capsule(0.105f, 0.65f, 14, 4), Pose({0, -0.22f, 0.3f}), trousers);
+        leg.Add(MB::Capsule(0.125f, 0.55f, leg.Cut(14), leg.Cut(4)),
+                Pose({0, 0, 0.15f}, {90, 0, 0}), trousers);
+        leg.Add(MB::Capsule(0.105f, 0.65f, leg.Cut(14), leg.Cut(4)), Pose({0, -0.22f, 0.3f}),
+                trousers);
         AddShoe(leg, look, {0, -0.5f, 0.36f});
     } else {
-        leg.Add(MB::Capsule(0.125f, 0.77f, 14, 4), Pose({0, -0.26f, 0}), trousers);
+        leg.Add(MB::Capsule(0.125f, 0.77f, leg.Cut(14), leg.Cut(4)), Pose({0, -0.26f, 0}),
+                trousers);
         AddShoe(leg, look, {0, -0.56f, 0.06f});
     }
     return leg.Build();
 }
 
+struct UpperBody {
+    MeshRef torso, head, arm;
+};
+
+UpperBody UpperBodyMeshes(const SkinLook& look, float detail) {
+    return {TorsoMesh(look, detail), HeadMesh(look, detail), ArmMesh(look, detail)};
+}
+
 // What a skin's two models are built of, each made on first use: the legs differ between
-// sitting and standing, the rest is the same figure.
+// sitting and standing, the rest is the same figure, and only the racer has a coarse cut.
 struct CharacterKit {
     explicit CharacterKit(const SkinLook& look)
-        : upper([look] {
-              return CharacterMeshes{TorsoMesh(look), HeadMesh(look), ArmMesh(look), nullptr,
-                                     engine::MakeMaterial(engine::colors::white)};
-          }),
-          seatedLeg([look] { return LegMesh(look, Posture::Seated); }),
-          standingLeg([look] { return LegMesh(look, Posture::Standing); }) {}
+        : material(engine::MakeMaterial(engine::colors::white)),
+          upper([look] { return UpperBodyMeshes(look, 1.0f); }),
+          coarseUpper([look] { return UpperBodyMeshes(look, kRacerCoarseDetail); }),
+          seatedLeg([look] { return LegMesh(look, Posture::Seated, 1.0f); }),
+          coarseSeatedLeg([look] { return LegMesh(look, Posture::Seated, kRacerCoarseDetail); }),
+          standingLeg([look] { return LegMesh(look, Posture::Standing, 1.0f); }) {}
 
-    CharacterMeshes For(Posture posture) {
-        CharacterMeshes meshes = upper.get();
-        meshes.leg = (posture == Posture::Seated ? seatedLeg : standingLeg).get();
-        return meshes;
+    CharacterMeshes Seated() {
+        const UpperBody& close = upper.get();
+        const UpperBody& coarse = coarseUpper.get();
+        return {{close.torso, coarse.torso},
+                {close.head, coarse.head},
+                {close.arm, coarse.arm},
+                {seatedLeg.get(), coarseSeatedLeg.get()},
+                material};
+    }
+    CharacterMeshes Standing() {
+        const UpperBody& close = upper.get();
+        return {{close.torso, nullptr},
+                {close.head, nullptr},
+                {close.arm, nullptr},
+                {standingLeg.get(), nullptr},
+                material};
     }
 
-    MadeOnFirstUse<CharacterMeshes> upper;
+    engine::MaterialRef material;
+    MadeOnFirstUse<UpperBody> upper;
+    MadeOnFirstUse<UpperBody> coarseUpper;
     MadeOnFirstUse<MeshRef> seatedLeg;
+    MadeOnFirstUse<MeshRef> coarseSeatedLeg;
     MadeOnFirstUse<MeshRef> standingLeg;
 };
 
-GameObject& AddPart(const char* name, engine::Transform& parent, vec3 at, const MeshRef& mesh,
+GameObject& AddPart(const char* name, engine::Transform& parent, vec3 at, const PartMesh* mesh,
                     const CharacterMeshes& meshes, vec3 restDegrees = vec3(0)) {
     GameObject& part = engine::CreateGameObject(name, &parent);
     part.transform().SetLocalPosition(at);
     part.transform().SetLocalEulerAngles(restDegrees);
     if (mesh) {
         auto& renderer = part.AddComponent<engine::MeshRenderer>();
-        renderer.mesh = mesh;
+        renderer.mesh = mesh->close;
         renderer.material = meshes.material;
+        renderer.farMesh = mesh->coarse;
+        renderer.farBelowPixelsPerUnit = kRacerCoarseBelowPixelsPerUnit;
     }
     return part;
 }
@@ -152,16 +191,16 @@ void BuildFigure(engine::Transform& root, const CharacterMeshes& meshes, Posture
     const vec3 hips =
         seated ? vec3(0, kSeatedHipHeight, kSeatedHipsZ) : vec3(0, kStandingHipHeight, 0);
     GameObject& body = AddPart(parts::kBody, root, hips, nullptr, meshes);
-    GameObject& torso = AddPart(parts::kTorso, body.transform(), vec3(0), meshes.torso, meshes);
-    AddPart(parts::kHead, torso.transform(), kNeck, meshes.head, meshes);
+    GameObject& torso = AddPart(parts::kTorso, body.transform(), vec3(0), &meshes.torso, meshes);
+    AddPart(parts::kHead, torso.transform(), kNeck, &meshes.head, meshes);
     const vec3 armL = seated ? vec3(kSeatedArmPitch, 0, 0) : vec3(0, 0, -kStandingArmRoll);
     const vec3 armR = seated ? vec3(kSeatedArmPitch, 0, 0) : vec3(0, 0, kStandingArmRoll);
     const vec3 shoulderL = kShoulder * vec3(-1, 1, 1);
-    AddPart(parts::kArmL, torso.transform(), shoulderL, meshes.arm, meshes, armL);
-    AddPart(parts::kArmR, torso.transform(), kShoulder, meshes.arm, meshes, armR);
+    AddPart(parts::kArmL, torso.transform(), shoulderL, &meshes.arm, meshes, armL);
+    AddPart(parts::kArmR, torso.transform(), kShoulder, &meshes.arm, meshes, armR);
     const vec3 hip = seated ? kSeatedHip : kStandingHip;
-    AddPart(parts::kLegL, body.transform(), hip * vec3(-1, 1, 1), meshes.leg, meshes);
-    AddPart(parts::kLegR, body.transform(), hip, meshes.leg, meshes);
+    AddPart(parts::kLegL, body.transform(), hip * vec3(-1, 1, 1), &meshes.leg, meshes);
+    AddPart(parts::kLegR, body.transform(), hip, &meshes.leg, meshes);
 }
 }  // namespace
 
@@ -180,14 +219,14 @@ CharacterModels MakeCharacterModels(const std::string& raceName, const std::stri
         GameObject& root = engine::CreateGameObject(raceName);
         GameObject& floor = engine::CreateGameObject("Floor", &root.transform());
         floor.transform().SetLocalPosition({0, kRacerFloorY, 0});
-        BuildFigure(floor.transform(), kit->For(Posture::Seated), Posture::Seated);
+        BuildFigure(floor.transform(), kit->Seated(), Posture::Seated);
         AddRacerStates(root.AddComponent<engine::Animator>());
         root.AddComponent<game::PlayerMoveAnimation>();
         return root;
     });
     engine::ObjectTemplate preview(previewName, [previewName, kit]() -> GameObject& {
         GameObject& root = engine::CreateGameObject(previewName);
-        BuildFigure(root.transform(), kit->For(Posture::Standing), Posture::Standing);
+        BuildFigure(root.transform(), kit->Standing(), Posture::Standing);
         AddPreviewStates(root.AddComponent<engine::Animator>());
         return root;
     });

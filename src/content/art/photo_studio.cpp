@@ -148,6 +148,7 @@ std::shared_ptr<engine::Sprite> PhotoStudio::Photograph(
     eye.transform().SetPosition(eyeAt);
     eye.transform().SetRotation(engine::LookRotation(view));
     auto& camera = eye.AddComponent<engine::Camera>();
+    camera.fieldOfView = shot.fieldOfView;
 
     const float distance = away + kBackdropDistance;
     const float height = 2.4f * distance * std::tan(glm::radians(shot.fieldOfView) * 0.5f);

@@ -12,6 +12,10 @@ namespace content::ShapeKit {
 
 namespace {
 using engine::Mesh;
+
+// A coarser cut keeps this many segments at least: fewer turn a small round part's outline
+// visibly angular at any size.
+constexpr int kLeastCut = 8;
 using glm::vec2;
 using glm::vec3;
 
@@ -177,6 +181,11 @@ Mesh Dome(float radius, int slices, int stacks) {
     }
     AddDisc(mesh, vec3(0), {0, -1, 0}, rim, false);
     return mesh;
+}
+
+int PartList::Cut(int segments) const {
+    const int cut = static_cast<int>(std::lround(static_cast<float>(segments) * detail_));
+    return std::min(segments, std::max(kLeastCut, cut));
 }
 
 void PartList::Add(Mesh mesh, const glm::mat4& pose, engine::Color color) {

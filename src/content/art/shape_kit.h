@@ -23,9 +23,15 @@ engine::Mesh Torus(float ringRadius, float tubeRadius, float arcDegrees = 360.0f
 // The upper half of a sphere, closed by a flat disc facing down.
 engine::Mesh Dome(float radius, int slices = 16, int stacks = 6);
 
-// A list of coloured parts that becomes one mesh: models add to it part by part.
+// A list of coloured parts that becomes one mesh: models add to it part by part. Its detail is
+// the share of their segments the round parts are cut into, so one model function makes the
+// close cut and the coarse one for a model that shows small.
 class PartList {
 public:
+    explicit PartList(float detail = 1.0f) : detail_(detail) {}
+
+    // `segments` at the list's detail: never more, and never fewer than 8 where there were more.
+    int Cut(int segments) const;
     void Add(engine::Mesh mesh, const glm::mat4& pose, engine::Color color);
     // Adds the part and its mirror image across x = 0, for left-right pairs.
     void AddMirrored(const engine::Mesh& mesh, const glm::mat4& pose, engine::Color color);
@@ -33,6 +39,7 @@ public:
     bool empty() const { return parts_.empty(); }
 
 private:
+    float detail_;
     std::vector<engine::MeshBuilder::MeshPart> parts_;
 };
 

@@ -39,6 +39,8 @@ public:
 
     // Of the target texture, else of the screen.
     float aspect() const;
+    // Pixels of what it draws into: the target texture or the screen.
+    glm::vec2 PixelSize() const;
     glm::mat4 viewMatrix() const;        // world to camera space (+z forward)
     glm::mat4 projectionMatrix() const;  // camera space to clip space
 
@@ -48,10 +50,6 @@ public:
     glm::vec3 ScreenToWorldPoint(glm::vec3 screen) const;
     glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
     Ray ScreenPointToRay(glm::vec2 screen) const;
-
-private:
-    // Pixels of what it draws into: the target texture or the screen.
-    glm::vec2 PixelSize() const;
 };
 
 }  // namespace engine

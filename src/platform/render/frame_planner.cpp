@@ -1,6 +1,8 @@
 #include "platform/render/frame_planner.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "platform/object/game_object.h"
 #include "platform/object/transform.h"
@@ -27,6 +29,23 @@ void KeepLayers(const std::vector<T*>& from, std::uint32_t mask, std::vector<T*>
         if ((mask >> item->gameObject().layer()) & 1u)
             to.push_back(item);
     }
+}
+
+// The six planes of a view's frustum, as ax + by + cz + d >= 0 inside, from its
+// world-to-clip matrix.
+std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& toClip) {
+    const glm::mat4 rows = glm::transpose(toClip);
+    return {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+            rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+}
+
+// Whether a sphere lies wholly outside one of the planes.
+bool OutsideOf(const std::array<glm::vec4, 6>& planes, glm::vec3 centre, float radius) {
+    for (const glm::vec4& plane : planes) {
+        if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius * glm::length(glm::vec3(plane)))
+            return true;
+    }
+    return false;
 }
 
 // Two triangles through the corners in order.
@@ -81,12 +100,27 @@ void FramePlanner::Plan(const RenderList& everything, const Camera* camera, Fram
     auto depthOf = [&](const glm::mat4& model) {
         return glm::dot(glm::vec3(model[3]) - plan.cameraPosition, forward);
     };
+    // Pixels of the view's height that one unit covers at a depth of one unit.
+    const float pixelsAtUnitDepth =
+        camera->PixelSize().y * 0.5f / std::tan(glm::radians(camera->fieldOfView) * 0.5f);
+    const std::array<glm::vec4, 6> frustum = FrustumPlanes(plan.projection * plan.view);
     for (const MeshRenderer* r : list.meshes) {
         if (r->isStatic || !r->mesh || !r->material)
             continue;
         const glm::mat4& model = r->transform().localToWorldMatrix();
+        // Whatever lies wholly out of view costs the rasteriser as much as what it draws.
+        const glm::vec4 bounds = r->mesh->BoundingSphere();
+        const float scale =
+            std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                      glm::length(glm::vec3(model[2]))});
+        if (OutsideOf(frustum, glm::vec3(model * glm::vec4(glm::vec3(bounds), 1.0f)),
+                      bounds.w * scale))
+            continue;
+        const float depth = depthOf(model);
+        const float pixelsPerUnit = pixelsAtUnitDepth * glm::length(glm::vec3(model[1])) / depth;
+        const bool far = r->farMesh && depth > 0.0f && pixelsPerUnit < r->farBelowPixelsPerUnit;
         auto& target = r->material->transparent() ? plan.transparent : plan.opaque;
-        target.push_back({r->mesh, r->material, model, depthOf(model)});
+        target.push_back({far ? r->farMesh : r->mesh, r->material, model, depth});
     }
     // The moving meshes nearest first, then the merged scenery with its big faces last, so the
     // depth test turns away most hidden pixels before they are shaded.

@@ -1,5 +1,6 @@
 #include "platform/render/mesh.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -47,6 +48,25 @@ void Mesh::Tint(Color tint) {
     for (Color& c : colors)
         c *= tint;
     ++version;
+}
+
+glm::vec4 Mesh::BoundingSphere() const {
+    if (boundsVersion_ == version)
+        return bounds_;
+    glm::vec3 low(0.0f), high(0.0f);
+    if (!positions.empty())
+        low = high = positions.front();
+    for (const glm::vec3& p : positions) {
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    const glm::vec3 centre = (low + high) * 0.5f;
+    float radius = 0.0f;
+    for (const glm::vec3& p : positions)
+        radius = std::max(radius, glm::length(p - centre));
+    bounds_ = glm::vec4(centre, radius);
+    boundsVersion_ = version;
+    return bounds_;
 }
 
 void Mesh::Validate() const {

@@ -35,6 +35,14 @@ struct Mesh {
     // Throws std::logic_error naming the problem when the streams disagree in length or an index
     // points past the vertices.
     void Validate() const;
+
+    // A sphere around every position (centre in xyz, radius in w), worked out again only when
+    // the version has moved since it was last asked for.
+    glm::vec4 BoundingSphere() const;
+
+private:
+    mutable glm::vec4 bounds_{0.0f};
+    mutable std::uint64_t boundsVersion_ = 0;
 };
 
 using MeshRef = std::shared_ptr<const Mesh>;

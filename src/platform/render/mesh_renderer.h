@@ -14,6 +14,11 @@ public:
     MeshRef mesh;
     MaterialRef material;
     bool isStatic = false;
+    // A coarser cut of the same shape, drawn instead while one unit at the renderer's distance
+    // covers fewer than `farBelowPixelsPerUnit` pixels of the view's height: a small model's
+    // fine facets cost the rasteriser as much as a large one's and show nothing more.
+    MeshRef farMesh;
+    float farBelowPixelsPerUnit = 0.0f;
 
     void OnEnable() override;
     void OnDisable() override;

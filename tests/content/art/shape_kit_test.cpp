@@ -159,4 +159,20 @@ TEST(ShapeKitTest, ShadesTowardsWhiteOrBlackAndAccentsContrast) {
     EXPECT_LT(SK::Accent(engine::Hex(0xf4f4f8)).g, engine::Hex(0xf4f4f8).g);
 }
 
+TEST(ShapeKitTest, ACoarseListCutsItsRoundPartsIntoFewerSegments) {
+    const SK::PartList close;
+    const SK::PartList coarse(0.5f);
+    EXPECT_EQ(close.Cut(28), 28);
+    EXPECT_EQ(coarse.Cut(28), 14);
+    // Small counts keep enough segments to stay round, and a cut never adds any.
+    EXPECT_EQ(coarse.Cut(12), 8);
+    EXPECT_EQ(coarse.Cut(6), 6);
+    EXPECT_EQ(coarse.Cut(3), 3);
+    // So a coarse shape is the same shape with fewer faces.
+    const engine::Mesh fine = engine::MeshBuilder::Sphere(1.0f, close.Cut(28), close.Cut(18));
+    const engine::Mesh rough = engine::MeshBuilder::Sphere(1.0f, coarse.Cut(28), coarse.Cut(18));
+    EXPECT_LT(rough.indices.size() * 3, fine.indices.size());
+    EXPECT_NEAR(rough.BoundingSphere().w, fine.BoundingSphere().w, 1e-4f);
+}
+
 }  // namespace

@@ -209,6 +209,7 @@ TEST_F(FramePlanTest, ACameraDrawsOnlyTheLayersOfItsMask) {
     AddBox({1, 0, -60}, Hex(0x00ff00), false);
     AddBox({2, 0, -60}, Hex(0x0000ff), true);
     GameObject& stageEye = CreateGameObject("Stage Camera");
+    stageEye.transform().SetPosition({0, 0, -70});
     auto& stageCamera = stageEye.AddComponent<Camera>();
     stageCamera.cullingMask = 1u << kStage;
     Camera::main()->cullingMask = kEveryLayer & ~(1u << kStage);
@@ -223,6 +224,68 @@ TEST_F(FramePlanTest, ACameraDrawsOnlyTheLayersOfItsMask) {
         EXPECT_NE(draw.material, onStage.material);
     // The stage's camera leaves the main view's merged scenery as it was.
     EXPECT_EQ(renderer.PlanFrame().opaque.size(), 2u);
+}
+
+// The camera stands at (0, 8, -75) looking 28 degrees down with a 60-degree view: what lies
+// wholly outside that view is left out of the plan, and what reaches into it stays.
+TEST_F(FramePlanTest, MovingMeshesWhollyOutOfViewAreLeftOut) {
+    struct Case {
+        const char* where;
+        glm::vec3 at;
+        float radius;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"ahead", {0, 0, -60}, 0.5f, true},
+        {"behind the camera", {0, 8, -80}, 0.5f, false},
+        {"far off to the side", {60, 0, -60}, 0.5f, false},
+        {"under the camera", {0, 0, -75}, 0.5f, false},
+        {"centred off to the side but reaching in", {18, 0, -50}, 10.0f, true},
+    };
+    for (const Case& c : cases) {
+        GameObject& object = CreateGameObject(c.where);
+        object.transform().SetPosition(c.at);
+        auto& r = object.AddComponent<MeshRenderer>();
+        r.mesh = std::make_shared<Mesh>(MeshBuilder::Sphere(c.radius, 8, 6));
+        r.material = MakeMaterial(Hex(0x3366cc));
+        const FramePlan plan = Plan();
+        EXPECT_EQ(plan.opaque.size(), c.drawn ? 1u : 0u) << c.where;
+        Destroy(object);
+        Frames(1);
+    }
+}
+
+// A renderer with a coarse cut draws it while one unit at its distance covers fewer pixels of
+// the view's height than its threshold; its parents' scale counts.
+TEST_F(FramePlanTest, ASmallModelDrawsItsCoarseCut) {
+    struct Case {
+        float depth;  // along the camera's view
+        float scale;
+        bool coarse;
+    };
+    // 1280 pixels high over 60 degrees: 1108.5 pixels a unit at a depth of one unit.
+    const Case cases[] = {
+        {5, 1, false}, {10, 1, false}, {12, 1, true}, {30, 1, true}, {30, 3, false}};
+    const MeshRef close = std::make_shared<Mesh>(MeshBuilder::Sphere(0.5f, 16, 12));
+    const MeshRef coarse = std::make_shared<Mesh>(MeshBuilder::Sphere(0.5f, 8, 6));
+    const Transform& eye = Camera::main()->transform();
+    for (const Case& c : cases) {
+        GameObject& holder = CreateGameObject("Holder");
+        holder.transform().SetPosition(eye.position() + eye.forward() * c.depth);
+        holder.transform().SetLocalScale(glm::vec3(c.scale));
+        GameObject& model = CreateGameObject("Model", &holder.transform());
+        auto& r = model.AddComponent<MeshRenderer>();
+        r.mesh = close;
+        r.farMesh = coarse;
+        r.farBelowPixelsPerUnit = 100.0f;
+        r.material = MakeMaterial(Hex(0x3366cc));
+        const FramePlan plan = Plan();
+        ASSERT_EQ(plan.opaque.size(), 1u);
+        EXPECT_EQ(plan.opaque[0].mesh, c.coarse ? coarse : close)
+            << "at " << c.depth << " scaled " << c.scale;
+        Destroy(holder);
+        Frames(1);
+    }
 }
 
 }  // namespace

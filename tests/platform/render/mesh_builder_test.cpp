@@ -154,3 +154,20 @@ TEST(Mesh, ValidateNamesWhatIsWrong) {
 }
 
 }  // namespace
+
+TEST(Mesh, ItsBoundingSphereHoldsEveryPositionAndFollowsTheVersion) {
+    Mesh mesh = MeshBuilder::Merge({{MeshBuilder::Box({2, 2, 2}), MeshBuilder::Pose({4, 0, 0})},
+                                    {MeshBuilder::Sphere(1.0f), MeshBuilder::Pose({-3, 1, 0})}});
+    glm::vec4 sphere = mesh.BoundingSphere();
+    for (const glm::vec3& p : mesh.positions)
+        EXPECT_LE(glm::length(p - glm::vec3(sphere)), sphere.w + 1e-4f);
+    // The box's far corners are 4.85 from the middle of everything.
+    EXPECT_LT(sphere.w, 4.9f) << "looser than the parts";
+    // Moved and its version bumped, it is worked out again.
+    for (glm::vec3& p : mesh.positions)
+        p += glm::vec3(0, 10, 0);
+    EXPECT_EQ(mesh.BoundingSphere(), sphere) << "kept until the version moves";
+    ++mesh.version;
+    EXPECT_EQ(glm::vec3(mesh.BoundingSphere()), glm::vec3(sphere) + glm::vec3(0, 10, 0));
+    EXPECT_EQ(Mesh{}.BoundingSphere(), glm::vec4(0.0f));
+}
