@@ -15,6 +15,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kTargetFrameUs = 20.0;
+// A frame against the physics it steps: everything else a headless frame does on top.
+constexpr double kTargetFrameToPhysics = 1.5;
 
 // Subsystems run their fixed step in the order they were made: one made just before the physics
 // and one just after bracket its step.
@@ -58,6 +60,7 @@ void BM_RacingFrame(benchmark::State& state) {
     }
     stopwatch->counting = true;
     std::int64_t frames = 0;
+    double frameSeconds = 0.0;
     for (auto _ : state) {
         if (!race.Racing()) {
             state.PauseTiming();
@@ -69,13 +72,19 @@ void BM_RacingFrame(benchmark::State& state) {
             stopwatch->counting = true;
             state.ResumeTiming();
         }
+        const Clock::time_point start = Clock::now();
         race.Frame();
+        frameSeconds += std::chrono::duration<double>(Clock::now() - start).count();
         ++frames;
     }
     const PhysicsStepEnd& watch = *stopwatch;
     state.counters["physics_step_us"] = watch.steps ? watch.seconds * 1e6 / watch.steps : 0.0;
-    state.counters["physics_per_frame_us"] = watch.seconds * 1e6 / static_cast<double>(frames);
+    const double physicsPerFrame = watch.seconds * 1e6 / static_cast<double>(frames);
+    const double frameUs = frameSeconds * 1e6 / static_cast<double>(frames);
+    state.counters["physics_per_frame_us"] = physicsPerFrame;
     state.counters["target_frame_us"] = kTargetFrameUs;
+    state.counters["frame_to_physics"] = physicsPerFrame > 0.0 ? frameUs / physicsPerFrame : 0.0;
+    state.counters["target_ratio"] = kTargetFrameToPhysics;
 }
 BENCHMARK(BM_RacingFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

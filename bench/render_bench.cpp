@@ -30,8 +30,9 @@ void RenderDemoFrame(benchmark::State& state) {
         world->Frame(1.0 / 60.0);
     bench_support::WindowFrames frames;
     for (auto _ : state) {
+        const double start = bench_support::ThreadCpuMilliseconds();
         world->Frame(1.0 / 60.0);
-        frames.Add(renderer.stats());
+        frames.Add(renderer.stats(), bench_support::ThreadCpuMilliseconds() - start);
     }
     frames.Report(state, renderer.stats());
 }
