@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "content/art/character_models.h"
-#include "content/art/made_on_first_use.h"
+#include "content/art/mesh_while_shown.h"
 #include "content/art/shape_kit.h"
 #include "platform/engine.h"
 #include "platform/render/animator.h"
@@ -271,23 +271,23 @@ engine::ObjectTemplate MakePreviewChair(const std::string& name, const ChairLook
 
 ChairModels MakeChairModels(const std::string& raceName, const std::string& previewName,
                             const ChairLook& look) {
-    using Made = MadeOnFirstUse<engine::MeshRef>;
-    auto mesh = std::make_shared<Made>([look] { return ChairMesh(look); });
-    auto coarse = std::make_shared<Made>([look] { return ChairMesh(look, kRacerCoarseDetail); });
+    auto mesh = std::make_shared<MeshWhileShown>([look] { return ChairMesh(look); });
+    auto coarse =
+        std::make_shared<MeshWhileShown>([look] { return ChairMesh(look, kRacerCoarseDetail); });
     const engine::MaterialRef material = engine::MakeMaterial(engine::colors::white);
     engine::ObjectTemplate race(
         raceName, [raceName, mesh, coarse, material]() -> engine::GameObject& {
             engine::GameObject& root = engine::CreateGameObject(raceName);
             engine::MeshRenderer& chair = AddChairObject(
-                "Chair", &root.transform(), {0, kRacerFloorY, 0}, mesh->get(), material);
-            chair.farMesh = coarse->get();
+                "Chair", &root.transform(), {0, kRacerFloorY, 0}, mesh->get(true), material);
+            chair.farMesh = coarse->get(true);
             chair.farBelowPixelsPerUnit = kRacerCoarseBelowPixelsPerUnit;
             return root;
         });
     engine::ObjectTemplate preview(
         previewName, [previewName, mesh, material]() -> engine::GameObject& {
             engine::GameObject& root = engine::CreateGameObject(previewName);
-            AddChairObject(kTurntable, &root.transform(), vec3(0), mesh->get(), material);
+            AddChairObject(kTurntable, &root.transform(), vec3(0), mesh->get(false), material);
             auto& animator = root.AddComponent<engine::Animator>();
             animator.AddState("Turn", nullptr, [](engine::Animator::Pose& pose, float t) {
                 pose.Rotate(kTurntable, {0, std::fmod(t * kTurnDegreesPerSecond, 360.0f), 0});

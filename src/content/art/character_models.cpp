@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "content/art/character_accessories.h"
-#include "content/art/made_on_first_use.h"
+#include "content/art/mesh_while_shown.h"
 #include "content/art/racer_poses.h"
 #include "content/art/shape_kit.h"
 #include "platform/engine.h"
@@ -125,49 +125,40 @@ MeshRef LegMesh(const SkinLook& look, Posture posture, float detail) {
     return leg.Build();
 }
 
-struct UpperBody {
-    MeshRef torso, head, arm;
-};
-
-UpperBody UpperBodyMeshes(const SkinLook& look, float detail) {
-    return {TorsoMesh(look, detail), HeadMesh(look, detail), ArmMesh(look, detail)};
-}
-
-// What a skin's two models are built of, each made on first use: the legs differ between
-// sitting and standing, the rest is the same figure, and only the racer has a coarse cut.
+// What a skin's two models are built of (see MeshWhileShown): the legs differ between sitting
+// and standing, the rest is the same figure, and only the racer has a coarse cut.
 struct CharacterKit {
     explicit CharacterKit(const SkinLook& look)
         : material(engine::MakeMaterial(engine::colors::white)),
-          upper([look] { return UpperBodyMeshes(look, 1.0f); }),
-          coarseUpper([look] { return UpperBodyMeshes(look, kRacerCoarseDetail); }),
+          torso([look] { return TorsoMesh(look, 1.0f); }),
+          head([look] { return HeadMesh(look, 1.0f); }),
+          arm([look] { return ArmMesh(look, 1.0f); }),
+          coarseTorso([look] { return TorsoMesh(look, kRacerCoarseDetail); }),
+          coarseHead([look] { return HeadMesh(look, kRacerCoarseDetail); }),
+          coarseArm([look] { return ArmMesh(look, kRacerCoarseDetail); }),
           seatedLeg([look] { return LegMesh(look, Posture::Seated, 1.0f); }),
           coarseSeatedLeg([look] { return LegMesh(look, Posture::Seated, kRacerCoarseDetail); }),
           standingLeg([look] { return LegMesh(look, Posture::Standing, 1.0f); }) {}
 
     CharacterMeshes Seated() {
-        const UpperBody& close = upper.get();
-        const UpperBody& coarse = coarseUpper.get();
-        return {{close.torso, coarse.torso},
-                {close.head, coarse.head},
-                {close.arm, coarse.arm},
-                {seatedLeg.get(), coarseSeatedLeg.get()},
+        return {{torso.get(true), coarseTorso.get(true)},
+                {head.get(true), coarseHead.get(true)},
+                {arm.get(true), coarseArm.get(true)},
+                {seatedLeg.get(true), coarseSeatedLeg.get(true)},
                 material};
     }
     CharacterMeshes Standing() {
-        const UpperBody& close = upper.get();
-        return {{close.torso, nullptr},
-                {close.head, nullptr},
-                {close.arm, nullptr},
-                {standingLeg.get(), nullptr},
+        return {{torso.get(false), nullptr},
+                {head.get(false), nullptr},
+                {arm.get(false), nullptr},
+                {standingLeg.get(false), nullptr},
                 material};
     }
 
     engine::MaterialRef material;
-    MadeOnFirstUse<UpperBody> upper;
-    MadeOnFirstUse<UpperBody> coarseUpper;
-    MadeOnFirstUse<MeshRef> seatedLeg;
-    MadeOnFirstUse<MeshRef> coarseSeatedLeg;
-    MadeOnFirstUse<MeshRef> standingLeg;
+    MeshWhileShown torso, head, arm;
+    MeshWhileShown coarseTorso, coarseHead, coarseArm;
+    MeshWhileShown seatedLeg, coarseSeatedLeg, standingLeg;
 };
 
 GameObject& AddPart(const char* name, engine::Transform& parent, vec3 at, const PartMesh* mesh,

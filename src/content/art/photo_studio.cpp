@@ -43,8 +43,9 @@ engine::MeshRef Backdrop(glm::vec2 size, Color top, Color bottom) {
     return mesh;
 }
 
-// Averages each `factor` x `factor` block of the RGB rows into one opaque pixel.
-std::shared_ptr<engine::Sprite> Shrink(const std::vector<std::uint8_t>& rgb, glm::ivec2 size,
+// Averages each `factor` x `factor` block of the RGBA rows (bottom row first) into one opaque
+// pixel, top row first.
+std::shared_ptr<engine::Sprite> Shrink(const std::vector<std::uint8_t>& rgba, glm::ivec2 size,
                                        int factor, std::string name) {
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->name = std::move(name);
@@ -56,11 +57,11 @@ std::shared_ptr<engine::Sprite> Shrink(const std::vector<std::uint8_t>& rgb, glm
         for (int x = 0; x < sprite->width; ++x) {
             int sum[3] = {0, 0, 0};
             for (int dy = 0; dy < factor; ++dy) {
-                const size_t row = static_cast<size_t>(y * factor + dy) * size.x;
+                const size_t row = static_cast<size_t>(size.y - 1 - (y * factor + dy)) * size.x;
                 for (int dx = 0; dx < factor; ++dx) {
-                    const size_t i = (row + static_cast<size_t>(x * factor + dx)) * 3;
+                    const size_t i = (row + static_cast<size_t>(x * factor + dx)) * 4;
                     for (int c = 0; c < 3; ++c)
-                        sum[c] += rgb[i + c];
+                        sum[c] += rgba[i + c];
                 }
             }
             const size_t o = (static_cast<size_t>(y) * sprite->width + x) * 4;

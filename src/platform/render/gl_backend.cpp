@@ -105,18 +105,22 @@ int GlBackend::RenderToTexture(const FramePlan& plan,
     return calls;
 }
 
-std::vector<std::uint8_t> GlBackend::ReadPixels(glm::ivec2& size) const {
+std::vector<std::uint8_t> GlBackend::ReadRgba(glm::ivec2& size) const {
     size = size_;
-    const size_t pixels = static_cast<size_t>(size.x) * size.y;
-    std::vector<std::uint8_t> rgb(pixels * 3);
+    std::vector<std::uint8_t> bottomUp(static_cast<size_t>(size.x) * size.y * 4);
     if (!framebuffer_)
-        return rgb;
+        return bottomUp;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    // RGBA is the one read format WebGL 2 promises for our target; the alpha is dropped here.
-    std::vector<std::uint8_t> bottomUp(pixels * 4);
+    // RGBA is the one read format WebGL 2 promises for our target.
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return bottomUp;
+}
+
+std::vector<std::uint8_t> GlBackend::ReadPixels(glm::ivec2& size) const {
+    const std::vector<std::uint8_t> bottomUp = ReadRgba(size);
+    std::vector<std::uint8_t> rgb(static_cast<size_t>(size.x) * size.y * 3);
     const auto width = static_cast<size_t>(size.x);
     for (int y = 0; y < size.y; ++y) {
         const std::uint8_t* from = &bottomUp[static_cast<size_t>(size.y - 1 - y) * width * 4];

@@ -37,6 +37,8 @@ public:
     int RenderToTexture(const FramePlan& plan, const std::shared_ptr<const RenderTexture>& texture);
     // The last frame drawn by Render as RGB rows, top row first.
     std::vector<std::uint8_t> ReadPixels(glm::ivec2& size) const;
+    // The same as GL keeps it: RGBA rows, bottom row first.
+    std::vector<std::uint8_t> ReadRgba(glm::ivec2& size) const;
     // Frees the off-screen target; the next Render makes it again.
     void ReleaseTarget();
 

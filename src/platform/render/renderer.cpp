@@ -111,7 +111,7 @@ std::vector<std::uint8_t> Renderer::DrawPicture(const FramePlan& plan, glm::ivec
         throw std::logic_error("Renderer::DrawPicture needs a surface attached");
     backend_->Render(plan, {}, {}, size);
     glm::ivec2 read;
-    return backend_->ReadPixels(read);
+    return backend_->ReadRgba(read);
 }
 
 void Renderer::ReleasePictureTarget() {

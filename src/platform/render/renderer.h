@@ -58,8 +58,8 @@ public:
     void SaveScreenshot(const std::filesystem::path& file) const;
 
     // Draws a 3D plan alone (no UI) into an off-screen target of `size` pixels and reads it back
-    // as RGB rows, top row first: photographs of models, in the window's own context. The target
-    // stays for the next picture until ReleasePictureTarget. Throws std::logic_error when no
+    // as RGBA rows, bottom row first: photographs of models, in the window's own context. The
+    // target stays for the next picture until ReleasePictureTarget. Throws std::logic_error when no
     // surface is attached.
     std::vector<std::uint8_t> DrawPicture(const FramePlan& plan, glm::ivec2 size);
     void ReleasePictureTarget();

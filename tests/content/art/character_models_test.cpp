@@ -303,6 +303,16 @@ TEST_F(RaceModels, BothModelsOfAnEntryShareTheirMeshes) {
     EXPECT_NE(meshOf(race, content::parts::kLegL), meshOf(preview, content::parts::kLegL));
     EXPECT_EQ(meshOf(race, content::parts::kLegL), meshOf(again, content::parts::kLegR));
 
+    // Once no model shows them, the shop model's own meshes go; the race model's stay for the
+    // races to come.
+    const std::weak_ptr<const engine::Mesh> standingLeg = meshOf(preview, content::parts::kLegL);
+    const std::weak_ptr<const engine::Mesh> seatedLeg = meshOf(race, content::parts::kLegL);
+    for (GameObject* model : {&race, &preview, &again})
+        engine::Destroy(*model);
+    Frames(1);
+    EXPECT_TRUE(standingLeg.expired());
+    EXPECT_FALSE(seatedLeg.expired());
+
     const auto& chair = file.chairs[1];
     const content::ChairModels chairs =
         content::MakeChairModels(chair.name, chair.name + " Preview", chair.look);
