@@ -1,8 +1,10 @@
 #include "platform/runtime/world.h"
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/system/process_static.h"
 
@@ -39,6 +41,28 @@ std::vector<GameObject*> Subtree(GameObject& root) {
     }
     return nodes;
 }
+
+// Lets every step of a teardown run even when a hook throws, so no object is left half torn
+// down and unable to go; the first exception is rethrown once all is done.
+class FirstError {
+public:
+    template <class Step>
+    void Run(Step&& step) {
+        try {
+            step();
+        } catch (...) {
+            if (!first_)
+                first_ = std::current_exception();
+        }
+    }
+    void Rethrow() {
+        if (first_)
+            std::rethrow_exception(std::exchange(first_, nullptr));
+    }
+
+private:
+    std::exception_ptr first_;
+};
 }  // namespace
 
 double detail::CurrentScaledTime() {
@@ -198,6 +222,8 @@ void World::RunPhase(Component::Phase phase) {
 // ---- objects ----
 
 GameObject& World::CreateObject(std::string name, Transform* parent) {
+    if (parent)
+        parent->gameObject().RefuseWhileTearingDown("a new child");
     objects_.push_back(std::make_unique<GameObject>(std::move(name)));
     GameObject& object = *objects_.back();
     if (parent)
@@ -377,6 +403,7 @@ GameObject* World::Find(const std::string& name) const {
 }
 
 void World::DestroyPending() {
+    FirstError error;
     while (!pendingDestroy_.empty() || !pendingDestroyComponents_.empty()) {
         auto components = std::move(pendingDestroyComponents_);
         pendingDestroyComponents_.clear();
@@ -384,8 +411,8 @@ void World::DestroyPending() {
             Component* c = ref.Get();
             if (!c)
                 continue;
-            Deliver(*c, Lifecycle::kDestroying);
-            Deliver(*c, Lifecycle::kDestroyed);
+            error.Run([&] { Deliver(*c, Lifecycle::kDestroying); });
+            error.Run([&] { Deliver(*c, Lifecycle::kDestroyed); });
             StopAllRoutines(*c);
             CancelInvoke(*c);
             ForgetComponent(*c);
@@ -395,27 +422,33 @@ void World::DestroyPending() {
         pendingDestroy_.clear();
         for (auto& ref : objects) {
             if (GameObject* o = ref.Get())
-                TearDown(*o);
+                error.Run([&] { TearDown(*o); });
         }
     }
+    error.Rethrow();
 }
 
+// The object refuses new components, children and parents from here on (RefuseWhileTearingDown),
+// so the walks below see the lists they started with.
 void World::TearDown(GameObject& root) {
     std::vector<GameObject*> nodes = Subtree(root);
-    for (GameObject* o : nodes)
+    for (GameObject* o : nodes) {
         o->pendingDestroy_ = true;
+        o->tearingDown_ = true;
+    }
+    FirstError error;
     for (size_t i = 0; i < subsystems_.size(); ++i) {
         for (GameObject* o : nodes)
-            subsystems_[i]->OnObjectDestroying(*o);
+            error.Run([&] { subsystems_[i]->OnObjectDestroying(*o); });
     }
     for (GameObject* o : nodes) {
         StopRoutinesOf(*o);
         for (auto& c : o->components())
-            Deliver(*c, Lifecycle::kDestroying);
+            error.Run([&] { Deliver(*c, Lifecycle::kDestroying); });
     }
     for (GameObject* o : nodes) {
         for (auto& c : o->components())
-            Deliver(*c, Lifecycle::kDestroyed);
+            error.Run([&] { Deliver(*c, Lifecycle::kDestroyed); });
     }
     for (GameObject* o : nodes) {
         for (auto& c : o->components()) {
@@ -434,6 +467,7 @@ void World::TearDown(GameObject& root) {
     std::unordered_set<GameObject*> doomed(nodes.begin(), nodes.end());
     std::erase_if(objects_,
                   [&](const std::unique_ptr<GameObject>& o) { return doomed.count(o.get()) > 0; });
+    error.Rethrow();
 }
 
 void World::ForgetComponent(Component& component) {
@@ -526,11 +560,13 @@ void World::RunPendingSceneLoad() {
         return;
     const SceneRegistry::Scene* scene = scenes_.Find(*pendingSceneName_);
     pendingSceneName_.reset();
+    FirstError error;
     for (auto& root : Roots()) {
         GameObject* object = root.Get();
         if (object && !object->survivesLoads_)
-            TearDown(*object);
+            error.Run([&] { TearDown(*object); });
     }
+    error.Rethrow();
     BuildScene(*scene);
 }
 
