@@ -93,7 +93,7 @@ GameObject& BuildPlayCamera() {
     // (the follow keeps the camera within 2.5 units of the centre line).
     camera.fieldOfView = 72;
     // The shop's preview stand has a camera of its own.
-    camera.cullingMask = kEveryLayer & ~(1u << game::layers::kPreviewStage);
+    camera.cullingMask = kAllLayers & ~(1u << game::layers::kPreviewStage);
     cameraObject.AddComponent<SkyMatchesFog>();
     cameraObject.AddComponent<game::CameraScript>().offset = {0, 9.2f, -8.6f};
 

@@ -9,8 +9,9 @@
 
 namespace engine {
 
-// A named factory that builds a fresh object tree (the engine's prefab). An empty template tests
-// false; instantiating one is an error.
+// A named factory that builds a fresh object tree: a racer, a layout or a shop tile, set up once
+// and stamped out as often as needed. An empty template tests false; instantiating one is an
+// error.
 class ObjectTemplate {
 public:
     using Build = std::function<GameObject&()>;

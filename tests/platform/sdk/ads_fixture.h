@@ -82,13 +82,6 @@ protected:
         }
         return events;
     }
-    // Every debug log line so far, shown or not.
-    std::vector<std::string> LogLines() const {
-        std::vector<std::string> lines;
-        for (const auto& line : world->trace().EventsNamed("log"))
-            lines.push_back(line["text"]);
-        return lines;
-    }
 };
 
 }  // namespace testing_support
