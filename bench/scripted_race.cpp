@@ -1,7 +1,6 @@
 #include "scripted_race.h"
 
-#include "app/headless_step.h"
-#include "app/start_scene.h"
+#include "app/frames/headless_step.h"
 #include "content/scenes/main_scene.h"
 #include "content/scenes/run_content.h"
 #include "content/scenes/scenes.h"
@@ -35,7 +34,7 @@ bool ScriptedRace::Start() {
         Pointer().Release(Pointer().position());
     world_->store().SetInt(game::keys::level, 3);
     // With the ad manager and the logger a run started there has, made once.
-    app::LoadStartScene(*world_, content::kMainScene);
+    content::LoadStartScene(*world_, content::kMainScene);
     // The scene is built at the start of the next frame; until then the old one shows.
     app::StepHeadlessFrame(*world_);
     // The play button shows once the bots are on the grid, and takes a tap once it has grown

@@ -30,7 +30,7 @@ endforeach()
 # pulls the page's test asks for; its window and command-line tools stay behind.
 list(APPEND WEB_SOURCES
   ${CMAKE_SOURCE_DIR}/src/app/main_browser.cpp ${CMAKE_SOURCE_DIR}/src/app/world_setup.cpp
-  ${CMAKE_SOURCE_DIR}/src/app/start_scene.cpp ${CMAKE_SOURCE_DIR}/src/app/headless_step.cpp)
+  ${CMAKE_SOURCE_DIR}/src/app/start_scene.cpp ${CMAKE_SOURCE_DIR}/src/app/frames/headless_step.cpp)
 foreach(tool suggested_pull track_reading track_probe shot_planner pull_gesture play_style)
   list(APPEND WEB_SOURCES ${CMAKE_SOURCE_DIR}/src/app/tools/${tool}.cpp)
 endforeach()

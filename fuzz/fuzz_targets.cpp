@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/run_limits.h"
-#include "app/script.h"
+#include "app/frames/run_limits.h"
+#include "app/frames/script.h"
 #include "content/formats/ads_file.h"
 #include "content/formats/catalogue_file.h"
 #include "content/formats/level_file.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/analytics_report.h"
-#include "app/parse_number.h"
-#include "app/run_limits.h"
+#include "app/frames/parse_number.h"
+#include "app/frames/run_limits.h"
 #include "app/tools/play_style.h"
 #include "app/tools/sim_options.h"
 

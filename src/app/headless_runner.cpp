@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/frame_step.h"
-#include "app/input_recorder.h"
+#include "app/frames/frame_step.h"
+#include "app/frames/input_recorder.h"
 #include "app/run_plan.h"
 #include "app/run_report.h"
 #include "app/script_runner.h"

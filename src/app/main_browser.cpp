@@ -9,6 +9,7 @@
 #include "app/start_scene.h"
 #include "app/tools/suggested_pull.h"
 #include "app/world_setup.h"
+#include "content/scenes/scenes.h"
 #include "platform/render/gl_surface.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/world.h"
@@ -89,7 +90,7 @@ void Start() {
         const std::string scene = app::StartScene(*page->world, options);
         if (scene.empty())
             throw std::runtime_error("the game has no scene to start in");
-        app::LoadStartScene(*page->world, scene);
+        content::LoadStartScene(*page->world, scene);
     } catch (const std::exception& error) {
         Fail(error.what());
         return;

@@ -1,7 +1,8 @@
 #include "app/run_plan.h"
 
-#include "app/input_recorder.h"
+#include "app/frames/input_recorder.h"
 #include "app/start_scene.h"
+#include "content/scenes/scenes.h"
 #include "platform/runtime/world.h"
 #include "platform/system/random_source.h"
 
@@ -75,7 +76,7 @@ std::string ChooseStart(engine::World& world, RunPlan& plan) {
 
 void EnterStart(engine::World& world, const RunPlan& plan) {
     StartRecording(world, plan.options, plan.scene);
-    LoadStartScene(world, plan.scene);
+    content::LoadStartScene(world, plan.scene);
 }
 
 }  // namespace app

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "app/script.h"
+#include "app/frames/script.h"
 
 namespace engine {
 class World;

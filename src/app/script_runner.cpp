@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/input_recorder.h"
+#include "app/frames/input_recorder.h"
 #include "app/stop_signals.h"
 #include "platform/input/pointer_input.h"
 #include "platform/system/printable.h"

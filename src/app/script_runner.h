@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "app/frame_step.h"
-#include "app/script.h"
+#include "app/frames/frame_step.h"
+#include "app/frames/script.h"
 #include "platform/runtime/world.h"
 
 namespace app {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/first_level_pulls.h"
-#include "content/scenes/scenes.h"
 #include "game_base/store_keys.h"
 
 namespace app {
@@ -38,11 +37,6 @@ std::string StartScene(const engine::World& world, const Options& options) {
         return a.buildIndex < b.buildIndex;
     });
     return first == all.end() ? "" : first->name;
-}
-
-void LoadStartScene(engine::World& world, const std::string& scene) {
-    content::PrepareStartAt(scene);
-    world.LoadScene(scene);
 }
 
 StartScript LoadScriptFile(const Options& options) {

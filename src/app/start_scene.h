@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "app/script.h"
+#include "app/frames/script.h"
 #include "platform/runtime/world.h"
 
 namespace app {
@@ -11,10 +11,6 @@ namespace app {
 // The scene a run starts in: --scene when given, else the game's first scene by build index.
 // An unknown name gives an empty string.
 std::string StartScene(const engine::World& world, const Options& options);
-
-// Loads the run's first scene; a run that starts past the consent scene first gets what that
-// scene would have left behind (content::PrepareStartAt).
-void LoadStartScene(engine::World& world, const std::string& scene);
 
 // The --script file a run plays, read before the world exists, as its start lines shape the world;
 // none without --script. A file that cannot be read or parsed gives its error.

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "app/frame_pacer.h"
-#include "app/frame_step.h"
+#include "app/frames/frame_step.h"
 #include "app/run_plan.h"
 #include "app/script_runner.h"
 #include "app/stop_signals.h"

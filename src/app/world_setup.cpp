@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/headless_step.h"
+#include "app/frames/headless_step.h"
 #include "content/scenes/run_content.h"
 #include "content/scenes/scenes.h"
 #include "platform/sdk/ad_overlay.h"

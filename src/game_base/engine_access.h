@@ -2,8 +2,8 @@
 
 #include "platform/engine.h"
 
-// Game code names the engine's types and calls unqualified (Ref, Instantiate, Store::GetInt), so a
-// game class reads as its steps in the game's own terms.
+// Game code names the engine's types and calls unqualified (`Component`, `Instantiate`,
+// `Time::deltaTime`): the game classes read the same in every file, and short.
 namespace game {
 using namespace engine;
 }  // namespace game

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/frame_step.h"
+#include "app/frames/frame_step.h"
+#include "app/frames/headless_step.h"
+#include "app/frames/input_recorder.h"
 #include "app/headless_runner.h"
-#include "app/headless_step.h"
-#include "app/input_recorder.h"
 #include "app/script_runner.h"
 #include "content/scenes/scenes.h"
 #include "content/scenes/ui_demo_scene.h"

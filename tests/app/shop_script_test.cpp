@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/script.h"
+#include "app/frames/script.h"
 #include "app/script_runner.h"
 #include "economy/skin_mn.h"
 #include "game_base/store_keys.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/headless_step.h"
+#include "app/frames/headless_step.h"
 #include "platform/engine.h"
 #include "platform/runtime/world.h"
 

@@ -1,6 +1,6 @@
 #include "app/tools/autopilot_run.h"
 
-#include "app/frame_step.h"
+#include "app/frames/frame_step.h"
 #include "platform/runtime/world.h"
 
 namespace tools {

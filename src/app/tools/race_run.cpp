@@ -1,7 +1,6 @@
 #include "app/tools/race_run.h"
 
-#include "app/headless_step.h"
-#include "app/start_scene.h"
+#include "app/frames/headless_step.h"
 #include "app/tools/autopilot_run.h"
 #include "content/scenes/main_scene.h"
 #include "content/scenes/run_content.h"
@@ -28,7 +27,7 @@ RaceResult PlayRace(const RaceSetup& setup) {
     if (setup.level > 1)
         world.store().SetInt(game::keys::level, setup.level);
     // As a player reaches it: past the consent scene, with what that scene leaves behind.
-    app::LoadStartScene(world, content::kMainScene);
+    content::LoadStartScene(world, content::kMainScene);
 
     return AutopilotRun(setup.style, setup.seed).PlayRace(world, setup.limitSeconds);
 }

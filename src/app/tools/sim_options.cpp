@@ -1,6 +1,6 @@
 #include "app/tools/sim_options.h"
 
-#include "app/parse_number.h"
+#include "app/frames/parse_number.h"
 
 namespace tools {
 

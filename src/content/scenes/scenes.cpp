@@ -28,4 +28,9 @@ void PrepareStartAt(const std::string& scene) {
         ads->initialize(false);
 }
 
+void LoadStartScene(engine::World& world, const std::string& scene) {
+    PrepareStartAt(scene);
+    world.LoadScene(scene);
+}
+
 }  // namespace content

@@ -16,4 +16,7 @@ void RegisterScenes(engine::World& world);
 // the analytics logger and the ad manager, initialised as for a returning player.
 void PrepareStartAt(const std::string& scene);
 
+// Loads the run's first scene, prepared as above.
+void LoadStartScene(engine::World& world, const std::string& scene);
+
 }  // namespace content

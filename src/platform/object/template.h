@@ -9,9 +9,9 @@
 
 namespace engine {
 
-// A named factory that builds a fresh object tree: a racer, a layout or a shop tile, set up once
-// and stamped out as often as needed. An empty template tests false; instantiating one is an
-// error.
+// A named recipe for an object tree: each Instantiate builds a fresh copy of the tree, so a scene
+// makes as many racers, tiles or pop-ups from one as it needs. An empty template tests false;
+// instantiating one is an error.
 class ObjectTemplate {
 public:
     using Build = std::function<GameObject&()>;

@@ -6,8 +6,8 @@
 #include "platform/system/random_source.h"
 #include "platform/system/trace.h"
 
-// Short free functions bound to the current World, so game code asks for a stored value, a log
-// line or a ray cast in one plain call and never carries the World around.
+// Short free functions bound to the current World (`Time::deltaTime()`, `Store::GetInt`): game
+// code calls them by these names from any component without carrying the World.
 namespace engine {
 
 namespace Time {

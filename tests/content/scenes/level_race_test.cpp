@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/headless_step.h"
+#include "app/frames/headless_step.h"
 #include "content/scenes/scenes.h"
 #include "core/game_manager.h"
 #include "game_base/store_keys.h"

@@ -1,4 +1,4 @@
-#include "app/script.h"
+#include "app/frames/script.h"
 
 #include <algorithm>
 #include <array>
@@ -10,8 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/parse_number.h"
-#include "app/run_limits.h"
+#include "app/frames/parse_number.h"
+#include "app/frames/run_limits.h"
 #include "platform/system/printable.h"
 
 namespace app {

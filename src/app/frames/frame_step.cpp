@@ -1,6 +1,6 @@
-#include "app/frame_step.h"
+#include "app/frames/frame_step.h"
 
-#include "app/input_recorder.h"
+#include "app/frames/input_recorder.h"
 #include "platform/sdk/ads_sdk.h"
 #include "platform/sdk/analytics_sdk.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame_step.h"
+#include "app/frames/frame_step.h"
 #include "platform/runtime/world.h"
 
 namespace app {

@@ -1,4 +1,4 @@
-#include "app/headless_step.h"
+#include "app/frames/headless_step.h"
 
 #include "platform/sdk/ads_sdk.h"
 #include "platform/sdk/analytics_sdk.h"

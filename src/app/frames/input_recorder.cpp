@@ -1,10 +1,10 @@
-#include "app/input_recorder.h"
+#include "app/frames/input_recorder.h"
 
 #include <charconv>
 #include <stdexcept>
 
-#include "app/frame_step.h"
-#include "app/script.h"
+#include "app/frames/frame_step.h"
+#include "app/frames/script.h"
 #include "platform/runtime/world.h"
 #include "platform/system/screen.h"
 
