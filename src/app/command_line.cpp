@@ -131,6 +131,8 @@ const std::vector<CommandLineFlag>& CommandLineFlags() {
          ReadAutopilot, "--autopilot needs a style: careful, casual or slow"},
         {"--content-sheet", "FILE.png", "draw every skin on every chair into a PNG and quit",
          NonEmpty(&Options::contentSheet), "--content-sheet needs a file name"},
+        {"--profile", "", "time each phase of the frame and print the table at the end",
+         Switch(&Options::profile), ""},
         {"--help", "", "show this text", Switch(&Options::help), ""},
     };
     return flags;

@@ -34,6 +34,8 @@ struct Options {
     std::optional<std::filesystem::path> recordFile;
     // The autopilot plays the player's racer in this style.
     std::optional<std::string> autopilot;
+    // Time each phase of every frame and print the table at the end.
+    bool profile = false;
     // Print the usage and quit.
     bool help = false;
     // Set by a script's start: the run keeps its store in memory and saves nothing.

@@ -6,6 +6,7 @@
 
 #include "app/frames/frame_step.h"
 #include "app/frames/input_recorder.h"
+#include "app/run_guard.h"
 #include "app/run_plan.h"
 #include "app/run_report.h"
 #include "app/script_runner.h"
@@ -34,6 +35,46 @@ ScriptRunner::Screenshot ScreenshotTaker(engine::World& world, bool rendering) {
         }
     };
 }
+
+// Plays the started run to its end and reports; returns the exit code.
+int Play(engine::World& world, const RunPlan& plan) {
+    const Options& effective = plan.options;
+    if (plan.script) {
+        std::string failure =
+            ScriptRunner(world, ScreenshotTaker(world, effective.render)).Run(*plan.script);
+        if (!failure.empty()) {
+            std::fprintf(stderr, "swivel: the script failed at %s\n", failure.c_str());
+            return 3;
+        }
+    }
+    if (effective.autopilot) {
+        tools::AutopilotRun run(*tools::StyleNamed(*effective.autopilot),
+                                effective.seed.value_or(1));
+        run.PlayHeadless(world, effective.seconds);
+        run.Report(stdout);
+    }
+    // A script may end before the asked-for length; play on to it.
+    double seconds =
+        effective.seconds.value_or(plan.script || effective.autopilot ? 0.0 : kDefaultSeconds);
+    auto target = static_cast<std::uint64_t>(std::llround(seconds * 60.0));
+    while (world.time().frameCount < target && !StopRequested())
+        StepHeadlessFrame(world);
+    // The world goes on the way out, flushing what it keeps.
+    if (StopRequested())
+        return StopExitCode();
+    if (effective.demo)
+        PrintRunReport(world, stdout);
+    std::printf("ran %llu frames (%.2f s of game time) in %s\n",
+                static_cast<unsigned long long>(world.time().frameCount), world.time().time,
+                world.activeSceneName().c_str());
+    if (effective.profile)
+        PrintFrameProfile(world.profile(), stdout);
+    if (auto* recorder = world.FindSubsystem<InputRecorder>()) {
+        recorder->Finish();
+        std::printf("input recorded in %s\n", effective.recordFile->string().c_str());
+    }
+    return SaveRequestedScreenshot(world, effective) ? 0 : 1;
+}
 }  // namespace
 
 int RunHeadless(const Options& options) {
@@ -43,11 +84,10 @@ int RunHeadless(const Options& options) {
         std::fprintf(stderr, "swivel: %s\n", plan.error.c_str());
         return 2;
     }
-    const Options& effective = plan.options;
     std::unique_ptr<engine::World> world;
-    try {
-        world = CreateWorld(effective);
-        if (effective.render)
+    return GuardRun(world, [&] {
+        world = CreateWorld(plan.options);
+        if (plan.options.render)
             AttachOffscreenRenderer(*world);
         world->log().SetOutput(
             [](const std::string& line) { std::printf("  log: %s\n", line.c_str()); });
@@ -56,43 +96,8 @@ int RunHeadless(const Options& options) {
             return 2;
         }
         EnterStart(*world, plan);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "swivel: %s\n", error.what());
-        return 1;
-    }
-    if (plan.script) {
-        std::string failure =
-            ScriptRunner(*world, ScreenshotTaker(*world, effective.render)).Run(*plan.script);
-        if (!failure.empty()) {
-            std::fprintf(stderr, "swivel: the script failed at %s\n", failure.c_str());
-            return 3;
-        }
-    }
-    if (effective.autopilot) {
-        tools::AutopilotRun run(*tools::StyleNamed(*effective.autopilot),
-                                effective.seed.value_or(1));
-        run.PlayHeadless(*world, effective.seconds);
-        run.Report(stdout);
-    }
-    // A script may end before the asked-for length; play on to it.
-    double seconds =
-        effective.seconds.value_or(plan.script || effective.autopilot ? 0.0 : kDefaultSeconds);
-    auto target = static_cast<std::uint64_t>(std::llround(seconds * 60.0));
-    while (world->time().frameCount < target && !StopRequested())
-        StepHeadlessFrame(*world);
-    // The world goes on the way out, flushing what it keeps.
-    if (StopRequested())
-        return StopExitCode();
-    if (effective.demo)
-        PrintRunReport(*world, stdout);
-    std::printf("ran %llu frames (%.2f s of game time) in %s\n",
-                static_cast<unsigned long long>(world->time().frameCount), world->time().time,
-                world->activeSceneName().c_str());
-    if (auto* recorder = world->FindSubsystem<InputRecorder>()) {
-        recorder->Finish();
-        std::printf("input recorded in %s\n", effective.recordFile->string().c_str());
-    }
-    return SaveRequestedScreenshot(*world, effective) ? 0 : 1;
+        return Play(*world, plan);
+    });
 }
 
 }  // namespace app

@@ -48,7 +48,7 @@ void ScriptRunner::Frames(int count, double dt) {
         if (step_) {
             step_(dt);
         } else {
-            StepFrame(world_, dt);
+            world_.Frame(dt);
         }
     }
 }

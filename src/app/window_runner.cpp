@@ -5,8 +5,9 @@
 #include <thread>
 
 #include "app/frame_pacer.h"
-#include "app/frames/frame_step.h"
+#include "app/run_guard.h"
 #include "app/run_plan.h"
+#include "app/run_report.h"
 #include "app/script_runner.h"
 #include "app/stop_signals.h"
 #include "app/tools/autopilot_run.h"
@@ -21,7 +22,14 @@ namespace app {
 namespace {
 using Clock = FramePacer::Clock;
 
-int Run(const Options& options) {
+// A run that played to its end: the profile asked for, the screenshot asked for.
+int Finish(const engine::World& world, const Options& options) {
+    if (options.profile)
+        PrintFrameProfile(world.profile(), stdout);
+    return SaveRequestedScreenshot(world, options) ? 0 : 1;
+}
+
+int Run(const Options& options, std::unique_ptr<engine::World>& world) {
     RunPlan plan = PlanRun(options);
     if (!plan.error.empty()) {
         std::fprintf(stderr, "swivel: %s\n", plan.error.c_str());
@@ -30,7 +38,7 @@ int Run(const Options& options) {
     const Options& effective = plan.options;
     // The world first: its content may photograph the catalogue in a GL context of its own, and
     // the window's context must be the current one once that is done.
-    std::unique_ptr<engine::World> world = CreateWorld(effective);
+    world = CreateWorld(effective);
     if (std::string error = ChooseStart(*world, plan); !error.empty()) {
         std::fprintf(stderr, "swivel: %s\n", error.c_str());
         return 2;
@@ -53,7 +61,7 @@ int Run(const Options& options) {
         bool open = true;
         ScriptRunner::Step step = [&](double dt) {
             open = open && events.Pump(*world);
-            StepFrame(*world, dt);
+            world->Frame(dt);
             std::this_thread::sleep_until(pacer.Next(Clock::now()));
         };
         ScriptRunner::Screenshot shot = [&](const std::string& file) {
@@ -68,7 +76,7 @@ int Run(const Options& options) {
             std::fprintf(stderr, "swivel: the script failed at %s\n", failure.c_str());
             return 3;
         }
-        return SaveRequestedScreenshot(*world, effective) ? 0 : 1;
+        return Finish(*world, effective);
     }
     std::optional<tools::AutopilotRun> autopilot;
     if (effective.autopilot)
@@ -77,7 +85,7 @@ int Run(const Options& options) {
         Clock::time_point now = Clock::now();
         if (autopilot)
             autopilot->Act(*world);
-        StepFrame(*world, std::chrono::duration<double>(now - last).count());
+        world->Frame(std::chrono::duration<double>(now - last).count());
         last = now;
         if (effective.seconds && world->time().unscaledTime >= *effective.seconds)
             break;
@@ -85,18 +93,14 @@ int Run(const Options& options) {
     }
     if (StopRequested())
         return StopExitCode();
-    return SaveRequestedScreenshot(*world, effective) ? 0 : 1;
+    return Finish(*world, effective);
 }
 }  // namespace
 
 int RunWindowed(const Options& options) {
     StopSignals stopSignals;
-    try {
-        return Run(options);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "swivel: %s\n", error.what());
-        return 1;
-    }
+    std::unique_ptr<engine::World> world;
+    return GuardRun(world, [&] { return Run(options, world); });
 }
 
 void AttachOffscreenRenderer(engine::World& world) {

@@ -35,6 +35,7 @@ std::unique_ptr<engine::World> CreateWorld(const Options& options) {
     config.developmentRun = options.developmentRun;
     config.headless = options.headless;
     auto world = std::make_unique<engine::World>(config);
+    world->profile().SetEnabled(options.profile);
     // A recorded window run keeps the network's time by its frames too, so that a headless
     // replay sees the same answers on the same frames.
     if (options.headless || options.recordFile)

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "app/frames/headless_step.h"
 #include "content/scenes/scenes.h"
 #include "core/game_manager.h"
 #include "frontend/button_animation.h"
@@ -23,7 +24,6 @@ protected:
         app::PaceSdksByFrames(*world);
         world->GetSubsystem<engine::AdOverlay>().SetClosing(
             engine::AdOverlay::Closing::WhenClosable);
-        settleSdks = true;
         content::RegisterScenes(*world);
     }
 

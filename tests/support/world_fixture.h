@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/frames/headless_step.h"
 #include "platform/engine.h"
 #include "platform/runtime/world.h"
 
@@ -48,13 +47,8 @@ protected:
     void TearDown() override { world.reset(); }
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            if (settleSdks) {
-                app::StepHeadlessFrame(*world);
-            } else {
-                world->Frame(kFrameSeconds);
-            }
-        }
+        for (int i = 0; i < count; ++i)
+            world->Frame(kFrameSeconds);
     }
     void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0))); }
     std::uint64_t Frame() const { return world->time().frameCount; }
@@ -106,8 +100,6 @@ protected:
     }
 
     std::unique_ptr<engine::World> world;
-    // As headless runs do: SDK answers that are due land before each frame.
-    bool settleSdks = false;
 };
 
 // Records lifecycle calls as "name:Hook" lines into a shared log.

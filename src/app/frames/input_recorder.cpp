@@ -32,7 +32,8 @@ const char* PointerWord(engine::PointerEvent event) {
 }
 }  // namespace
 
-InputRecorder::InputRecorder(engine::World& world) : world_(world) {}
+InputRecorder::InputRecorder(engine::World& world)
+    : Subsystem(engine::SubsystemSlot::kInputRecorder), world_(world) {}
 
 InputRecorder::~InputRecorder() {
     Finish();

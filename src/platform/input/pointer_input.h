@@ -34,7 +34,7 @@ public:
 // start, so a press and release queued in the same frame still count as both edges.
 class PointerInput : public Subsystem {
 public:
-    explicit PointerInput(World& world) : world_(world) {}
+    explicit PointerInput(World& world) : Subsystem(SubsystemSlot::kPointer), world_(world) {}
 
     void Press(glm::vec2 position);
     void Move(glm::vec2 position);
@@ -81,7 +81,7 @@ class TextInput : public Subsystem {
 public:
     enum class Key { Backspace, Delete, Left, Right, Home, End, Return, Escape };
 
-    explicit TextInput(World&) {}
+    explicit TextInput(World&) : Subsystem(SubsystemSlot::kText) {}
 
     // The window starts the platform's text input (and IME) while a field wants it.
     bool wanted() const { return wanted_; }

@@ -9,7 +9,7 @@ FontSet::Files FontSet::SystemFiles() {
              "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"}};
 }
 
-FontSet::FontSet(Files files) {
+FontSet::FontSet(Files files) : Subsystem(SubsystemSlot::kFonts) {
     regular_.path = std::move(files.regular);
     bold_.path = std::move(files.bold);
     for (std::string& path : files.fallbacks)

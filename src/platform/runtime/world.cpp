@@ -104,6 +104,8 @@ World::~World() {
             TearDown(*object);
     }
     routines_.Clear();
+    bySlot_.clear();
+    joining_.clear();
     subsystems_.clear();
     trace_.Flush();
     current = nullptr;
@@ -134,6 +136,10 @@ World::BusyScope::~BusyScope() {
 void World::Frame(double dt) {
     BusyScope busy(*this, "World::Frame cannot run inside a frame or a scene load");
     dt = std::clamp(dt, 0.0, kMaxFrameSeconds);
+    profile_.BeginFrame();
+    EachSubsystem(&Subsystem::BeforeFrame, dt);
+    profile_.Mark(FramePhase::kSettle);
+
     ++time_.frameCount;
     time_.unscaledDeltaTime = dt;
     time_.unscaledTime += dt;
@@ -141,23 +147,34 @@ void World::Frame(double dt) {
     time_.time += time_.deltaTime;
 
     RunPendingSceneLoad();
+    profile_.Mark(FramePhase::kSceneLoad);
     // Writes the disk refused get another try every frame.
     store_->Flush();
-    for (size_t i = 0; i < subsystems_.size(); ++i)
-        subsystems_[i]->OnFrameStart();
+    profile_.Mark(FramePhase::kStoreFlush);
+    EachSubsystem(&Subsystem::OnFrameStart);
+    profile_.Mark(FramePhase::kFrameStart);
     StartNewComponents();
+    profile_.Mark(FramePhase::kStart);
     RunFixedSteps();
-    for (size_t i = 0; i < subsystems_.size(); ++i)
-        subsystems_[i]->OnPointerPhase();
+    EachSubsystem(&Subsystem::OnPointerPhase);
+    profile_.Mark(FramePhase::kPointer);
     RunPhase(Component::kUpdate);
+    profile_.Mark(FramePhase::kUpdate);
     routines_.RunDue();
+    profile_.Mark(FramePhase::kRoutines);
     delayedCalls_.RunDue();
-    for (size_t i = 0; i < subsystems_.size(); ++i)
-        subsystems_[i]->OnTweenPhase();
+    profile_.Mark(FramePhase::kDelayedCalls);
+    EachSubsystem(&Subsystem::OnTweenPhase);
+    profile_.Mark(FramePhase::kTweens);
     RunPhase(Component::kLateUpdate);
-    for (size_t i = 0; i < subsystems_.size(); ++i)
-        subsystems_[i]->OnRender();
+    profile_.Mark(FramePhase::kLateUpdate);
+    EachSubsystem(&Subsystem::OnRender);
+    profile_.Mark(FramePhase::kRender);
     DestroyPending();
+    profile_.Mark(FramePhase::kDestroys);
+    EachSubsystem(&Subsystem::AfterFrame);
+    profile_.Mark(FramePhase::kAfterFrame);
+    profile_.EndFrame();
 }
 
 void World::StartNewComponents() {
@@ -184,8 +201,9 @@ void World::RunFixedSteps() {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
         RunPhase(Component::kFixedUpdate);
-        for (size_t i = 0; i < subsystems_.size(); ++i)
-            subsystems_[i]->OnFixedStep(time_.fixedDeltaTime);
+        profile_.Mark(FramePhase::kFixedUpdate);
+        EachSubsystem(&Subsystem::OnFixedStep, time_.fixedDeltaTime);
+        profile_.Mark(FramePhase::kPhysics);
         time_.inFixedStep = false;
     }
 }
@@ -217,6 +235,31 @@ void World::RunPhase(Component::Phase phase) {
     }
     if (holes)
         std::erase(list, nullptr);
+}
+
+// ---- subsystems ----
+
+void World::AddSubsystem(std::unique_ptr<Subsystem> subsystem) {
+    Subsystem& added = *subsystem;
+    subsystems_.push_back(std::move(subsystem));
+    if (subsystemWalks_ > 0) {
+        joining_.push_back(&added);
+    } else {
+        PlaceSubsystem(added);
+    }
+}
+
+// After the others of its slot: two of one slot keep the order they were made in.
+void World::PlaceSubsystem(Subsystem& subsystem) {
+    auto after = std::upper_bound(
+        bySlot_.begin(), bySlot_.end(), subsystem.slot(),
+        [](SubsystemSlot slot, const Subsystem* placed) { return slot < placed->slot(); });
+    bySlot_.insert(after, &subsystem);
+}
+
+void World::PlaceJoiningSubsystems() {
+    for (Subsystem* subsystem : std::exchange(joining_, {}))
+        PlaceSubsystem(*subsystem);
 }
 
 // ---- objects ----
@@ -437,10 +480,8 @@ void World::TearDown(GameObject& root) {
         o->tearingDown_ = true;
     }
     FirstError error;
-    for (size_t i = 0; i < subsystems_.size(); ++i) {
-        for (GameObject* o : nodes)
-            error.Run([&] { subsystems_[i]->OnObjectDestroying(*o); });
-    }
+    for (GameObject* o : nodes)
+        error.Run([&] { EachSubsystem(&Subsystem::OnObjectDestroying, *o); });
     for (GameObject* o : nodes) {
         StopRoutinesOf(*o);
         for (auto& c : o->components())

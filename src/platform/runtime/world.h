@@ -11,6 +11,7 @@
 
 #include "platform/object/game_object.h"
 #include "platform/runtime/delayed_calls.h"
+#include "platform/runtime/frame_profile.h"
 #include "platform/runtime/routine.h"
 #include "platform/runtime/routine_runner.h"
 #include "platform/runtime/scene_registry.h"
@@ -40,10 +41,12 @@ struct WorldConfig {
 // One running app: its objects, clocks, routines, delayed calls, scenes, subsystems and services.
 // Creating a World resets every process-wide static; facades reach the current World.
 //
-// One frame, World::Frame(dt):
-//   pending scene load; subsystems' frame start; Start of new components; fixed steps
-//   (FixedUpdate, physics) while fixed time is behind game time; pointer phase; Update;
-//   routines; delayed calls; tweens; LateUpdate; render; deferred destroys.
+// One frame, World::Frame(dt), the same for every runner, in the order of FramePhase:
+//   subsystems before the frame (the SDKs settle, the input recorder writes the frame down);
+//   the clocks advance; pending scene load; store flush; subsystems' frame start; Start of new
+//   components; fixed steps (FixedUpdate, then the physics step) while fixed time is behind game
+//   time; pointer phase; Update; routines; delayed calls; tweens; LateUpdate; render; deferred
+//   destroys; subsystems after the frame. Within a phase, subsystems run in SubsystemSlot order.
 class World {
 public:
     explicit World(WorldConfig config = {});
@@ -56,6 +59,9 @@ public:
 
     // Refused (std::logic_error) from inside a frame or a scene load.
     void Frame(double dt);
+    // Time spent in each phase of the frame; off unless switched on.
+    FrameProfile& profile() { return profile_; }
+    const FrameProfile& profile() const { return profile_; }
 
     TimeState& time() { return time_; }
     const TimeState& time() const { return time_; }
@@ -117,21 +123,19 @@ public:
     // Subsystems, created on first use with a World& argument.
     template <class T>
     T& GetSubsystem() {
-        auto key = std::type_index(typeid(T));
-        auto found = subsystemIndex_.find(key);
-        if (found != subsystemIndex_.end())
-            return static_cast<T&>(*subsystems_[found->second]);
+        const auto key = std::type_index(typeid(T));
+        if (auto found = subsystemIndex_.find(key); found != subsystemIndex_.end())
+            return static_cast<T&>(*found->second);
         auto owned = std::make_unique<T>(*this);
         T& subsystem = *owned;
-        subsystemIndex_.emplace(key, subsystems_.size());
-        subsystems_.push_back(std::move(owned));
+        subsystemIndex_.emplace(key, &subsystem);
+        AddSubsystem(std::move(owned));
         return subsystem;
     }
     template <class T>
     T* FindSubsystem() const {
         auto found = subsystemIndex_.find(std::type_index(typeid(T)));
-        return found == subsystemIndex_.end() ? nullptr
-                                              : static_cast<T*>(subsystems_[found->second].get());
+        return found == subsystemIndex_.end() ? nullptr : static_cast<T*>(found->second);
     }
 
     // Engine internals, for GameObject and Component.
@@ -167,6 +171,19 @@ private:
     private:
         World& world_;
     };
+
+    void AddSubsystem(std::unique_ptr<Subsystem> subsystem);
+    void PlaceSubsystem(Subsystem& subsystem);
+    // Calls one hook of every subsystem, in slot order; one first used meanwhile joins after.
+    template <class... Params, class... Args>
+    void EachSubsystem(void (Subsystem::*hook)(Params...), Args&&... args) {
+        ++subsystemWalks_;
+        for (Subsystem* subsystem : bySlot_)
+            (subsystem->*hook)(args...);
+        if (--subsystemWalks_ == 0 && !joining_.empty())
+            PlaceJoiningSubsystems();
+    }
+    void PlaceJoiningSubsystems();
 
     void RunPendingSceneLoad();
     void StartNewComponents();
@@ -209,8 +226,15 @@ private:
     std::optional<std::string> pendingSceneName_;
     ActiveScene activeScene_;
 
-    std::unordered_map<std::type_index, size_t> subsystemIndex_;
+    FrameProfile profile_;
+
+    std::unordered_map<std::type_index, Subsystem*> subsystemIndex_;
+    // Owned in the order they were made, which is also the order they go in.
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
+    std::vector<Subsystem*> bySlot_;
+    // Made while a hook walk was under way: placed once it ends.
+    std::vector<Subsystem*> joining_;
+    int subsystemWalks_ = 0;
 };
 
 }  // namespace engine

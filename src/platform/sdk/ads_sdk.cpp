@@ -46,7 +46,8 @@ std::string ErrorMessage(AdErrorCode code, const Ad& ad) {
 }  // namespace
 
 AdsSdk::AdsSdk(World& world)
-    : world_(world),
+    : Subsystem(SubsystemSlot::kAds),
+      world_(world),
       queue_(world.GetSubsystem<MainThreadQueue>()),
       gameThread_(std::this_thread::get_id()),
       adapters_{{"SimulatedAdNetwork", AdapterState::Ready}},
@@ -166,6 +167,10 @@ void AdsSdk::RunJob(std::uint64_t id) {
 void AdsSdk::Settle() {
     RequireGameThread("Settle");
     worker_->Settle();
+}
+
+void AdsSdk::BeforeFrame(double /*dt*/) {
+    Settle();
 }
 
 // ---- initialisation and configuration ----

@@ -114,9 +114,11 @@ public:
     // ---- waiting for the network ----
 
     // Blocks until everything the network has already finished is queued for the game thread,
-    // so that with zero delays the next frame start delivers it. Tests and the headless runner
-    // call it between frames to make the network's timing repeatable.
+    // so that with zero delays the next frame start delivers it; every frame does so first,
+    // which makes the network's timing repeatable.
     void Settle();
+    // Settles before every frame, so each frame sees what the network has finished.
+    void BeforeFrame(double dt) override;
     // Network jobs whose game-thread side has not run yet.
     int pendingJobs() const { return static_cast<int>(jobs_.size()); }
 
