@@ -85,6 +85,7 @@ void ScriptParser(std::string_view bytes) {
         return;
     }
     for (const app::ScriptAction& a : parsed.script->actions) {
+        Require(a.verb && a.verb->run && !a.verb->start, "every action has a verb that runs");
         Require(Within(a.seconds, 0, app::kMaxRunSeconds), "seconds lie within the limits");
         Require(a.frames >= 0 && a.frames <= app::kMaxFrames, "frames lie within the limits");
         Require(Within(a.scale, 0, app::kMaxTimeScale), "a time scale lies within the limits");

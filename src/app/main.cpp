@@ -22,11 +22,15 @@ int main(int argc, char** argv) {
                              isatty(STDERR_FILENO) != 0);
     app::ParseResult parsed = app::ParseCommandLine(args);
     if (!parsed.options) {
-        std::fprintf(stderr, "swivel: %s\n%s\n", parsed.error.c_str(), app::Usage().c_str());
+        std::fprintf(stderr, "swivel: %s; see swivel --help\n", parsed.error.c_str());
         return 2;
     }
     if (parsed.options->help) {
         std::printf("%s\n", app::Usage().c_str());
+        return 0;
+    }
+    if (parsed.options->version) {
+        std::printf("%s\n", app::VersionLine().c_str());
         return 0;
     }
     if (parsed.options->contentSheet)

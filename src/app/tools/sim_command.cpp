@@ -95,13 +95,13 @@ void PrintSpeed(const std::vector<LevelSummary>& summaries, int workers, double 
 int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            bool terminal) {
     SimParse parsed = ParseSimOptions(args);
-    if (parsed.help) {
-        out << SimUsage() << '\n';
-        return 0;
-    }
     if (!parsed.options) {
-        err << "swivel sim: " << parsed.error << '\n' << SimUsage() << '\n';
+        err << "swivel sim: " << parsed.error << "; see swivel sim --help\n";
         return 2;
+    }
+    if (parsed.options->help) {
+        out << SimHelp() << '\n';
+        return 0;
     }
     const SimOptions& options = *parsed.options;
     KeepContent keep;
@@ -117,8 +117,7 @@ int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
         }();
         if (options.lastLevel > levels) {
             err << "swivel sim: --levels goes up to " << levels << ": there are " << levels
-                << " levels\n"
-                << SimUsage() << '\n';
+                << " levels; see swivel sim --help\n";
             return 2;
         }
         std::vector<RaceJob> jobs = Jobs(options);
@@ -138,8 +137,10 @@ int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
             WriteCsv(summaries, *options.csvFile);
             out << "table written to " << options.csvFile->string() << '\n';
         }
-        WriteWinRateChart(summaries, options.chartFile);
-        out << "chart written to " << options.chartFile.string() << '\n';
+        if (options.chartFile) {
+            WriteWinRateChart(summaries, *options.chartFile);
+            out << "chart written to " << options.chartFile->string() << '\n';
+        }
         int stuck = 0;
         for (const LevelSummary& s : summaries)
             stuck += s.noEnd;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/tools/sim_options.h"
 
 namespace {
@@ -30,7 +32,7 @@ TEST(SimOptionsTest, DefaultsToEveryLevelTwentyRunsCasualOnEveryCore) {
     EXPECT_EQ(parsed.options->runs, 20);
     EXPECT_EQ(parsed.options->styles.at(0).name, "casual");
     EXPECT_EQ(parsed.options->jobs, 0);
-    EXPECT_EQ(parsed.options->chartFile, "sim-chart.png");
+    EXPECT_FALSE(parsed.options->chartFile) << "no chart unless one is asked for";
     auto one = tools::ParseSimOptions({"--levels", "4", "--style", "all"});
     ASSERT_TRUE(one.options);
     EXPECT_EQ(one.options->firstLevel, 4);
@@ -58,8 +60,46 @@ TEST(SimOptionsTest, RefusesBadInputWithAReason) {
                                                {"--fast"}}) {
         auto parsed = tools::ParseSimOptions(bad);
         EXPECT_FALSE(parsed.options) << bad[0] << (bad.size() > 1 ? " " + bad[1] : "");
-        EXPECT_FALSE(parsed.error.empty());
+        EXPECT_NE(parsed.error.find(bad[0]), std::string::npos) << parsed.error;
     }
+}
+
+// The usage and the help come from the table the parser reads: every option is shown with its
+// value and its help, one that takes a value refuses to go without one, and each reads the same
+// after '=' as after a space.
+TEST(SimOptionsTest, TheHelpListsEveryOptionTheParserTakes) {
+    const std::string usage = tools::SimUsage();
+    const std::string help = tools::SimHelp();
+    EXPECT_EQ(help.rfind(usage, 0), 0u);
+    const std::vector<std::pair<std::string, std::string>> values{
+        {"--levels", "2..3"}, {"--runs", "4"},      {"--style", "slow"}, {"--seed", "8"},
+        {"--csv", "t.csv"},   {"--chart", "c.png"}, {"--jobs", "3"}};
+    for (const tools::SimOption& option : tools::SimOptionTable()) {
+        EXPECT_NE(usage.find("[" + option.Shown() + "]"), std::string::npos) << option.name;
+        EXPECT_NE(help.find("  " + option.Shown()), std::string::npos) << option.name;
+        EXPECT_NE(help.find(option.help), std::string::npos) << option.name;
+        if (option.value.empty())
+            continue;
+        auto alone = tools::ParseSimOptions({option.name});
+        EXPECT_FALSE(alone.options) << option.name;
+        EXPECT_EQ(alone.error, option.needs);
+        auto value = std::find_if(values.begin(), values.end(),
+                                  [&](const auto& v) { return v.first == option.name; });
+        ASSERT_NE(value, values.end()) << option.name << " has no example here";
+        auto spaced = tools::ParseSimOptions({option.name, value->second});
+        auto joined = tools::ParseSimOptions({option.name + "=" + value->second});
+        ASSERT_TRUE(spaced.options) << spaced.error;
+        ASSERT_TRUE(joined.options) << joined.error;
+        EXPECT_EQ(spaced.options->firstLevel, joined.options->firstLevel);
+        EXPECT_EQ(spaced.options->runs, joined.options->runs);
+        EXPECT_EQ(spaced.options->styles.size(), joined.options->styles.size());
+        EXPECT_EQ(spaced.options->seed, joined.options->seed);
+        EXPECT_EQ(spaced.options->csvFile, joined.options->csvFile);
+        EXPECT_EQ(spaced.options->chartFile, joined.options->chartFile);
+        EXPECT_EQ(spaced.options->jobs, joined.options->jobs);
+    }
+    for (const char* asks : {"--help", "-h"})
+        EXPECT_TRUE(tools::ParseSimOptions({asks}).options->help) << asks;
 }
 
 }  // namespace

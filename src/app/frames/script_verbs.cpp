@@ -1,0 +1,474 @@
+#include <algorithm>
+#include <cmath>
+
+#include "app/frames/flag_table.h"
+#include "app/frames/input_recorder.h"
+#include "app/frames/line_parser.h"
+#include "app/frames/run_limits.h"
+#include "app/frames/script.h"
+#include "platform/input/pointer_input.h"
+#include "platform/runtime/world.h"
+#include "platform/system/screen.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
+
+namespace app {
+
+namespace {
+constexpr double kScriptFrameSeconds = 1.0 / 60.0;
+
+using Read = std::function<void(LineParser&, ScriptAction&)>;
+using Run = std::function<std::string(ScriptPlayer&, const ScriptAction&)>;
+using Start = std::function<void(LineParser&, ScriptStart&)>;
+
+int FramesFor(double seconds) {
+    return static_cast<int>(std::lround(seconds * 60.0));
+}
+
+// A point of the reference screen (origin top left) in the screen's pixels (origin bottom left).
+glm::vec2 ToScreen(float x, float y) {
+    const float sx = static_cast<float>(engine::Screen::width()) / engine::Screen::kReferenceWidth;
+    const float sy =
+        static_cast<float>(engine::Screen::height()) / engine::Screen::kReferenceHeight;
+    return {x * sx, (engine::Screen::kReferenceHeight - y) * sy};
+}
+
+engine::PointerInput& Pointer(ScriptPlayer& player) {
+    return player.world().GetSubsystem<engine::PointerInput>();
+}
+
+// Runs what the action does with the pointer, then one frame.
+Run ThenAFrame(std::function<void(ScriptPlayer&, const ScriptAction&)> act) {
+    return [act = std::move(act)](ScriptPlayer& player, const ScriptAction& a) {
+        act(player, a);
+        player.Frames(1, kScriptFrameSeconds);
+        return std::string();
+    };
+}
+
+// Queues input for the next frame, as a window queues it; no frame runs.
+Run Queue(std::function<void(engine::World&, const ScriptAction&)> act) {
+    return [act = std::move(act)](ScriptPlayer& player, const ScriptAction& a) {
+        act(player.world(), a);
+        return std::string();
+    };
+}
+
+Read ObjectName() {
+    return [](LineParser& p, ScriptAction& a) { a.name = p.Word("an object name"); };
+}
+
+Read Point() {
+    return [](LineParser& p, ScriptAction& a) {
+        a.x1 = p.Coordinate("x");
+        a.y1 = p.Coordinate("y");
+    };
+}
+
+Read ExactPoint() {
+    return [](LineParser& p, ScriptAction& a) {
+        a.x1 = p.ExactCoordinate("x");
+        a.y1 = p.ExactCoordinate("y");
+    };
+}
+
+std::string KeyList() {
+    const auto& names = EditingKeyNames();
+    std::string list;
+    for (size_t i = 0; i < names.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+    return list;
+}
+
+std::string Tap(ScriptPlayer& player, const ScriptAction& a) {
+    std::optional<engine::Rect> rect = engine::UI::ScreenRectOf(a.name);
+    if (!rect)
+        return "tap " + a.name + ": no active UI element has that name";
+    Pointer(player).Press(rect->center());
+    player.Frames(1, kScriptFrameSeconds);
+    Pointer(player).Release(rect->center());
+    player.Frames(1, kScriptFrameSeconds);
+    return "";
+}
+
+std::string Drag(ScriptPlayer& player, const ScriptAction& a) {
+    const glm::vec2 from = ToScreen(a.x1, a.y1), to = ToScreen(a.x2, a.y2);
+    Pointer(player).Press(from);
+    player.Frames(1, kScriptFrameSeconds);
+    const int steps = std::max(1, FramesFor(a.seconds));
+    for (int i = 1; i <= steps; ++i) {
+        Pointer(player).Move(from +
+                             (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+        player.Frames(1, kScriptFrameSeconds);
+    }
+    Pointer(player).Release(to);
+    player.Frames(1, kScriptFrameSeconds);
+    return "";
+}
+
+std::string Type(ScriptPlayer& player, const ScriptAction& a) {
+    engine::World& world = player.world();
+    engine::GameObject* object = world.Find(a.name);
+    auto* field = object ? object->GetComponent<engine::InputField>() : nullptr;
+    if (!field)
+        return "type " + a.name + ": no active input field has that name";
+    field->ActivateInputField();
+    field->SetText(a.text);
+    field->DeactivateInputField();
+    if (auto* recorder = world.FindSubsystem<InputRecorder>())
+        recorder->NoteLine("type " + a.name + " " + a.text);
+    player.Frames(1, kScriptFrameSeconds);
+    return "";
+}
+
+std::string ExpectText(ScriptPlayer& player, const ScriptAction& a) {
+    engine::GameObject* object = player.world().Find(a.name);
+    auto* label = object ? object->GetComponent<engine::Text>() : nullptr;
+    if (!label)
+        return "expected the label " + a.name + ", but no active label has that name";
+    if (label->text() != a.text)
+        return "expected " + a.name + " to show \"" + a.text + "\", but it shows \"" +
+               label->text() + "\"";
+    return "";
+}
+
+// What a restart would find: the file after a flush, not just memory.
+std::string ExpectStore(ScriptPlayer& player, const ScriptAction& a) {
+    auto shown = [](const std::optional<engine::SettingsStore::Value>& value) {
+        if (!value)
+            return std::string("(nothing)");
+        if (const int* number = std::get_if<int>(&*value))
+            return std::to_string(*number);
+        return std::get<std::string>(*value);
+    };
+    engine::SettingsStore& store = player.world().store();
+    const auto saved = store.FindSaved(a.name);
+    if (saved && shown(saved) == a.text)
+        return "";
+    std::string holds = shown(saved);
+    if (const std::string inMemory = shown(store.Find(a.name)); inMemory != holds)
+        holds += " (the game has " + inMemory + " but could not save it)";
+    return "expected the store to hold " + a.text + " under " + a.name + ", but it holds " + holds;
+}
+
+std::vector<ScriptVerb> Actions() {
+    return {
+        {"wait",
+         "S",
+         "runs S seconds of game time",
+         {},
+         [](LineParser& p, ScriptAction& a) { a.seconds = p.Seconds("seconds"); },
+         [](ScriptPlayer& player, const ScriptAction& a) {
+             player.Frames(FramesFor(a.seconds), kScriptFrameSeconds);
+             return std::string();
+         }},
+        {"frames",
+         "N [S]",
+         "runs N frames, each S seconds long (1/60 unless given)",
+         {},
+         [](LineParser& p, ScriptAction& a) {
+             const double count = p.Within("a frame count", 0, kMaxFrames);
+             // Converted only once it is known to fit.
+             if (!p.Error() && count != std::trunc(count))
+                 p.Fail("needs a whole number");
+             if (!p.Error())
+                 a.frames = static_cast<int>(count);
+             if (!p.AtEnd())
+                 a.frameSeconds = p.Seconds("frame seconds");
+         },
+         [](ScriptPlayer& player, const ScriptAction& a) {
+             player.Frames(a.frames, a.frameSeconds);
+             return std::string();
+         }},
+        {"tap",
+         "NAME",
+         "presses and releases on the active UI element NAME (an animated button acts when its "
+         "press ends, 0.2 s later)",
+         {},
+         ObjectName(),
+         Tap},
+        {"press",
+         "X Y",
+         "puts the pointer down at X Y",
+         {},
+         Point(),
+         ThenAFrame([](ScriptPlayer& player, const ScriptAction& a) {
+             Pointer(player).Press(ToScreen(a.x1, a.y1));
+         })},
+        {"move",
+         "X Y",
+         "moves the pointer, held or not, to X Y",
+         {},
+         Point(),
+         ThenAFrame([](ScriptPlayer& player, const ScriptAction& a) {
+             Pointer(player).Move(ToScreen(a.x1, a.y1));
+         })},
+        {"release",
+         "",
+         "lifts the pointer where it is",
+         {},
+         {},
+         ThenAFrame([](ScriptPlayer& player, const ScriptAction&) {
+             Pointer(player).Release(Pointer(player).position());
+         })},
+        {"drag",
+         "X1 Y1 X2 Y2 S",
+         "presses at X1 Y1, moves in a straight line to X2 Y2 over S seconds, releases",
+         {},
+         [](LineParser& p, ScriptAction& a) {
+             a.x1 = p.Coordinate("x1");
+             a.y1 = p.Coordinate("y1");
+             a.x2 = p.Coordinate("x2");
+             a.y2 = p.Coordinate("y2");
+             a.seconds = p.Seconds("seconds");
+         },
+         Drag},
+        {"type",
+         "NAME TEXT",
+         "sets the input field NAME to TEXT and ends the edit",
+         {},
+         [](LineParser& p, ScriptAction& a) {
+             a.name = p.Word("an object name");
+             a.text = p.Rest("text");
+         },
+         Type},
+        {"background",
+         "",
+         "the app leaves the foreground",
+         {},
+         {},
+         ThenAFrame([](ScriptPlayer& player, const ScriptAction&) {
+             player.world().SetApplicationPaused(true);
+         })},
+        {"foreground",
+         "",
+         "the app comes back to the foreground",
+         {},
+         {},
+         ThenAFrame([](ScriptPlayer& player, const ScriptAction&) {
+             player.world().SetApplicationPaused(false);
+         })},
+        {"timescale",
+         "X",
+         "sets the game's time scale (0 to 100)",
+         {},
+         [](LineParser& p, ScriptAction& a) {
+             a.scale = static_cast<float>(p.Within("a time scale", 0, kMaxTimeScale));
+         },
+         Queue([](engine::World& world, const ScriptAction& a) {
+             world.time().timeScale = a.scale;
+         })},
+        {"screenshot",
+         "FILE",
+         "writes a PNG of the last frame (with `--render` or in a window)",
+         {},
+         [](LineParser& p, ScriptAction& a) { a.name = p.Word("a file name"); },
+         [](ScriptPlayer& player, const ScriptAction& a) {
+             if (!player.SaveScreenshot(a.name))
+                 player.world().log().Log("screenshot " + a.name +
+                                          " skipped: no renderer in this run");
+             return std::string();
+         }},
+        {"expect-active",
+         "NAME",
+         "fails the run unless an object NAME is active",
+         {},
+         ObjectName(),
+         [](ScriptPlayer& player, const ScriptAction& a) {
+             return player.world().Find(a.name) ? std::string()
+                                                : "expected " + a.name + " to be active";
+         }},
+        {"expect-inactive",
+         "NAME",
+         "fails the run if an object NAME is active",
+         {},
+         ObjectName(),
+         [](ScriptPlayer& player, const ScriptAction& a) {
+             return player.world().Find(a.name) ? "expected " + a.name + " to be inactive"
+                                                : std::string();
+         }},
+        {"expect-text",
+         "NAME TEXT",
+         "fails the run unless the active label NAME shows TEXT",
+         {},
+         [](LineParser& p, ScriptAction& a) {
+             a.name = p.Word("an object name");
+             a.text = Trim(p.Rest("the expected text"));
+         },
+         ExpectText},
+        {"expect-store",
+         "KEY VALUE",
+         "fails the run unless the settings file holds VALUE under KEY",
+         {},
+         [](LineParser& p, ScriptAction& a) {
+             a.name = p.Word("a key");
+             a.text = p.Rest("the expected value");
+         },
+         ExpectStore},
+        {"expect-scene",
+         "NAME",
+         "fails the run unless NAME is the active scene",
+         {},
+         [](LineParser& p, ScriptAction& a) { a.name = p.Word("a scene name"); },
+         [](ScriptPlayer& player, const ScriptAction& a) {
+             const std::string& active = player.world().activeSceneName();
+             return active == a.name
+                        ? std::string()
+                        : "expected the scene " + a.name + ", but " + active + " is the active one";
+         }},
+    };
+}
+
+std::vector<ScriptVerb> StartLines() {
+    auto flag = [](bool ScriptStart::*field) -> Start {
+        return [field](LineParser&, ScriptStart& start) { start.*field = true; };
+    };
+    return {
+        {"seed",
+         "N",
+         "a recording's start: the seed of the run's random numbers",
+         [](LineParser& p, ScriptStart& start) {
+             start.seed = p.WholeNumber<std::uint64_t>("a whole number");
+         },
+         {},
+         {}},
+        {"scene",
+         "NAME",
+         "a recording's start: the first scene",
+         [](LineParser& p, ScriptStart& start) { start.scene = p.Word("a scene name"); },
+         {},
+         {}},
+        {"dev",
+         "",
+         "a recording's start: a development run",
+         flag(&ScriptStart::developmentRun),
+         {},
+         {}},
+        {"fresh-store",
+         "",
+         "a recording's start: an empty store in memory that saves nothing",
+         flag(&ScriptStart::freshStore),
+         {},
+         {}},
+        {"set",
+         "KEY INT",
+         "a recording's start: stores the number under KEY",
+         [](LineParser& p, ScriptStart& start) {
+             std::string key = p.Word("a key");
+             start.setInts.emplace_back(key, p.WholeNumber<int>("a 32-bit integer"));
+         },
+         {},
+         {}},
+        {"set-str",
+         "KEY \"TEXT\"",
+         "a recording's start: stores the text under KEY",
+         [](LineParser& p, ScriptStart& start) {
+             std::string key = p.Word("a key");
+             start.setStrings.emplace_back(key, p.Quoted("the text"));
+         },
+         {},
+         {}},
+        {"ads-closed-by-viewer",
+         "",
+         "a recording's start: full-screen ads stay up until a press closes them",
+         flag(&ScriptStart::adsClosedByViewer),
+         {},
+         {}},
+    };
+}
+
+std::vector<ScriptVerb> InputLines() {
+    auto pointer = [](void (engine::PointerInput::*event)(glm::vec2)) {
+        return Queue([event](engine::World& world, const ScriptAction& a) {
+            (world.GetSubsystem<engine::PointerInput>().*event)({a.x1, a.y1});
+        });
+    };
+    auto pause = [](bool paused) {
+        return Queue([paused](engine::World& world, const ScriptAction&) {
+            world.SetApplicationPaused(paused);
+        });
+    };
+    const std::string recorded = "recorded input for the next frame: ";
+    return {
+        {"input press",
+         "X Y",
+         recorded + "a press at X Y, screen pixels from the bottom left",
+         {},
+         ExactPoint(),
+         pointer(&engine::PointerInput::Press)},
+        {"input move",
+         "X Y",
+         recorded + "the pointer moved to X Y",
+         {},
+         ExactPoint(),
+         pointer(&engine::PointerInput::Move)},
+        {"input release",
+         "X Y",
+         recorded + "the pointer lifted at X Y",
+         {},
+         ExactPoint(),
+         pointer(&engine::PointerInput::Release)},
+        {"input text",
+         "\"TEXT\"",
+         recorded + "TEXT typed",
+         {},
+         [](LineParser& p, ScriptAction& a) { a.text = p.Quoted("the typed text"); },
+         Queue([](engine::World& world, const ScriptAction& a) {
+             world.GetSubsystem<engine::TextInput>().Type(a.text);
+         })},
+        {"input key",
+         "NAME",
+         recorded + "an editing key: " + KeyList(),
+         {},
+         [](LineParser& p, ScriptAction& a) {
+             a.name = p.Word("a key name");
+             const auto& keys = EditingKeyNames();
+             if (!p.Error() && std::find(keys.begin(), keys.end(), a.name) == keys.end())
+                 p.Fail("needs one of " + KeyList() + ", not " + a.name);
+         },
+         Queue([](engine::World& world, const ScriptAction& a) {
+             const auto& names = EditingKeyNames();
+             const auto index = std::find(names.begin(), names.end(), a.name) - names.begin();
+             world.GetSubsystem<engine::TextInput>().PressKey(
+                 static_cast<engine::TextInput::Key>(index));
+         })},
+        {"input background", "", recorded + "the app left the foreground", {}, {}, pause(true)},
+        {"input foreground", "", recorded + "the app came back", {}, {}, pause(false)},
+        {"input screen",
+         "W H",
+         recorded + "the screen is now W by H pixels",
+         {},
+         [](LineParser& p, ScriptAction& a) {
+             a.width = p.WholeNumber<int>("a width in pixels");
+             a.height = p.WholeNumber<int>("a height in pixels");
+         },
+         Queue([](engine::World&, const ScriptAction& a) {
+             engine::Screen::SetSize(a.width, a.height);
+         })},
+    };
+}
+}  // namespace
+
+const std::vector<ScriptVerb>& ScriptVerbs() {
+    static const std::vector<ScriptVerb> verbs = [] {
+        std::vector<ScriptVerb> all = Actions();
+        for (auto* more : {StartLines, InputLines}) {
+            for (ScriptVerb& verb : more())
+                all.push_back(std::move(verb));
+        }
+        return all;
+    }();
+    return verbs;
+}
+
+std::string ScriptVerbsMarkdown() {
+    std::string text = "| line | does |\n|---|---|\n";
+    for (const ScriptVerb& verb : ScriptVerbs()) {
+        text += "| `" + MarkdownCell(verb.name + (verb.args.empty() ? "" : " " + verb.args)) +
+                "` | " + MarkdownCell(verb.help) + " |\n";
+    }
+    return text;
+}
+
+}  // namespace app
