@@ -196,6 +196,9 @@ private:
     enum class Lifecycle { kAttached, kStateChanged, kDestroying, kDestroyed, kPaused, kResumed };
     void Deliver(Component& component, Lifecycle event);
     void TearDown(GameObject& root);
+    // Every root, or every root not kept across loads; each teardown finishes even when a hook
+    // throws, and the first error goes on once all have.
+    void TearDownRoots(bool keepSurvivors);
     void StopRoutinesOf(const GameObject& object);
     void ForgetComponent(Component& component);
 
