@@ -3,6 +3,7 @@
 set(SWIVEL_DESKTOP_BACKENDS
   src/platform/audio/mixer_audio_backend.cpp
   src/platform/audio/vibration_device.cpp
+  src/platform/render/fontconfig_font_finder.cpp
   src/platform/render/gl_surface.cpp
   src/platform/window/window_events.cpp
   src/platform/sdk/ads_worker.cpp
