@@ -98,7 +98,11 @@ void FontFace::ShapeItem(std::span<const char32_t> paragraph, std::size_t begin,
     hb_buffer_set_direction(buffer_, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_set_script(buffer_, static_cast<hb_script_t>(script));
     hb_buffer_guess_segment_properties(buffer_);
-    hb_shape(file.shaper(), buffer_, nullptr, 0);
+    // Standard ligatures (DejaVu's "fi") stay off: our Latin has always shown its letters apart.
+    // Scripts that need theirs (Arabic's lam-alef, Indic conjuncts) have them as required ones.
+    static const hb_feature_t kNoLigatures = {HB_TAG('l', 'i', 'g', 'a'), 0,
+                                              HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+    hb_shape(file.shaper(), buffer_, &kNoLigatures, 1);
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer_, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer_, nullptr);
