@@ -42,6 +42,12 @@ public:
     bool CanDraw(std::span<const char32_t> cluster);
     const FontFile& file(int index) const { return *files_[static_cast<size_t>(index)]; }
     const FontFile& Primary(bool bold) { return file(PrimaryIndex(bold)); }
+    // The platform's finder comes with the world's set; a test gives one of its own.
+    void UseFinder(std::unique_ptr<FontFinder> finder) {
+        finder_ = std::move(finder);
+        found_.clear();
+        ++loaded_;
+    }
     // Changes whenever a file comes in that may draw what no file drew before.
     std::uint64_t generation() const { return (finder_ ? finder_->arrivals() : 0) + loaded_; }
 

@@ -104,6 +104,7 @@ void InputField::OnDisable() {
 }
 
 void InputField::Update() {
+    RecheckFonts();
     if (noticeLeft_ > 0.0f) {
         noticeLeft_ -= Time::unscaledDeltaTime();
         if (noticeLeft_ <= 0.0f) {
@@ -122,6 +123,25 @@ void InputField::Update() {
             return;  // what came after the end of the edit is not ours
     }
     Show();
+}
+
+void InputField::RecheckFonts() {
+    const std::uint64_t generation = World::Current().GetSubsystem<FontSet>().generation();
+    if (generation == fontsSeen_)
+        return;
+    fontsSeen_ = generation;
+    // Text taken while its font was on its way (the page fetches it) and that the font then
+    // lacked goes, and the field says so.
+    std::string drawable = DrawablePart(text_);
+    if (drawable == text_)
+        return;
+    text_ = std::move(drawable);
+    caret_ = text_.size();
+    notice_ = kUndrawable;
+    noticeLeft_ = kNoticeSeconds;
+    Edited();
+    if (!focused_)
+        onEndEdit.Invoke(text_);
 }
 
 std::size_t InputField::ClusterFromCaret(int steps) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,8 @@ class Text;
 // accents, an emoji with its skin tone, a flag): the caret, Backspace and Delete step over whole
 // ones and characterLimit counts them. Typed or pasted text is cut to what still fits without
 // splitting one; control characters and broken UTF-8 are dropped. Typing that no font of the
-// world's FontSet can draw is refused whole, and the field says so for a few seconds. Text and
+// world's FontSet can draw is refused whole, and the field says so for a few seconds; so is text
+// taken while its font was still coming, once the font turns out to lack it. Text and
 // keys typed within a frame are applied in the order they came.
 // SetText from code notifies onValueChanged like typing does, when the text changes; it drops
 // what no font draws.
@@ -58,6 +60,7 @@ protected:
     void OnClick() override { ActivateInputField(); }
 
 private:
+    void RecheckFonts();
     void Insert(std::string_view typed);
     void Press(TextInput::Key key);
     // The byte where the cluster `steps` clusters from the caret starts (negative: before it),
@@ -73,6 +76,7 @@ private:
     bool focused_ = false;
     std::string notice_;
     float noticeLeft_ = 0.0f;
+    std::uint64_t fontsSeen_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/font_set.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_draw.h"
@@ -190,6 +191,52 @@ TEST_F(InputFieldTest, TypingNoFontDrawsIsRefusedWithANoticeInTheField) {
     EXPECT_EQ(field.notice(), "");
     EXPECT_EQ(shown().text(), "Zoe");
 }
+
+// A finder whose Devanagari file is still on its way until the test lets it come.
+class SlowFinder final : public FontFinder {
+public:
+    std::optional<Found> Find(char32_t c, bool) override {
+        if (c < 0x0900 || c > 0x097F)
+            return std::nullopt;
+        return Found{path, arrived > 0};
+    }
+    std::uint64_t arrivals() const override { return arrived; }
+    std::string path;
+    std::uint64_t arrived = 0;
+};
+
+struct ComingCase {
+    const char* name;
+    std::string file;  // what the file turns out to be
+    std::string kept;
+};
+
+class FontOnItsWay : public InputFieldTest, public testing::WithParamInterface<ComingCase> {};
+
+TEST_P(FontOnItsWay, TextWaitsForItsFontAndGoesIfTheFontLacksIt) {
+    auto owned = std::make_unique<SlowFinder>();
+    SlowFinder& finder = *owned;
+    world->GetSubsystem<FontSet>().UseFinder(std::move(owned));
+    finder.path = GetParam().file;
+    Focus();
+    Type("a\xe0\xa4\x85");  // a, then Devanagari a: taken while its font is coming
+    EXPECT_EQ(field.text(), "a\xe0\xa4\x85");
+    EXPECT_EQ(field.notice(), "");
+    Keys({Key::Return});
+    finder.arrived = 1;
+    Frames(1);
+    EXPECT_EQ(field.text(), GetParam().kept);
+    EXPECT_EQ(field.notice(), GetParam().kept == "a" ? InputField::kUndrawable : "");
+    EXPECT_EQ(ends.back(), GetParam().kept);  // what was kept, as the edit's end
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrivals, FontOnItsWay,
+    testing::Values(ComingCase{"HasIt",
+                               "/usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf",
+                               "a\xe0\xa4\x85"},
+                    ComingCase{"LacksIt", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "a"}),
+    [](const testing::TestParamInfo<ComingCase>& info) { return info.param.name; });
 
 TEST_F(InputFieldTest, ReturnAPressElsewhereOrDisablingEndTheEdit) {
     Focus();
