@@ -39,15 +39,26 @@ FontFace::~FontFace() {
 int FontFace::Pick(std::span<const char32_t> cluster) const {
     if (picksGeneration_ != fonts_.generation()) {
         picks_.clear();
+        singles_.clear();
         picksGeneration_ = fonts_.generation();
     }
-    std::u32string key(cluster.begin(), cluster.end());
-    if (auto found = picks_.find(key); found != picks_.end())
-        return found->second;
+    // Most clusters are one character: those go by it alone, without a string to hash.
+    if (cluster.size() == 1) {
+        if (auto found = singles_.find(cluster[0]); found != singles_.end())
+            return found->second;
+    } else {
+        std::u32string key(cluster.begin(), cluster.end());
+        if (auto found = picks_.find(key); found != picks_.end())
+            return found->second;
+    }
     const int font = fonts_.Pick(cluster, bold_);
     // The look-up may have read a new file; the picks so far still hold.
     picksGeneration_ = fonts_.generation();
-    return picks_[std::move(key)] = font;
+    if (cluster.size() == 1)
+        singles_[cluster[0]] = font;
+    else
+        picks_[std::u32string(cluster.begin(), cluster.end())] = font;
+    return font;
 }
 
 void FontFace::Shape(std::span<const char32_t> paragraph, std::span<const std::size_t> graphemes,

@@ -44,6 +44,7 @@ private:
     float ascent_ = 0.0f;
     hb_buffer_t* buffer_;
     // The file each cluster was drawn from, until the set changes.
+    mutable std::unordered_map<char32_t, int> singles_;
     mutable std::unordered_map<std::u32string, int> picks_;
     mutable std::uint64_t picksGeneration_ = 0;
 };

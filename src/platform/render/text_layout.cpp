@@ -29,7 +29,7 @@ struct Unit {
     float kernAfter = 0.0f;     // text units, towards the unit after it
     bool rightToLeft = false;
     bool space = false;
-    std::vector<UnitGlyph> glyphs;  // left to right
+    std::size_t firstGlyph = 0, glyphCount = 0;  // in the setter's glyphs, left to right
 };
 
 struct Line {
@@ -101,6 +101,9 @@ public:
 
     const std::vector<Line>& lines() const { return lines_; }
     const std::vector<Unit>& units() const { return units_; }
+    std::span<const UnitGlyph> GlyphsOf(size_t unit) const {
+        return std::span(glyphs_).subspan(units_[unit].firstGlyph, units_[unit].glyphCount);
+    }
     float X(size_t unit) const { return x_[unit]; }
     // The stop of the first character at or after `first` that a caret can stand before.
     const Stop& StopFrom(size_t first) const {
@@ -158,30 +161,42 @@ private:
         shaped_.clear();
         shaper_.Shape(logical, graphemes, rightToLeft, shaped_);
         // A cluster starts a unit when a glyph starts there; others joined the one before.
-        std::vector<size_t> starts{graphemes.front()};
-        for (size_t g = 1; g + 1 < graphemes.size(); ++g) {
-            if (std::any_of(shaped_.begin(), shaped_.end(),
-                            [&](const ShapedGlyph& s) { return s.cluster == graphemes[g]; })) {
-                starts.push_back(graphemes[g]);
-            }
-        }
+        const size_t runBegin = graphemes.front(), runEnd = graphemes.back();
+        startsGlyph_.assign(runEnd - runBegin, false);
+        for (const ShapedGlyph& glyph : shaped_)
+            startsGlyph_[glyph.cluster - runBegin] = true;
+        unitOf_.assign(runEnd - runBegin, 0);
         const size_t base = units_.size();
-        for (size_t i = 0; i < starts.size(); ++i) {
-            Unit unit;
-            unit.begin = first + starts[i];
-            unit.end = first + (i + 1 < starts.size() ? starts[i + 1] : graphemes.back());
-            unit.rightToLeft = rightToLeft;
-            unit.space = unit.end == unit.begin + 1 && chars_[unit.begin].codepoint == ' ';
-            units_.push_back(std::move(unit));
+        for (size_t g = 0; g + 1 < graphemes.size(); ++g) {
+            if (g == 0 || startsGlyph_[graphemes[g] - runBegin]) {
+                Unit unit;
+                unit.begin = first + graphemes[g];
+                unit.rightToLeft = rightToLeft;
+                units_.push_back(unit);
+            }
+            units_.back().end = first + graphemes[g + 1];
+            std::fill(unitOf_.begin() + static_cast<std::ptrdiff_t>(graphemes[g] - runBegin),
+                      unitOf_.begin() + static_cast<std::ptrdiff_t>(graphemes[g + 1] - runBegin),
+                      units_.size() - 1);
         }
+        // Each unit's glyphs together, in the order they show.
+        for (const ShapedGlyph& glyph : shaped_)
+            ++units_[unitOf_[glyph.cluster - runBegin]].glyphCount;
+        size_t next = glyphs_.size();
+        for (size_t k = base; k < units_.size(); ++k) {
+            Unit& unit = units_[k];
+            unit.space = unit.end == unit.begin + 1 && chars_[unit.begin].codepoint == ' ';
+            unit.firstGlyph = next;
+            next += unit.glyphCount;
+            unit.glyphCount = 0;
+        }
+        glyphs_.resize(next);
         for (ShapedGlyph glyph : shaped_) {
-            const size_t i = static_cast<size_t>(
-                std::upper_bound(starts.begin(), starts.end(), glyph.cluster) - starts.begin() - 1);
-            Unit& unit = units_[base + i];
-            if (!unit.glyphs.empty())
+            Unit& unit = units_[unitOf_[glyph.cluster - runBegin]];
+            if (unit.glyphCount > 0)
                 unit.advance += unit.kernAfter;  // the pull inside the unit is part of it
             glyph.cluster += first;
-            unit.glyphs.push_back({glyph, unit.advance / scale_});
+            glyphs_[unit.firstGlyph + unit.glyphCount++] = {glyph, unit.advance / scale_};
             unit.advance += glyph.advance * scale_;
             unit.kernAfter = glyph.kernAfter * scale_;
         }
@@ -262,7 +277,10 @@ private:
     float scale_;
     float maxWidth_;
     std::vector<ShapedGlyph> shaped_;
+    std::vector<bool> startsGlyph_;  // per character of the run being added
+    std::vector<size_t> unitOf_;     // likewise
     std::vector<Unit> units_;
+    std::vector<UnitGlyph> glyphs_;
     std::vector<float> x_;  // each unit's from its line's left end
     std::vector<Line> lines_;
     std::vector<Stop> stops_;
@@ -324,7 +342,7 @@ TextBlock LayoutText(std::string_view utf8, const TextShaper& shaper, float font
         const float baseline = lineTop(static_cast<int>(li)) - ascent;
         for (size_t k : lines[li].visual) {
             const float unitLeft = lefts[li] + setter.X(k);
-            for (const UnitGlyph& g : setter.units()[k].glyphs) {
+            for (const UnitGlyph& g : setter.GlyphsOf(k)) {
                 const ShapedGlyph& s = g.shaped;
                 block.glyphs.push_back({s.font,
                                         s.glyph,
