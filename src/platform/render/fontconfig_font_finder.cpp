@@ -3,8 +3,6 @@
 #include <fontconfig/fontconfig.h>
 #include <hb.h>
 
-#include <string_view>
-
 #include "platform/render/font_finder.h"
 
 namespace engine {
