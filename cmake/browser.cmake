@@ -63,3 +63,18 @@ configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html
 foreach(page privacy.html terms.html)
   configure_file(${CMAKE_SOURCE_DIR}/docs/${page} ${CMAKE_BINARY_DIR}/${page} COPYONLY)
 endforeach()
+
+# The text libraries and the fallback fonts from scripts/web-deps: FreeType, HarfBuzz and
+# utf8proc linked in; the fonts beside the page (fetched only when a name needs one, never
+# preloaded) and the list of what each holds preloaded.
+target_include_directories(swivel_web_deps SYSTEM INTERFACE
+  "${SWIVEL_WEB_PREFIX}/include/freetype2" "${SWIVEL_WEB_PREFIX}/include/harfbuzz")
+target_link_libraries(swivel_web_deps INTERFACE
+  "${SWIVEL_WEB_PREFIX}/lib/libharfbuzz.a" "${SWIVEL_WEB_PREFIX}/lib/libfreetype.a"
+  "${SWIVEL_WEB_PREFIX}/lib/libpng16.a" "${SWIVEL_WEB_PREFIX}/lib/libz.a"
+  "${SWIVEL_WEB_PREFIX}/lib/libutf8proc.a")
+set(SWIVEL_WEB_FONTS "${SWIVEL_WEB_PREFIX}/../fonts")
+file(GLOB SWIVEL_PACKED_FONTS CONFIGURE_DEPENDS "${SWIVEL_WEB_FONTS}/*.ttf")
+file(COPY ${SWIVEL_PACKED_FONTS} DESTINATION ${CMAKE_BINARY_DIR}/fonts)
+target_link_options(swivel_web PRIVATE
+  "SHELL:--preload-file ${SWIVEL_WEB_FONTS}/fallback-fonts.txt@/fonts/fallback-fonts.txt")

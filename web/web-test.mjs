@@ -11,6 +11,7 @@ import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
 import { startServer } from "./serve.mjs";
+import { typeShapedName } from "./web-test-name.mjs";
 
 const [buildFolder, docsFolder] = process.argv.slice(2);
 if (!buildFolder || !docsFolder) {
@@ -233,6 +234,11 @@ try {
   const goldText = await until("the gold label", 20, () => game.lastText("GoldLabel"));
   if (!/\b2\b/.test(levelText)) fail(`after the reload the menu shows "${levelText}", not level 2`);
   if (!goldText.includes(String(gold))) fail(`after the reload the gold shows "${goldText}", not ${gold}`);
+
+  // ---- A shaped name (web-test-name.mjs) ----
+  const shaped = await typeShapedName(game, page, join(docsFolder, "web-name.png"), { until, fail });
+  console.log(`shaped name above the chair: ${shaped.skin} emoji pixels; fonts fetched: ${shaped.fetched.join(" ")}`);
+  // ---- end of the shaped name ----
   if (problems.length) fail(problems.join("\n"));
 
   const size = await downloadSize();

@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Fuzzers, CorpusReplay,
                                          Target{"catalogue_file", fuzz::CatalogueFile},
                                          Target{"saved_records", fuzz::SavedRecords},
                                          Target{"settings_file", fuzz::SettingsFile},
-                                         Target{"ads_file", fuzz::AdsFile}),
+                                         Target{"ads_file", fuzz::AdsFile},
+                                         Target{"text_layout", fuzz::TextLayout}),
                          [](const testing::TestParamInfo<Target>& info) {
                              return std::string(info.param.folder);
                          });

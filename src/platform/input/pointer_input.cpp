@@ -71,13 +71,13 @@ void PointerInput::Send(void (Component::*message)()) {
 void TextInput::Type(std::string utf8) {
     if (observer_)
         observer_->TextTyped(utf8);
-    typed_.push_back(std::move(utf8));
+    typed_.push_back({std::move(utf8), std::nullopt});
 }
 
 void TextInput::PressKey(Key key) {
     if (observer_)
         observer_->KeyPressed(key);
-    keys_.push_back(key);
+    typed_.push_back({{}, key});
 }
 
 namespace {

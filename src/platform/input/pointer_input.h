@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,16 +93,20 @@ public:
     void SetObserver(InputObserver* observer) { observer_ = observer; }
     void SetComposition(std::string utf8) { composition_ = std::move(utf8); }
 
-    // What arrived since the last take.
-    std::vector<std::string> TakeTyped() { return std::exchange(typed_, {}); }
-    std::vector<Key> TakeKeys() { return std::exchange(keys_, {}); }
+    // One piece of typing: committed text, or an editing key.
+    struct Typed {
+        std::string text;
+        std::optional<Key> key;  // set for a key, whose text is empty
+        bool operator==(const Typed&) const = default;
+    };
+    // What arrived since the last take, in the order it was typed.
+    std::vector<Typed> TakeTyped() { return std::exchange(typed_, {}); }
     const std::string& composition() const { return composition_; }
 
 private:
     bool wanted_ = false;
     InputObserver* observer_ = nullptr;
-    std::vector<std::string> typed_;
-    std::vector<Key> keys_;
+    std::vector<Typed> typed_;
     std::string composition_;
 };
 

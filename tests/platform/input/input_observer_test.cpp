@@ -44,7 +44,8 @@ TEST(InputObserverTest, HearsPointerTypingAndKeysAsTheyAreQueued) {
     // The frame still takes the input as before.
     world.Frame(1.0 / 60);
     EXPECT_EQ(pointer.position(), glm::vec2(50, 60));
-    EXPECT_EQ(keyboard.TakeTyped(), std::vector<std::string>{"é"});
+    EXPECT_EQ(keyboard.TakeTyped(), (std::vector<TextInput::Typed>{
+                                        {"é", std::nullopt}, {"", TextInput::Key::Backspace}}));
 }
 
 }  // namespace
