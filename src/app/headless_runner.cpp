@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/exit_saving.h"
 #include "app/frame_step.h"
 #include "app/input_recorder.h"
 #include "app/run_plan.h"
@@ -65,7 +66,7 @@ int RunHeadless(const Options& options) {
             ScriptRunner(*world, ScreenshotTaker(*world, effective.render)).Run(*plan.script);
         if (!failure.empty()) {
             std::fprintf(stderr, "swivel: the script failed at %s\n", failure.c_str());
-            return 3;
+            return SaveBeforeExit(*world, 3);
         }
     }
     if (effective.autopilot) {
@@ -82,7 +83,7 @@ int RunHeadless(const Options& options) {
         StepHeadlessFrame(*world);
     // The world goes on the way out, flushing what it keeps.
     if (StopRequested())
-        return StopExitCode();
+        return SaveBeforeExit(*world, StopExitCode());
     if (effective.demo)
         PrintRunReport(*world, stdout);
     std::printf("ran %llu frames (%.2f s of game time) in %s\n",
@@ -92,7 +93,7 @@ int RunHeadless(const Options& options) {
         recorder->Finish();
         std::printf("input recorded in %s\n", effective.recordFile->string().c_str());
     }
-    return SaveRequestedScreenshot(*world, effective) ? 0 : 1;
+    return SaveBeforeExit(*world, SaveRequestedScreenshot(*world, effective) ? 0 : 1);
 }
 
 }  // namespace app

@@ -1,6 +1,11 @@
 #include "app/run_plan.h"
 
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
 #include "app/input_recorder.h"
+#include "app/save_wait_card.h"
 #include "app/start_scene.h"
 #include "platform/runtime/world.h"
 #include "platform/system/random_source.h"
@@ -74,8 +79,23 @@ std::string ChooseStart(engine::World& world, RunPlan& plan) {
 }
 
 void EnterStart(engine::World& world, const RunPlan& plan) {
-    StartRecording(world, plan.options, plan.scene);
-    LoadStartScene(world, plan.scene);
+    if (world.store().loaded()) {
+        StartRecording(world, plan.options, plan.scene);
+        LoadStartScene(world, plan.scene);
+        return;
+    }
+    // The recording starts with the scene, once the store holds the save it starts from; a file
+    // that cannot be written is refused now, before the wait.
+    if (plan.options.recordFile && !std::ofstream(*plan.options.recordFile))
+        throw std::runtime_error("cannot write the recording " + plan.options.recordFile->string());
+    ShowSaveWaitCard([&world, options = plan.options, scene = plan.scene] {
+        try {
+            StartRecording(world, options, scene);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "swivel: %s\n", error.what());
+        }
+        LoadStartScene(world, scene);
+    });
 }
 
 }  // namespace app

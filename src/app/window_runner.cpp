@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/exit_saving.h"
 #include "app/frame_pacer.h"
 #include "app/frame_step.h"
 #include "app/run_plan.h"
@@ -63,12 +64,12 @@ int Run(const Options& options) {
         };
         std::string failure = ScriptRunner(*world, shot, step).Run(*plan.script);
         if (StopRequested())
-            return StopExitCode();
+            return SaveBeforeExit(*world, StopExitCode());
         if (!failure.empty()) {
             std::fprintf(stderr, "swivel: the script failed at %s\n", failure.c_str());
-            return 3;
+            return SaveBeforeExit(*world, 3);
         }
-        return SaveRequestedScreenshot(*world, effective) ? 0 : 1;
+        return SaveBeforeExit(*world, SaveRequestedScreenshot(*world, effective) ? 0 : 1);
     }
     std::optional<tools::AutopilotRun> autopilot;
     if (effective.autopilot)
@@ -84,8 +85,8 @@ int Run(const Options& options) {
         std::this_thread::sleep_until(pacer.Next(Clock::now()));
     }
     if (StopRequested())
-        return StopExitCode();
-    return SaveRequestedScreenshot(*world, effective) ? 0 : 1;
+        return SaveBeforeExit(*world, StopExitCode());
+    return SaveBeforeExit(*world, SaveRequestedScreenshot(*world, effective) ? 0 : 1);
 }
 }  // namespace
 
