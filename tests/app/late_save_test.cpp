@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -10,7 +9,7 @@
 #include "platform/store/settings_store.h"
 #include "platform/store/store_file_fixture.h"
 #include "platform/ui/text.h"
-#include "support/game_harness.h"
+#include "support/saved_game.h"
 #include "support/test_disk.h"
 
 // A returning player's game launched on a save it cannot have at once: another program locks it
@@ -22,15 +21,9 @@ namespace fs = std::filesystem;
 using testing_support::OtherConnection;
 using testing_support::TestDisk;
 
-class LateSave : public testing_support::GameHarness {
+class LateSave : public testing_support::SavedGame {
 protected:
     LateSave() {
-        folder = fs::temp_directory_path() /
-                 ("swivel-late-save-" + std::to_string(::getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        file = folder / "settings.sqlite";
         testing::internal::CaptureStderr();
         {
             engine::SettingsStore store(file, nullptr);
@@ -40,7 +33,6 @@ protected:
         }
         testing::internal::GetCapturedStderr();
     }
-    ~LateSave() override { fs::remove_all(folder); }
 
     // As `swivel --scene MainScene --data-dir folder` starts.
     void Launch() {
@@ -53,19 +45,6 @@ protected:
         app::EnterStart(*world, plan);
     }
     bool InTheGame() const { return world->activeSceneName() == "MainScene"; }
-    // From the menu: the race, the player's racer put in the finish, the reward's last coin.
-    void Win() {
-        ASSERT_TRUE(RunUntil([&] { return IsActive("TapToPlayButton"); }));
-        Tap("PlayButton");
-        Racer().transform().SetPosition({0, 0.5f, -5.5f});
-        ASSERT_TRUE(RunUntil([&] { return IsActive("WinPanel"); }, 10));
-        Seconds(3);
-    }
-    std::string OnDisk(const std::string& key) const {
-        const auto values = testing_support::ReadSavedFile(file);
-        const auto found = values.find(key);
-        return found == values.end() ? "" : found->second;
-    }
     std::string Label(const std::string& name) const {
         return world->Find(name)->GetComponent<engine::Text>()->text();
     }
@@ -73,8 +52,6 @@ protected:
         other.Run("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT * FROM settings;");
     }
 
-    fs::path folder;
-    fs::path file;
     app::RunPlan plan;
 };
 
