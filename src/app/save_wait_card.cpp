@@ -73,7 +73,7 @@ SaveWaitCard& ShowSaveWaitCard(std::function<void()> start) {
     engine::Text& label = *play.gameObject().GetComponentsInChildren<engine::Text>(true).front();
     label.color = engine::colors::white;
     label.fontSize = 36;
-    Line("SaveWaitFootnote", page, "Nothing you do then is saved.", 26, kQuiet, {0, -230},
+    Line("SaveWaitFootnote", page, "Nothing in that run is saved.", 26, kQuiet, {0, -230},
          {540, 50});
 
     SaveWaitCard& card = canvas.gameObject().AddComponent<SaveWaitCard>();
