@@ -30,7 +30,9 @@ constexpr int kKills = 20;
 // it. Trials run side by side, so they only gather; the test thread judges.
 struct Trial {
     unsigned seed = 0;
-    // The frame the kill was aimed at, and the last frame the killed game traced.
+    // The frame of the line that opened the window, the frame the kill was aimed at, and the last
+    // frame the killed game traced.
+    std::uint64_t openedFrame = 0;
     std::uint64_t killFrame = 0;
     std::uint64_t landedFrame = 0;
     bool killedInTheWindow = false;
@@ -109,11 +111,17 @@ void CheckTheWin(const Trial& trial) {
     }
 }
 
-// The video earned its 200 gold on top of the level's 100 as the viewer closed it.
+// The video earns its 200 gold on top of the level's 100 as the viewer closes it, and the gold is
+// saved before that frame ends: a kill inside the frame may find either, one after it the 300.
 void CheckTheVideosGold(const Trial& trial) {
-    EXPECT_EQ(IntOr(trial.killed, "gold", 0) + std::max(IntOr(trial.killed, "rewardOwed", 0), 0),
-              300);
-    EXPECT_EQ(IntOr(trial.restarted, "gold", 0), 300);
+    const int kept =
+        IntOr(trial.killed, "gold", 0) + std::max(IntOr(trial.killed, "rewardOwed", 0), 0);
+    if (trial.landedFrame > trial.openedFrame) {
+        EXPECT_EQ(kept, 300) << "the game lived past the frame that earned it";
+    } else {
+        EXPECT_TRUE(kept == 100 || kept == 300) << kept;
+    }
+    EXPECT_EQ(IntOr(trial.restarted, "gold", 0), kept);
 }
 
 // Opens the shop with 1000 gold and buys the second skin (200 gold) with one tap.
@@ -261,6 +269,7 @@ protected:
                 }
                 const std::uint64_t frame = (*line)["f"];
                 if (!killAt && GetParam().opens(*line)) {
+                    trial.openedFrame = frame;
                     killAt = frame + std::uniform_int_distribution<std::uint64_t>(
                                          0, GetParam().windowFrames - 1)(random);
                 }

@@ -65,10 +65,10 @@ bool SqliteSettingsFile::Open() {
                        ")");
     // A file we may not write is still read, so that the game plays on with what it holds.
     const bool mayWrite = mode_ == Mode::ReadWrite && (!exists || access(path_.c_str(), W_OK) == 0);
-    return OpenFor(mayWrite ? Mode::ReadWrite : Mode::ReadOnly);
+    return OpenFor(mayWrite ? Mode::ReadWrite : Mode::ReadOnly, exists);
 }
 
-bool SqliteSettingsFile::OpenFor(Mode mode) {
+bool SqliteSettingsFile::OpenFor(Mode mode, bool exists) {
     const bool writing = mode == Mode::ReadWrite;
     const int flags = writing ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
     Step step = Connect(flags, false);
@@ -85,6 +85,13 @@ bool SqliteSettingsFile::OpenFor(Mode mode) {
         return true;
     const std::string reason = Reason();
     Close();
+    if (!exists && !read_) {
+        // No save yet, so nothing to read: the run starts afresh, whether or not the file can be
+        // made now.
+        loaded_.clear();
+        read_ = true;
+        return Refused("cannot make the settings file " + path_.string() + reason);
+    }
     // A full disk has no room for the journal's shared index; a connection that keeps the file to
     // itself holds that index in memory, and can still read.
     if (step == Step::Failed && writing && !read_) {

@@ -72,7 +72,7 @@ public:
 private:
     enum class Step { Done, Damaged, Busy, Failed };
 
-    bool OpenFor(Mode mode);
+    bool OpenFor(Mode mode, bool exists);
     Step Connect(int flags, bool alone);
     std::optional<bool> Intact();
     Step LookAt(bool mayRepair);

@@ -145,6 +145,22 @@ TEST_F(SettingsFileFaults, AFileThatCannotBeOpenedIsNotMovedAsideAndTheRunWaitsF
     EXPECT_EQ(Lines(said, "swivel: "), 1) << said;
 }
 
+TEST_F(SettingsFileFaults, AFileThatCannotBeMadeLeavesAFreshRunWhoseChangesWait) {
+    const std::filesystem::path inside = folder / "plain-file" / "settings.sqlite";
+    std::ofstream(folder / "plain-file") << "not a folder";
+    testing::internal::CaptureStderr();
+    SettingsStore store(inside, &log);
+    store.SetInt("gold", 5);
+    store.Retry(0.0);
+    store.Retry(1.0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(store.loaded()) << "there is no save to wait for";
+    EXPECT_FALSE(store.persisting());
+    EXPECT_EQ(store.unsavedKeys(), std::vector<std::string>{"gold"});
+    EXPECT_EQ(Lines(said, "cannot make the settings file"), 1) << said;
+    EXPECT_EQ(Lines(said, "saving waits"), 1) << said;
+}
+
 // A lock that lets readers in: the save is read, and the run's changes wait for the writer.
 TEST_F(SettingsFileFaults, ALockTakenBeforeTheStartLetsTheSaveBeReadAndTheChangesWait) {
     SaveGold(file, 250);
