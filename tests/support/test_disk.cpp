@@ -268,7 +268,7 @@ int CurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) {
 }
 }  // namespace
 
-TestDisk::TestDisk(std::filesystem::path folder) {
+TestDisk::TestDisk(const std::filesystem::path& folder) {
     if (state)
         throw std::logic_error("one TestDisk at a time");
     if (sqlite3_initialize() != SQLITE_OK)

@@ -13,7 +13,7 @@ namespace testing_support {
 // SQLite calls it from any thread.
 class TestDisk {
 public:
-    explicit TestDisk(std::filesystem::path folder);
+    explicit TestDisk(const std::filesystem::path& folder);
     ~TestDisk();
     TestDisk(const TestDisk&) = delete;
     TestDisk& operator=(const TestDisk&) = delete;

@@ -65,6 +65,8 @@ bool SqliteSettingsFile::Open() {
                        ")");
     // A file we may not write is still read, so that the game plays on with what it holds.
     const bool mayWrite = mode_ == Mode::ReadWrite && (!exists || access(path_.c_str(), W_OK) == 0);
+    if (!mayWrite && read_)
+        return Refused("settings file " + path_.string() + " is read-only");
     return OpenFor(mayWrite ? Mode::ReadWrite : Mode::ReadOnly, exists);
 }
 
