@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/exit_saving.h"
 #include "app/frames/frame_step.h"
 #include "app/frames/input_recorder.h"
 #include "app/run_outputs.h"
@@ -66,7 +67,7 @@ int RunHeadless(const Options& options) {
             ScriptRunner(*world, ScreenshotTaker(*world, effective.render)).Run(*plan.script);
         if (!failure.empty()) {
             std::fprintf(stderr, "swivel: the script failed at %s\n", failure.c_str());
-            return 3;
+            return SaveBeforeExit(*world, 3);
         }
     }
     if (effective.autopilot) {
@@ -83,13 +84,13 @@ int RunHeadless(const Options& options) {
         StepHeadlessFrame(*world);
     // The world goes on the way out, flushing what it keeps.
     if (StopRequested())
-        return StopExitCode();
+        return SaveBeforeExit(*world, StopExitCode());
     if (effective.demo)
         PrintRunReport(*world, stdout);
     std::printf("ran %llu frames (%.2f s of game time) in %s\n",
                 static_cast<unsigned long long>(world->time().frameCount), world->time().time,
                 world->activeSceneName().c_str());
-    return FinishRun(*world, effective) ? 0 : 1;
+    return FinishRun(*world, effective);
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/exit_saving.h"
 #include "app/frame_pacer.h"
 #include "app/frames/frame_step.h"
 #include "app/run_outputs.h"
@@ -69,12 +70,12 @@ int Run(const Options& options) {
         };
         std::string failure = ScriptRunner(*world, shot, step).Run(*plan.script);
         if (StopRequested())
-            return StopExitCode();
+            return SaveBeforeExit(*world, StopExitCode());
         if (!failure.empty()) {
             std::fprintf(stderr, "swivel: the script failed at %s\n", failure.c_str());
-            return 3;
+            return SaveBeforeExit(*world, 3);
         }
-        return FinishRun(*world, effective) ? 0 : 1;
+        return FinishRun(*world, effective);
     }
     std::optional<tools::AutopilotRun> autopilot;
     if (effective.autopilot)
@@ -90,8 +91,8 @@ int Run(const Options& options) {
         std::this_thread::sleep_until(pacer.Next(Clock::now()));
     }
     if (StopRequested())
-        return StopExitCode();
-    return FinishRun(*world, effective) ? 0 : 1;
+        return SaveBeforeExit(*world, StopExitCode());
+    return FinishRun(*world, effective);
 }
 }  // namespace
 

@@ -134,8 +134,8 @@ void World::Frame(double dt) {
     time_.time += time_.deltaTime;
 
     RunPendingSceneLoad();
-    // Writes the disk refused get another try every frame.
-    store_->Flush();
+    // What the settings file refused, or could not be read for, gets another try now and then.
+    store_->Retry(time_.unscaledTime);
     for (size_t i = 0; i < subsystems_.size(); ++i)
         subsystems_[i]->OnFrameStart();
     StartNewComponents();

@@ -114,8 +114,9 @@ public:
     // know. Watching is no call to the network: nothing is traced.
     AdEvent<bool>::Id WatchFullScreen(std::function<void(bool)> handler);
     void StopWatchingFullScreen(AdEvent<bool>::Id id);
-    // The viewer closes the full-screen ad now (reported at the next frame start), with or
-    // without having earned its reward. Does nothing when none is up.
+    // The viewer closes the full-screen ad now, with or without having earned its reward. An
+    // earned reward is granted at once; the closing is reported at the next frame start. Does
+    // nothing when none is up.
     void CloseFullScreenAd(bool rewardEarned);
     // The viewer closes it after staying to the end: a rewarded format's reward is earned as its
     // unit grants it.
@@ -156,6 +157,8 @@ private:
     void FailShow(const std::shared_ptr<FullScreenAd>& ad, AdErrorCode code);
     void Present(const std::shared_ptr<FullScreenAd>& ad);
     void Close(const std::shared_ptr<FullScreenAd>& ad, bool rewardEarned);
+    // Raises the reward of a rewarded format, once per ad.
+    void Grant(const std::shared_ptr<FullScreenAd>& ad);
     void ApplicationPaused(bool paused);
 
     void TraceCall(const char* call, const Ad* ad, Json extra = Json::object()) const;
