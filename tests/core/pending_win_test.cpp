@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/run_content.h"
+#include "content/scenes/run_content.h"
 #include "core/target_mn.h"
 #include "game_base/store_keys.h"
 #include "platform/ui/text.h"
