@@ -36,6 +36,7 @@ struct ScriptAction {
         InputPress,
         InputMove,
         InputRelease,
+        InputCancel,
         InputText,
         InputKey,
         InputBackground,

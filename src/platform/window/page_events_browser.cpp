@@ -130,7 +130,11 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* self) {
                 page.Move(Client(*t));
             } else {
                 page.SetFinger(false, 0);
-                page.Release(Client(*t));
+                // A cancel is the system taking the touch, not the player letting go.
+                if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL)
+                    page.Cancel(Client(*t));
+                else
+                    page.Release(Client(*t));
             }
         }
     }
@@ -203,6 +207,10 @@ void PageEvents::Move(glm::vec2 client) {
 
 void PageEvents::Release(glm::vec2 client) {
     world_.GetSubsystem<PointerInput>().Release(fit_.ToPixels(client));
+}
+
+void PageEvents::Cancel(glm::vec2 client) {
+    world_.GetSubsystem<PointerInput>().Cancel(fit_.ToPixels(client));
 }
 
 void PageEvents::VisibilityChanged(bool hidden) {
