@@ -141,8 +141,9 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* self) {
     // Audio may start only from a gesture that lifts the finger.
     if (type == EMSCRIPTEN_EVENT_TOUCHEND)
         OpenAlAudioBackend::ResumeAfterGesture();
-    // Taken: no scrolling, zooming or mouse events made up from the touch.
-    return EM_TRUE;
+    // Taken: no scrolling, zooming or mouse events made up from the touch. A cancel cannot be
+    // taken, and the browser complains on the console if asked to.
+    return type == EMSCRIPTEN_EVENT_TOUCHCANCEL ? EM_FALSE : EM_TRUE;
 }
 
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* self) {
