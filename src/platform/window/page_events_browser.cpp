@@ -24,6 +24,7 @@ EM_JS(void, InstallTextEntry, (), {
         box.id = "text-entry";
         box.type = "text";
         box.autocomplete = "off";
+        box.setAttribute("aria-label", "Your name");
         box.setAttribute("autocapitalize", "off");
         box.style.cssText = "position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;border:0;padding:0";
         document.body.appendChild(box);
