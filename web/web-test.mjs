@@ -8,7 +8,7 @@
 // the phone is turned sideways (the card), and a malformed address is refused. Prints the
 // figures beside their targets; screenshots go to SHOTS_FOLDER/web-*.png.
 // Usage: node web/web-test.mjs SITE_FOLDER SHOTS_FOLDER
-import { mkdir, mkdtemp, rm } from "node:fs/promises";
+import { cp, mkdir, mkdtemp, readdir, rm } from "node:fs/promises";
 import { connect } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -109,6 +109,8 @@ try {
   figure("slow link: the page's loading screen drawn", seconds(paintMs), "<= 1 s");
   figure("slow link: the game's first frame", seconds(firstFrameMs), "<= 10 s");
   figure("slow link: the terms' YES button tappable", seconds(termsMs), "printed");
+  const times = await page.evaluate(() => Module.swivelLoadTimes);
+  figure("slow link: where the time went", Object.entries(times).map(([k, v]) => `${k} ${seconds(v)}`).join(", "), "printed");
   figure("first load: bytes sent (service worker's copies included)", kb(firstLoadBytes), "<= 1536 KB");
   if (firstLoadBytes > 1.5 * 1024 * 1024) fail(`the first load sent ${kb(firstLoadBytes)}`);
 
@@ -275,6 +277,28 @@ try {
   await page.screenshot({ path: join(shots, "web-landscape.png") });
   await page.setViewportSize(phone);
   await until("the card to go", 5, async () => !(await cardShown()));
+
+  // A site whose data file is missing, on another origin (no service worker there): the error
+  // screen, with its reload button, names what failed.
+  const broken = await mkdtemp(join(tmpdir(), "swivel-broken-site-"));
+  await cp(site, broken, { recursive: true });
+  for (const file of await readdir(broken)) if (/^swivel\..*\.data/.test(file)) await rm(join(broken, file));
+  const brokenServer = await startServer(broken, 0);
+  const earlier = problems.length;
+  try {
+    await page.goto(`http://127.0.0.1:${brokenServer.address().port}/`, { waitUntil: "commit" });
+    const said = await until("the error screen", 20, () =>
+      page.evaluate(() => !document.getElementById("failure").hidden && document.getElementById("failure-text").textContent),
+    );
+    if (!said.includes("swivel.data") || !(await page.isVisible("#failure button"))) fail(`the error screen says "${said}"`);
+    figure("a missing data file", `"${said}", with Reload`, "an error screen");
+    // The browser's own line about the 404 is expected here; nothing else is.
+    const others = problems.splice(earlier).filter((p) => !p.includes("404"));
+    problems.push(...others);
+  } finally {
+    await brokenServer.shut();
+    await rm(broken, { recursive: true, force: true });
+  }
 
   // A path that cannot be decoded is refused, and the server goes on.
   const malformed = await rawStatus(port, "/%E0%A4%A");
