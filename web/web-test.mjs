@@ -223,8 +223,7 @@ try {
       return put.apply(this, args);
     };
   });
-  await game.tap("AdCloseButton");
-  await until("the ad to close", 10, async () => !(await game.find("AdCloseButton")));
+  await game.closeAd();
   await page.waitForTimeout(500);
   await game.tap("NameField");
   await until("the keyboard", 10, () => page.evaluate(() => document.activeElement?.id === "text-entry"));
@@ -267,7 +266,7 @@ try {
   await page.click("#context-lost button");
   await game.firstFrameOf("ConsentScene", 60);
   await expectProgress("after the lost picture's reload");
-  await game.tap("AdCloseButton");
+  await game.closeAd();
 
   // Sideways: the card over the letterboxed game, gone once upright again.
   const cardShown = () => page.evaluate(() => getComputedStyle(document.getElementById("upright")).display !== "none");

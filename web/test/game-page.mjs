@@ -93,6 +93,19 @@ export class Game {
     await this.page.touchscreen.tap(at.x, at.y);
   }
 
+  // Closes the ad on screen, tapping its close button until it goes (it may not take a tap at
+  // once).
+  async closeAd() {
+    await until("an ad's close button", 30, () => this.find("AdCloseButton"));
+    await until("the ad to close", 20, async () => {
+      const button = await this.find("AdCloseButton");
+      if (!button) return true;
+      await this.page.touchscreen.tap(button.x, button.y);
+      await this.page.waitForTimeout(500);
+      return false;
+    });
+  }
+
   async touch(type, point) {
     await this.cdp.send("Input.dispatchTouchEvent", {
       type,

@@ -39,9 +39,9 @@ EM_JS(void, MountAndLoad, (const char* folder), {
                 state.failed++;
                 if (!state.failing) {
                     state.failing = true;
-                    var why = error && error.name === "QuotaExceededError" ? "its storage is full" : String(error);
+                    var why = error && error.name === "QuotaExceededError" ? "this browser's storage is full" : String(error);
                     console.warn("swivel: cannot save progress to IndexedDB (" + why + "); trying again every second");
-                    note("Your progress cannot be saved in this browser right now (" + why + "). The game keeps it and tries again.");
+                    note("Not saved yet: " + why + ". Trying again...");
                 }
                 // The next copy takes every change, this one's and any asked for meanwhile.
                 state.again = false;
@@ -52,7 +52,7 @@ EM_JS(void, MountAndLoad, (const char* folder), {
             if (state.failing) {
                 state.failing = false;
                 console.warn("swivel: progress saved to IndexedDB again");
-                note("Your progress is saved again.");
+                note("Saved.");
                 setTimeout(function() { if (!state.failing) note(""); }, 4000);
             }
             if (state.again) {
