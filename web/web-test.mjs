@@ -4,11 +4,11 @@
 // the WebGL context is lost and given back mid-race (the race waits and is drawn again), level 1
 // is won, the page reloads (a returning player: no terms, level 2 and the gold kept), a save
 // meets a full storage (said once, retried, landed), the network is cut and the page starts
-// from its service worker, the context is lost for good (the message and its reload button),
+// from its service worker, a new build is played on the next load, the context is lost for good (the message and its reload button),
 // the phone is turned sideways (the card), and a malformed address is refused. Prints the
 // figures beside their targets; screenshots go to SHOTS_FOLDER/web-*.png.
 // Usage: node web/web-test.mjs SITE_FOLDER SHOTS_FOLDER
-import { cp, mkdir, mkdtemp, readdir, rm } from "node:fs/promises";
+import { cp, mkdir, mkdtemp, readFile, readdir, rm, writeFile } from "node:fs/promises";
 import { connect } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -74,6 +74,8 @@ const context = await chromium.launchPersistentContext(profile, {
 const problems = [];
 const warnings = [];
 let exitCode = 0;
+// A copy of the site standing for the next build.
+let newer;
 try {
   const page = context.pages()[0] ?? (await context.newPage());
   page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
@@ -257,7 +259,25 @@ try {
   }, renamed);
   if (!kept) fail(`offline the name "${renamed}", typed while the storage was full, is not in the save`);
   figure("offline reload", "starts, level 2 and the gold kept", "starts with the save");
-  server = await startServer(site, port);
+
+  // A new build on the server: the next load plays it, and once its service worker has taken
+  // over, only its files are kept.
+  newer = await mkdtemp(join(tmpdir(), "swivel-newer-site-"));
+  await cp(site, newer, { recursive: true });
+  const oldVersion = await page.evaluate(() => Module.swivelBuild);
+  for (const name of ["index.html", "sw.js"]) {
+    const text = await readFile(join(newer, name), "utf8");
+    await writeFile(join(newer, name), text.replaceAll(`"${oldVersion}"`, `"${oldVersion}-next"`));
+    await rm(join(newer, name + ".br"));
+    await rm(join(newer, name + ".gz"));
+  }
+  server = await startServer(newer, port);
+  await game.load(url);
+  if ((await page.evaluate(() => Module.swivelBuild)) !== `${oldVersion}-next`) fail("the load after a new build still played the old one");
+  await until("only the new build's files to be kept", 30, async () =>
+    (await page.evaluate(() => caches.keys())).join() === `swivel-${oldVersion}-next`,
+  );
+  figure("a new build on the server", "played on the next load; the old one's cache gone", "next load, never mixed");
 
   // The picture lost for good: the message, and its reload button plays on with the save.
   await page.evaluate(() => Module.canvas.getContext("webgl2").getExtension("WEBGL_lose_context").loseContext());
@@ -320,5 +340,6 @@ try {
   await context.close();
   await server.shut();
   await rm(profile, { recursive: true, force: true });
+  if (newer) await rm(newer, { recursive: true, force: true });
 }
 process.exit(exitCode);
