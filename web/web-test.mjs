@@ -4,8 +4,9 @@
 // the WebGL context is lost and given back mid-race (the race waits and is drawn again), level 1
 // is won, the page reloads (a returning player: no terms, level 2 and the gold kept), a save
 // meets a full storage (said once, retried, landed), the network is cut and the page starts
-// from its service worker, a new build is played on the next load, the context is lost for good (the message and its reload button),
-// the phone is turned sideways (the card), and a malformed address is refused. Prints the
+// from its service worker, a new build is played on the next load, the context is lost for
+// good (the message and its reload button), the phone is turned sideways (the card), a site
+// without its data file shows the error screen, and a malformed address is refused. Prints the
 // figures beside their targets; screenshots go to SHOTS_FOLDER/web-*.png.
 // Usage: node web/web-test.mjs SITE_FOLDER SHOTS_FOLDER
 import { cp, mkdir, mkdtemp, readFile, readdir, rm, writeFile } from "node:fs/promises";
