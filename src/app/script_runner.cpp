@@ -168,6 +168,9 @@ std::string ScriptRunner::Do(const ScriptAction& a) {
         case Kind::InputRelease:
             pointer.Release({a.x1, a.y1});
             break;
+        case Kind::InputCancel:
+            pointer.Cancel({a.x1, a.y1});
+            break;
         case Kind::InputText:
             world_.GetSubsystem<engine::TextInput>().Type(a.text);
             break;

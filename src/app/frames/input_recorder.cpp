@@ -28,6 +28,8 @@ const char* PointerWord(engine::PointerEvent event) {
             return "move";
         case engine::PointerEvent::Release:
             return "release";
+        case engine::PointerEvent::Cancel:
+            return "cancel";
     }
     return "";
 }

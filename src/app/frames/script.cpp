@@ -44,6 +44,7 @@ const std::map<std::string, Kind>& InputVerbs() {
     static const std::map<std::string, Kind> verbs{{"press", Kind::InputPress},
                                                    {"move", Kind::InputMove},
                                                    {"release", Kind::InputRelease},
+                                                   {"cancel", Kind::InputCancel},
                                                    {"text", Kind::InputText},
                                                    {"key", Kind::InputKey},
                                                    {"background", Kind::InputBackground},
@@ -326,6 +327,7 @@ ScriptParse ParseScript(const std::string& text) {
             case Kind::InputPress:
             case Kind::InputMove:
             case Kind::InputRelease:
+            case Kind::InputCancel:
                 a.x1 = p.ExactCoordinate("x");
                 a.y1 = p.ExactCoordinate("y");
                 break;

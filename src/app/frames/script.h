@@ -38,6 +38,7 @@ struct ScriptAction {
         InputPress,
         InputMove,
         InputRelease,
+        InputCancel,
         InputText,
         InputKey,
         InputBackground,

@@ -19,7 +19,7 @@ class GameObject;
 class Component;
 class InputObserver;
 
-enum class PointerEvent { Press, Move, Release };
+enum class PointerEvent { Press, Move, Release, Cancel };
 
 // Something that may take the pointer before the world does (the UI event system).
 class PointerCapture {
@@ -40,11 +40,15 @@ public:
     void Press(glm::vec2 position);
     void Move(glm::vec2 position);
     void Release(glm::vec2 position);
+    // Ends the gesture without a release: the system took the touch (a gesture of its own, a
+    // call, a notification). The pressed target hears OnPointerCancel instead of OnPointerUp.
+    void Cancel(glm::vec2 position);
 
     glm::vec2 position() const { return position_; }
     bool held() const { return held_; }
     bool pressedThisFrame() const { return pressed_; }
     bool releasedThisFrame() const { return released_; }
+    bool cancelledThisFrame() const { return cancelled_; }
 
     void SetCapture(PointerCapture* capture) { capture_ = capture; }
     void SetObserver(InputObserver* observer) { observer_ = observer; }
@@ -71,6 +75,7 @@ private:
     bool held_ = false;
     bool pressed_ = false;
     bool released_ = false;
+    bool cancelled_ = false;
     PointerCapture* capture_ = nullptr;
     InputObserver* observer_ = nullptr;
     Ref<GameObject> target_;

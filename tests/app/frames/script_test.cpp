@@ -93,7 +93,7 @@ TEST(ScriptParseTest, ReadsARecordingsStartInputAndFrameLengths) {
         "frames 2 0.0125\ninput press 1.5 2.25\ninput text " +
         app::QuotedText("h#i") +
         "\ninput key Backspace\ninput background\ninput foreground\ninput screen 360 640\n"
-        "frames 1\n");
+        "frames 1\ninput cancel 7 8\n");
     ASSERT_TRUE(parsed.script) << parsed.error;
     const app::ScriptStart& start = parsed.script->start;
     EXPECT_EQ(start.seed, 42u);
@@ -105,7 +105,7 @@ TEST(ScriptParseTest, ReadsARecordingsStartInputAndFrameLengths) {
     EXPECT_EQ(start.setStrings,
               (std::vector<std::pair<std::string, std::string>>{{"name", "Ana #1 \"Lu\""}}));
     const auto& a = parsed.script->actions;
-    ASSERT_EQ(a.size(), 8u);
+    ASSERT_EQ(a.size(), 9u);
     EXPECT_EQ(a[0].frames, 2);
     EXPECT_DOUBLE_EQ(a[0].frameSeconds, 0.0125);
     EXPECT_EQ(a[1].kind, Kind::InputPress);
@@ -118,6 +118,9 @@ TEST(ScriptParseTest, ReadsARecordingsStartInputAndFrameLengths) {
     EXPECT_EQ(a[6].width, 360);
     EXPECT_EQ(a[6].height, 640);
     EXPECT_DOUBLE_EQ(a[7].frameSeconds, 1.0 / 60.0);
+    EXPECT_EQ(a[8].kind, Kind::InputCancel);
+    EXPECT_EQ(a[8].x1, 7.0f);
+    EXPECT_EQ(a[8].y1, 8.0f);
 }
 
 TEST(ScriptParseTest, NamesTheLineOfAMistakeInARecording) {
