@@ -41,9 +41,13 @@ bool AdsManagerWrapper::GateOpen() const {
 void AdsManagerWrapper::initialize(bool /*agree*/) {
     Log("Init Called");
     engine::AdsSdk& sdk = engine::AdsSdk::Current();
+    // The network hears the player's stored answer: without a yes, no personalised ads.
+    const auto personalization = engine::Store::GetInt(keys::userConsent, 0) != 0
+                                     ? engine::AdPersonalization::Personalized
+                                     : engine::AdPersonalization::NonPersonalized;
     // The answer comes on the game thread; the facade may be gone by then.
     engine::Ref<AdsManagerWrapper> self(*this);
-    sdk.Initialize([self](const engine::InitializationStatus& status) {
+    sdk.Initialize(personalization, [self](const engine::InitializationStatus& status) {
         if (self)
             self->OnInitializationComplete(status);
     });

@@ -1,5 +1,6 @@
 #include "ads/analytics_logger.h"
 
+#include "game_base/store_keys.h"
 #include "platform/sdk/analytics_sdk.h"
 
 namespace game {
@@ -24,11 +25,28 @@ void AnalyticsLogger::OnDependenciesChecked(DependencyStatus status) {
         InitializeAnalytics();
 }
 
+namespace {
+// Only a stored yes allows them: a refusal, and a first run before any answer, do not.
+bool ConsentStored() {
+    return engine::Store::GetInt(keys::userConsent, 0) != 0;
+}
+}  // namespace
+
 void AnalyticsLogger::InitializeAnalytics() {
-    AnalyticsSdk& sdk = AnalyticsSdk::Current();
-    sdk.SetUserProperty(AnalyticsSdk::kAllowAdPersonalizationSignals, "true");
-    sdk.SetAnalyticsCollectionEnabled(true);
+    TellPersonalizationSignals();
+    AnalyticsSdk::Current().SetAnalyticsCollectionEnabled(true);
     analyticsInitialized = true;
+}
+
+void AnalyticsLogger::FollowConsent() {
+    if (analyticsInitialized && ConsentStored() != signalsAllowed_)
+        TellPersonalizationSignals();
+}
+
+void AnalyticsLogger::TellPersonalizationSignals() {
+    signalsAllowed_ = ConsentStored();
+    AnalyticsSdk::Current().SetUserProperty(AnalyticsSdk::kAllowAdPersonalizationSignals,
+                                            signalsAllowed_ ? "true" : "false");
 }
 
 void AnalyticsLogger::LogEvent(const std::string& info) {

@@ -26,9 +26,17 @@ public:
     // Reaches the SDK whether or not analytics is initialised.
     void LogEvent(const std::string& info, const std::string& parameterName, int parameterValue);
 
+    // Once analytics is initialised, tells it again whether it may pass signals on for ad
+    // personalisation when the stored consent answer no longer says what it was told.
+    void FollowConsent();
+
 private:
     void OnDependenciesChecked(engine::DependencyStatus status);
     void InitializeAnalytics();
+    void TellPersonalizationSignals();
+
+    // What analytics was last told of ad-personalisation signals.
+    bool signalsAllowed_ = false;
 };
 
 // Defined once the class is complete: the Ref inside needs to see it.

@@ -129,6 +129,8 @@ const std::vector<CommandLineFlag>& CommandLineFlags() {
          ReadAutopilot, "--autopilot needs a style: careful, casual or slow"},
         {"--content-sheet", "FILE.png", "draw every skin on every chair into a PNG and quit",
          NonEmpty(&Options::contentSheet), "--content-sheet needs a file name"},
+        {"--app-icons", "FOLDER", "draw the browser build's home-screen icons into FOLDER and quit",
+         NonEmpty(&Options::appIcons), "--app-icons needs a folder"},
         {"--profile", "", "time each phase of the frame and print the table at the end",
          Switch(&Options::profile), ""},
         {"--version", "", "show the version", Switch(&Options::version), ""},

@@ -31,6 +31,7 @@ struct Options {
     std::optional<std::filesystem::path> adsFile;
     // Draw every skin on every chair into this PNG and quit.
     std::optional<std::filesystem::path> contentSheet;
+    std::optional<std::filesystem::path> appIcons;
     // Write the run's input into this script, to replay it headless.
     std::optional<std::filesystem::path> recordFile;
     // The autopilot plays the player's racer in this style.

@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/exit_saving.h"
 #include "app/frames/frame_step.h"
-#include "app/frames/input_recorder.h"
 #include "app/run_guard.h"
+#include "app/run_outputs.h"
 #include "app/run_plan.h"
 #include "app/run_report.h"
 #include "app/script_runner.h"
@@ -26,13 +27,7 @@ ScriptRunner::Screenshot ScreenshotTaker(engine::World& world, bool rendering) {
     if (!rendering)
         return nullptr;
     return [&world](const std::string& file) {
-        try {
-            world.GetSubsystem<engine::Renderer>().SaveScreenshot(file);
-            return true;
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "swivel: %s\n", error.what());
-            return false;
-        }
+        world.GetSubsystem<engine::Renderer>().SaveScreenshot(file);
     };
 }
 
@@ -44,7 +39,7 @@ int Play(engine::World& world, const RunPlan& plan) {
             ScriptRunner(world, ScreenshotTaker(world, effective.render)).Run(*plan.script);
         if (!failure.empty()) {
             std::fprintf(stderr, "swivel: the script failed at %s\n", failure.c_str());
-            return 3;
+            return SaveBeforeExit(world, 3);
         }
     }
     if (effective.autopilot) {
@@ -61,7 +56,7 @@ int Play(engine::World& world, const RunPlan& plan) {
         StepHeadlessFrame(world);
     // The world goes on the way out, flushing what it keeps.
     if (StopRequested())
-        return StopExitCode();
+        return SaveBeforeExit(world, StopExitCode());
     if (effective.demo)
         PrintRunReport(world, stdout);
     std::printf("ran %llu frames (%.2f s of game time) in %s\n",
@@ -69,11 +64,7 @@ int Play(engine::World& world, const RunPlan& plan) {
                 world.activeSceneName().c_str());
     if (effective.profile)
         PrintFrameProfile(world.profile(), stdout);
-    if (auto* recorder = world.FindSubsystem<InputRecorder>()) {
-        recorder->Finish();
-        std::printf("input recorded in %s\n", effective.recordFile->string().c_str());
-    }
-    return SaveRequestedScreenshot(world, effective) ? 0 : 1;
+    return FinishRun(world, effective);
 }
 }  // namespace
 
@@ -84,9 +75,13 @@ int RunHeadless(const Options& options) {
         std::fprintf(stderr, "swivel: %s\n", plan.error.c_str());
         return 2;
     }
+    if (StopRequested())
+        return StopExitCode();
     std::unique_ptr<engine::World> world;
     return GuardRun(world, [&] {
         world = CreateWorld(plan.options);
+        if (!world)
+            return StopExitCode();
         if (plan.options.render)
             AttachOffscreenRenderer(*world);
         world->log().SetOutput(
@@ -95,6 +90,8 @@ int RunHeadless(const Options& options) {
             std::fprintf(stderr, "swivel: %s\n", error.c_str());
             return 2;
         }
+        if (StopRequested())
+            return StopExitCode();
         EnterStart(*world, plan);
         return Play(*world, plan);
     });

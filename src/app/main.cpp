@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/analytics_report.h"
+#include "app/app_icon_command.h"
 #include "app/command_line.h"
 #include "app/content_sheet_command.h"
 #include "app/headless_runner.h"
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
     }
     if (parsed.options->contentSheet)
         return app::RunContentSheet(*parsed.options->contentSheet);
+    if (parsed.options->appIcons)
+        return app::RunAppIcons(*parsed.options->appIcons);
     return parsed.options->headless ? app::RunHeadless(*parsed.options)
                                     : app::RunWindowed(*parsed.options);
 }

@@ -9,9 +9,13 @@ std::string ScriptRunner::Run(const Script& script) {
     for (const ScriptAction& action : script.actions) {
         if (StopRequested())
             return "";
+        std::string failure = action.verb->run(*this, action);
+        // A line a stop cut short is not judged.
+        if (StopRequested())
+            return "";
         // Names and texts come from the script and the screen: keep control bytes off the
         // terminal.
-        if (std::string failure = action.verb->run(*this, action); !failure.empty())
+        if (!failure.empty())
             return "line " + std::to_string(action.line) + ": " + engine::Printable(failure, 1000);
     }
     return "";
@@ -28,7 +32,10 @@ void ScriptRunner::Frames(int count, double dt) {
 }
 
 bool ScriptRunner::SaveScreenshot(const std::string& file) {
-    return screenshot_ && screenshot_(file);
+    if (!screenshot_)
+        return false;
+    screenshot_(file);
+    return true;
 }
 
 }  // namespace app

@@ -15,7 +15,9 @@ namespace app {
 // script's start lines are the caller's to apply.
 class ScriptRunner final : public ScriptPlayer {
 public:
-    using Screenshot = std::function<bool(const std::string& file)>;
+    // Writes the file; throws std::runtime_error naming it when it cannot. A run with none
+    // skips its screenshot lines (headless without --render).
+    using Screenshot = std::function<void(const std::string& file)>;
     // Runs one frame of the given seconds; headless runs step as fast as they can, a window
     // keeps pace.
     using Step = std::function<void(double dt)>;

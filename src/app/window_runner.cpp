@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/exit_saving.h"
 #include "app/frame_pacer.h"
 #include "app/run_guard.h"
+#include "app/run_outputs.h"
 #include "app/run_plan.h"
 #include "app/run_report.h"
 #include "app/script_runner.h"
@@ -22,11 +24,11 @@ namespace app {
 namespace {
 using Clock = FramePacer::Clock;
 
-// A run that played to its end: the profile asked for, the screenshot asked for.
-int Finish(const engine::World& world, const Options& options) {
+// A run that played to its end: the profile asked for, then FinishRun.
+int Finish(engine::World& world, const Options& options) {
     if (options.profile)
         PrintFrameProfile(world.profile(), stdout);
-    return SaveRequestedScreenshot(world, options) ? 0 : 1;
+    return FinishRun(world, options);
 }
 
 int Run(const Options& options, std::unique_ptr<engine::World>& world) {
@@ -36,9 +38,13 @@ int Run(const Options& options, std::unique_ptr<engine::World>& world) {
         return 2;
     }
     const Options& effective = plan.options;
+    if (StopRequested())
+        return StopExitCode();
     // The world first: its content may photograph the catalogue in a GL context of its own, and
     // the window's context must be the current one once that is done.
     world = CreateWorld(effective);
+    if (!world)
+        return StopExitCode();
     if (std::string error = ChooseStart(*world, plan); !error.empty()) {
         std::fprintf(stderr, "swivel: %s\n", error.c_str());
         return 2;
@@ -49,6 +55,8 @@ int Run(const Options& options, std::unique_ptr<engine::World>& world) {
     engine::GlSurface& window = *surface;
     engine::Renderer& renderer = world->GetSubsystem<engine::Renderer>();
     renderer.Attach(std::move(surface));
+    if (StopRequested())
+        return StopExitCode();
     EnterStart(*world, plan);
 
     engine::WindowEvents events(window);
@@ -67,14 +75,13 @@ int Run(const Options& options, std::unique_ptr<engine::World>& world) {
         ScriptRunner::Screenshot shot = [&](const std::string& file) {
             renderer.SaveScreenshot(file);
             std::printf("screenshot written to %s\n", file.c_str());
-            return true;
         };
         std::string failure = ScriptRunner(*world, shot, step).Run(*plan.script);
         if (StopRequested())
-            return StopExitCode();
+            return SaveBeforeExit(*world, StopExitCode());
         if (!failure.empty()) {
             std::fprintf(stderr, "swivel: the script failed at %s\n", failure.c_str());
-            return 3;
+            return SaveBeforeExit(*world, 3);
         }
         return Finish(*world, effective);
     }
@@ -92,7 +99,7 @@ int Run(const Options& options, std::unique_ptr<engine::World>& world) {
         std::this_thread::sleep_until(pacer.Next(Clock::now()));
     }
     if (StopRequested())
-        return StopExitCode();
+        return SaveBeforeExit(*world, StopExitCode());
     return Finish(*world, effective);
 }
 }  // namespace
@@ -108,22 +115,6 @@ void AttachOffscreenRenderer(engine::World& world) {
     options.offscreen = true;
     options.vsync = false;
     world.GetSubsystem<engine::Renderer>().Attach(engine::GlSurface::Open(options));
-}
-
-bool SaveRequestedScreenshot(const engine::World& world, const Options& options) {
-    if (!options.screenshot)
-        return true;
-    const auto* renderer = world.FindSubsystem<engine::Renderer>();
-    try {
-        if (!renderer)
-            throw std::runtime_error("nothing has been drawn");
-        renderer->SaveScreenshot(*options.screenshot);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "swivel: %s\n", error.what());
-        return false;
-    }
-    std::printf("screenshot written to %s\n", options.screenshot->string().c_str());
-    return true;
 }
 
 }  // namespace app

@@ -9,14 +9,12 @@ class World;
 namespace app {
 
 // Runs the game in a window in real time, frames capped at --fps, until the window is closed or
-// --seconds of real time have passed; then writes --screenshot if asked. Returns the exit code.
+// --seconds of real time have passed; then finishes its files (app/run_outputs.h). Returns the exit
+// code.
 int RunWindowed(const Options& options);
 
 // Headless --render: draws the world offscreen (no display needed). Throws std::runtime_error
 // when no GL context can be made.
 void AttachOffscreenRenderer(engine::World& world);
-
-// Writes the --screenshot file if one was asked for; prints why and returns false when it cannot.
-bool SaveRequestedScreenshot(const engine::World& world, const Options& options);
 
 }  // namespace app

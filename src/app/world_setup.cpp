@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/frames/headless_step.h"
+#include "app/stop_signals.h"
 #include "content/scenes/run_content.h"
 #include "content/scenes/scenes.h"
 #include "platform/sdk/ad_overlay.h"
@@ -11,6 +12,8 @@
 namespace app {
 
 std::unique_ptr<engine::World> CreateWorld(const Options& options) {
+    if (StopRequested())
+        return nullptr;
     engine::WorldConfig config;
     // A folder the player named must work; without one the game still plays, unsaved. The demo
     // plays a fresh first level and leaves the player's own save alone, as does a replay, which
@@ -36,6 +39,8 @@ std::unique_ptr<engine::World> CreateWorld(const Options& options) {
     config.headless = options.headless;
     auto world = std::make_unique<engine::World>(config);
     world->profile().SetEnabled(options.profile);
+    if (StopRequested())
+        return nullptr;
     // A recorded window run keeps the network's time by its frames too, so that a headless
     // replay sees the same answers on the same frames.
     if (options.headless || options.recordFile)
@@ -50,6 +55,8 @@ std::unique_ptr<engine::World> CreateWorld(const Options& options) {
     content::RunContent& content = content::LoadRunContent();
     if (options.adsFile)
         content.ads.Override(*options.adsFile);
+    if (StopRequested())
+        return nullptr;
     for (const auto& [key, value] : options.setInts)
         world->store().SetInt(key, value);
     for (const auto& [key, value] : options.setStrings)

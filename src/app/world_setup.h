@@ -8,7 +8,8 @@
 namespace app {
 
 // The world a run plays in: settings in the data folder, the trace, the seed and the scenes.
-// The --set values are written before any scene loads.
+// The --set values are written before any scene loads. Start-up looks for a stop signal
+// between its steps (app/stop_signals.h) and gives no world once one came.
 std::unique_ptr<engine::World> CreateWorld(const Options& options);
 
 }  // namespace app

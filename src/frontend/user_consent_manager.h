@@ -29,15 +29,26 @@ public:
     // Bound to the terms panel's links; the opener refuses anything but web pages.
     void OpenURL(const std::string& val);
 
+    // How far start-up has come towards the next scene, from 0 when the loading bar shows to 1
+    // at the scene change, and the game seconds still to wait; 0 and 0 until the scene-change
+    // routine has shown the bar and knows its wait.
+    float SceneChangeProgress() const;
+    double SecondsToSceneChange() const;
+
 private:
     static bool InFirstScene();
     void ReportConsent() const;
     static void InitializeAds();
+    // Analytics passes on ad-personalisation signals only with a stored yes.
+    static void FollowConsentInAnalytics();
     // The first answer (or a returning player's start) decides; later answers are ignored, so
     // nothing is initialised or started twice.
     bool TakeFirstAnswer();
+    void WaitForSceneChange(double seconds);
 
     bool decided_ = false;
+    double waitFrom_ = 0;
+    double waitSeconds_ = 0;
 };
 
 }  // namespace game

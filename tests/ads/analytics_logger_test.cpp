@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game_base/store_keys.h"
 #include "platform/sdk/analytics_fixture.h"
 
 namespace {
@@ -69,7 +70,8 @@ TEST_P(AnalyticsLoggerAfterCheck, ParameterlessEventsNeedAvailabilityTheOneParam
     EXPECT_EQ(KeptNames(), initialised ? all : std::vector<std::string>{});
     EXPECT_EQ(Sdk().analyticsCollectionEnabled(), initialised);
     EXPECT_EQ(Sdk().UserProperty(AnalyticsSdk::kAllowAdPersonalizationSignals),
-              initialised ? std::optional<std::string>("true") : std::nullopt);
+              initialised ? std::optional<std::string>("false") : std::nullopt)
+        << "no consent stored";
 }
 
 INSTANTIATE_TEST_SUITE_P(Statuses, AnalyticsLoggerAfterCheck,
@@ -80,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Statuses, AnalyticsLoggerAfterCheck,
                                                    false}));
 
 TEST_F(AnalyticsLoggerTest, InitialisingSetsThePropertyBeforeEnablingCollection) {
+    world->store().SetInt(game::keys::userConsent, 1);
     CreateLogger();
     ASSERT_TRUE(ChecksAnswered());
     std::vector<std::string> sequence;
@@ -134,5 +137,48 @@ TEST_F(AnalyticsLoggerTest, LevelEventsReachTheStoreOfTheNextRun) {
         stored.push_back(event.name);
     EXPECT_EQ(stored, (std::vector<std::string>{"Level_7_Started", "Level_7_Completed"}));
 }
+
+struct ConsentCase {
+    const char* name;
+    std::optional<int> storedBeforeCheck;
+    std::optional<int> storedAfterCheck;  // then FollowConsent
+    std::vector<std::string> told;
+};
+
+class PersonalizationSignals : public AnalyticsLoggerTest,
+                               public testing::WithParamInterface<ConsentCase> {};
+
+// Analytics may pass signals on for ad personalisation only with a stored yes, and hears again
+// only when the stored answer no longer says what it was told.
+TEST_P(PersonalizationSignals, FollowTheStoredConsentAnswer) {
+    const ConsentCase& c = GetParam();
+    if (c.storedBeforeCheck)
+        world->store().SetInt(game::keys::userConsent, *c.storedBeforeCheck);
+    AnalyticsLogger& logger = CreateLogger();
+    logger.FollowConsent();  // before the check: nothing to tell yet
+    ASSERT_TRUE(ChecksAnswered());
+    if (c.storedAfterCheck) {
+        world->store().SetInt(game::keys::userConsent, *c.storedAfterCheck);
+        logger.FollowConsent();
+        logger.FollowConsent();
+    }
+    std::vector<std::string> told;
+    for (const auto& line : world->trace().EventsNamed("analytics_property")) {
+        EXPECT_EQ(line["name"], AnalyticsSdk::kAllowAdPersonalizationSignals);
+        told.push_back(line["value"]);
+    }
+    EXPECT_EQ(told, c.told);
+    EXPECT_TRUE(Sdk().analyticsCollectionEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PersonalizationSignals,
+    testing::Values(ConsentCase{"NoAnswerYet", std::nullopt, std::nullopt, {"false"}},
+                    ConsentCase{"Refused", 0, std::nullopt, {"false"}},
+                    ConsentCase{"Agreed", 1, std::nullopt, {"true"}},
+                    ConsentCase{"AgreedAfterTheStart", std::nullopt, 1, {"false", "true"}},
+                    ConsentCase{"RefusedAfterTheStart", std::nullopt, 0, {"false"}},
+                    ConsentCase{"WithdrawnAfterTheStart", 1, 0, {"true", "false"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -70,6 +70,32 @@ TEST_F(AdRuns, WithTheVideosSetToNoFillTheSameTapShowsTheNoticeAndPaysNothing) {
         << "the first unit's no-fill fell through to the backup";
 }
 
+// The player leaves mid-race and comes back: the app-open ad covers the race, which stands still
+// under it. On level 5 with seed 3 the bots would launch twice in the second it is up.
+TEST_F(AdRuns, NoRacerLaunchesUnderTheAppOpenAdShownMidRace) {
+    fs::create_directories(folder);
+    std::ofstream(folder / "away.script") << "wait 2\ntap PlayButton\nwait 1\nbackground\n"
+                                             "foreground\nwait 4\n";
+    app::Options options;
+    options.seed = 3;
+    options.scene = "MainScene";
+    options.setInts = {{"level", 5}};
+    options.scriptFile = folder / "away.script";
+    ASSERT_EQ(HeadlessRunTest::Run(options), 0);
+    const size_t show = IndexOf({{"ev", "ad"}, {"call", "show"}, {"format", "app_open"}});
+    const size_t closed =
+        IndexOf({{"ev", "ad_event"}, {"event", "closed"}, {"format", "app_open"}});
+    ASSERT_LT(show, closed);
+    ASSERT_LT(closed, trace.size());
+    auto launches = [&](size_t from, size_t to) {
+        return std::count_if(trace.begin() + static_cast<long>(from),
+                             trace.begin() + static_cast<long>(to),
+                             [](const Json& line) { return line["ev"] == "launch"; });
+    };
+    EXPECT_EQ(launches(show, closed), 0);
+    EXPECT_GT(launches(closed, trace.size()), 2) << "the race went on afterwards";
+}
+
 TEST_F(AdRuns, StartUpWritesTheAdManagersLinesToTheTraceAsTheyAre) {
     ASSERT_EQ(Run(""), 0);
     std::vector<std::string> lines;

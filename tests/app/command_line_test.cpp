@@ -29,6 +29,9 @@ TEST(CommandLineTest, ReadsTheContentSheetFile) {
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_EQ(parsed.options->contentSheet, "docs/content-sheet.png");
     EXPECT_FALSE(app::ParseCommandLine({}).options->contentSheet);
+    auto icons = app::ParseCommandLine({"--app-icons", "web/icons"});
+    ASSERT_TRUE(icons.options) << icons.error;
+    EXPECT_EQ(icons.options->appIcons, "web/icons");
 }
 
 TEST(CommandLineTest, ReadsTheRecordingAndTheAutopilot) {
@@ -128,6 +131,7 @@ TEST(CommandLineTest, RefusesBadInputWithAReason) {
                                                {"--set-str", "novalue"},
                                                {"--content-sheet"},
                                                {"--content-sheet", ""},
+                                               {"--app-icons"},
                                                {"--ads"},
                                                {"--ads", ""},
                                                {"--record"},

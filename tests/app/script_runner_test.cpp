@@ -3,6 +3,7 @@
 #include "app/script_runner.h"
 #include "content/scenes/scenes.h"
 #include "platform/store/store_file_fixture.h"
+#include "support/game_harness.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -69,6 +70,51 @@ TEST_F(ScriptRunnerTest, TimeAndForegroundActionsReachTheWorld) {
     EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
     EXPECT_EQ(world->trace().EventsNamed("log").back()["text"],
               "screenshot none.png skipped: no renderer in this run");
+}
+
+// The play button comes back once the bots are on the grid, later after a restart than at the
+// first start, since the restart waits out its button's press: wait-for takes each as it comes,
+// running frames up to the one the button is up on and no further.
+class WaitForTest : public testing_support::GameHarness {
+protected:
+    std::string Play(const std::string& text) {
+        auto parsed = app::ParseScript(text);
+        EXPECT_TRUE(parsed.script) << parsed.error;
+        return app::ScriptRunner(*world, nullptr).Run(*parsed.script);
+    }
+    std::uint64_t LastFramePlayButtonCameUp() const {
+        std::uint64_t last = 0;
+        for (const auto& line : world->trace().EventsNamed("active")) {
+            if (line["name"] == "PlayButton" && line["on"] == true)
+                last = line["f"].get<std::uint64_t>();
+        }
+        return last;
+    }
+};
+
+TEST_F(WaitForTest, RunsFramesUntilTheElementIsUp) {
+    StartMainScene({{"level", 3}});
+    ASSERT_EQ(Play("wait-for PlayButton 5\n"), "");
+    const std::uint64_t firstUp = LastFramePlayButtonCameUp();
+    EXPECT_EQ(Frame(), firstUp);
+    ASSERT_EQ(Play("tap PlayButton\n"
+                   "drag 360 500 360 1270 0.3\n"
+                   "wait 0.5\n"
+                   "tap GameRestartButton\n"
+                   "wait-for PlayButton 5\n"),
+              "");
+    const std::uint64_t backUp = LastFramePlayButtonCameUp();
+    EXPECT_GT(backUp, firstUp);
+    EXPECT_EQ(Frame(), backUp);
+    EXPECT_EQ(Play("tap PlayButton\n"), "");
+}
+
+TEST_F(WaitForTest, FailsOnceItsTimeIsUp) {
+    StartMainScene({{"level", 3}});
+    const std::uint64_t start = Frame();
+    EXPECT_EQ(Play("wait-for WinPanel 0.5\n"),
+              "line 1: wait-for WinPanel: no UI element of that name came up in 30 frames");
+    EXPECT_EQ(Frame() - start, 30u);
 }
 
 // expect-store looks at what a restart would find: the file, not the game's memory.

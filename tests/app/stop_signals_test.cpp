@@ -5,9 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include "app/headless_runner.h"
+#include "app/stop_signals.h"
+#include "app/world_setup.h"
 #include "platform/store/settings_store.h"
 #include "platform/system/trace.h"
 #include "support/repeated_signal.h"
@@ -20,6 +24,9 @@ struct StopCase {
     int signal;
     bool scripted;
     int exitCode;
+    // The signal comes from the start, wherever the run's start-up has got to; otherwise once
+    // the first scene is in the trace.
+    bool duringStartUp = false;
 };
 
 void PrintTo(const StopCase& c, std::ostream* os) {
@@ -34,7 +41,7 @@ protected:
 
 // A run that would go on for an hour of game time ends at the signal through its own teardown:
 // the exit code says which signal, the trace is whole to its last line and the settings are on
-// disk.
+// disk. A signal during start-up ends it there.
 TEST_P(StopSignal, EndsTheRunCleanlyWithTheSignalsExitCode) {
     const StopCase& c = GetParam();
     fs::create_directories(folder);
@@ -50,9 +57,15 @@ TEST_P(StopSignal, EndsTheRunCleanlyWithTheSignalsExitCode) {
         std::ofstream(folder / "long.script") << "wait 3600\n";
         options.scriptFile = folder / "long.script";
     }
+    const auto sceneTraced = [file = folder / "trace.jsonl"] {
+        std::ifstream trace(file);
+        std::string text{std::istreambuf_iterator<char>(trace), {}};
+        return text.find("\"ev\":\"scene\"") != std::string::npos;
+    };
     int code = 0;
     {
-        testing_support::RepeatedSignal signal(c.signal);
+        testing_support::RepeatedSignal signal(
+            c.signal, c.duringStartUp ? std::function<bool()>() : sceneTraced);
         code = app::RunHeadless(options);
     }
 
@@ -64,6 +77,8 @@ TEST_P(StopSignal, EndsTheRunCleanlyWithTheSignalsExitCode) {
         last = line;
         ++lines;
     }
+    if (c.duringStartUp)
+        return;
     ASSERT_GT(lines, 0);
     EXPECT_TRUE(engine::Json::accept(last)) << last;
     engine::SettingsStore saved(folder / "settings.sqlite", nullptr);
@@ -73,7 +88,21 @@ TEST_P(StopSignal, EndsTheRunCleanlyWithTheSignalsExitCode) {
 INSTANTIATE_TEST_SUITE_P(Signals, StopSignal,
                          testing::Values(StopCase{"Terminate", SIGTERM, false, 143},
                                          StopCase{"Interrupt", SIGINT, false, 130},
-                                         StopCase{"TerminateMidScript", SIGTERM, true, 143}),
+                                         StopCase{"TerminateMidScript", SIGTERM, true, 143},
+                                         StopCase{"TerminateInStartUp", SIGTERM, false, 143, true}),
                          [](const auto& info) { return info.param.name; });
+
+// However long a start-up step takes, the next one does not begin once a stop has come: a run
+// asked to stop while its data loads never builds its world.
+TEST(StopSignalInStartUp, GivesNoWorldOnceAStopCame) {
+    app::Options options;
+    options.headless = true;
+    options.scene = "MainScene";
+    options.freshStore = true;
+    app::StopSignals stopSignals;
+    ASSERT_EQ(raise(SIGTERM), 0);
+    ASSERT_TRUE(app::StopRequested());
+    EXPECT_EQ(app::CreateWorld(options), nullptr);
+}
 
 }  // namespace

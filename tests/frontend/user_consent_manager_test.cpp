@@ -100,6 +100,10 @@ struct StartUp {
     std::optional<double> appOpenShown;
     int initialisations;
     const char* consentLine;  // the consent debug line, or none
+    // What analytics is told, in turn, of ad-personalisation signals, and what the ad network is
+    // told of personalised ads when the ads start.
+    std::vector<std::string> signals;
+    std::optional<bool> personalizedAds;
 };
 
 class StartUps : public ConsentTest, public testing::WithParamInterface<StartUp> {};
@@ -125,6 +129,17 @@ TEST_P(StartUps, WaitAsTheAnswerOrTheSavedOneSaysThenLoadTheLoadingScene) {
     if (c.consentLine) {
         EXPECT_EQ(LogLines(c.consentLine), 1);
     }
+    std::vector<std::string> signals;
+    for (const auto& e : Events("analytics_property")) {
+        EXPECT_EQ(e["name"], "allow_ad_personalization_signals");
+        signals.push_back(e["value"]);
+    }
+    EXPECT_EQ(signals, c.signals);
+    const auto initialisations = AdCalls("initialize");
+    ASSERT_EQ(initialisations.size(), c.personalizedAds ? 1u : 0u);
+    if (c.personalizedAds) {
+        EXPECT_EQ(initialisations[0]["personalized"], *c.personalizedAds);
+    }
     const auto shown = AdCalls("show");
     if (c.appOpenShown) {
         ASSERT_EQ(shown.size(), 1u);
@@ -138,10 +153,31 @@ TEST_P(StartUps, WaitAsTheAnswerOrTheSavedOneSaysThenLoadTheLoadingScene) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, StartUps,
     testing::Values(
-        StartUp{"FirstRunYes", {}, Answer::Yes, 1, 0.1, 3.1, std::nullopt, 1, "userConsent: True"},
+        // Analytics starts before the answer, with no yes stored: a yes tells it again.
+        StartUp{"FirstRunYes",
+                {},
+                Answer::Yes,
+                1,
+                0.1,
+                3.1,
+                std::nullopt,
+                1,
+                "userConsent: True",
+                {"false", "true"},
+                true},
         // The refusal writes the flag at once, so the routine takes the long way; the
         // app-open request at 12.1 s finds the ads never started.
-        StartUp{"FirstRunNo", {}, Answer::No, 0, 0.0, 15.1, std::nullopt, 0, nullptr},
+        StartUp{"FirstRunNo",
+                {},
+                Answer::No,
+                0,
+                0.0,
+                15.1,
+                std::nullopt,
+                0,
+                nullptr,
+                {"false"},
+                std::nullopt},
         StartUp{"ReturningAfterYes",
                 {{TermsShown, 1}, {userConsent, 1}},
                 Answer::None,
@@ -150,7 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
                 15.1,
                 12.1,
                 1,
-                "userConsent: True"},
+                "userConsent: True",
+                {"true"},
+                true},
         StartUp{"ReturningAfterNo",
                 {{TermsShown, 1}, {userConsent, 0}},
                 Answer::None,
@@ -159,7 +197,9 @@ INSTANTIATE_TEST_SUITE_P(
                 15.1,
                 12.1,
                 1,
-                "userConsent: False"}),
+                "userConsent: False",
+                {"false"},
+                false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConsentTest, YesLogsTheAnswerForTheMediationAndAgainAfterStartingTheAds) {

@@ -25,6 +25,7 @@ const Target kTargets[] = {
     {"SavedRecords", "saved_records", fuzz::SavedRecords},
     {"SettingsFile", "settings_file", fuzz::SettingsFile},
     {"AdsFile", "ads_file", fuzz::AdsFile},
+    {"TextLayout", "text_layout", fuzz::TextLayout},
 };
 
 // The fuzzers built and run are the lines of fuzz/targets.txt; the replay must feed the same.

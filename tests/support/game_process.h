@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "support/watched_child.h"
+
 extern char** environ;
 
 namespace testing_support {
@@ -57,6 +59,14 @@ public:
         return status_.value_or(-1);
     }
     void Kill() { kill(pid_, SIGKILL); }
+    // As Wait, but a run that outlives or outreads the limits is killed, and says why.
+    Watched WaitWatched(ChildLimits limits = {}) {
+        if (status_)
+            return {*status_, ""};
+        Watched watched = testing_support::WaitWatched(pid_, limits);
+        status_ = watched.status;
+        return watched;
+    }
 
 private:
     pid_t pid_ = -1;

@@ -51,7 +51,7 @@ struct Picture {
 // A World drawing into a real window (under Xvfb on machines without a display).
 class WindowTest : public testing::Test {
 protected:
-    WindowTest() {
+    explicit WindowTest(glm::ivec2 size = {720, 1280}) {
         engine::WorldConfig config;
         config.traceInMemory = true;
         config.seed = 99;
@@ -59,6 +59,8 @@ protected:
         world = std::make_unique<engine::World>(config);
         engine::GlSurfaceOptions options;
         options.vsync = false;
+        options.width = size.x;
+        options.height = size.y;
         auto surface = engine::GlSurface::Open(options);
         window = surface.get();
         renderer().Attach(std::move(surface));

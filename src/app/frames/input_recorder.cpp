@@ -1,7 +1,8 @@
 #include "app/frames/input_recorder.h"
 
 #include <charconv>
-#include <stdexcept>
+#include <cstdio>
+#include <exception>
 
 #include "app/frames/frame_step.h"
 #include "app/frames/script.h"
@@ -27,6 +28,8 @@ const char* PointerWord(engine::PointerEvent event) {
             return "move";
         case engine::PointerEvent::Release:
             return "release";
+        case engine::PointerEvent::Cancel:
+            return "cancel";
     }
     return "";
 }
@@ -36,14 +39,16 @@ InputRecorder::InputRecorder(engine::World& world)
     : Subsystem(engine::SubsystemSlot::kInputRecorder), world_(world) {}
 
 InputRecorder::~InputRecorder() {
-    Finish();
+    // A run that ends early (a stop signal, a failed script line) keeps what it recorded.
+    try {
+        Finish();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "swivel: %s\n", error.what());
+    }
 }
 
 void InputRecorder::Begin(const std::filesystem::path& file, const RecordingStart& start) {
-    out_.open(file);
-    if (!out_)
-        throw std::runtime_error("cannot write the recording " + file.string());
-    file_ = file;
+    out_ = engine::OutputFile(file, "the recording", engine::OutputFile::Mode::Whole);
     Write("# Recorded by swivel --record; replay it with swivel --headless --script " +
           file.filename().string());
     Write("seed " + std::to_string(start.seed));
@@ -123,7 +128,7 @@ void InputRecorder::Finish() {
     for (const std::string& line : waiting_)
         Write(line);
     waiting_.clear();
-    out_.close();
+    out_.Close();
 }
 
 void InputRecorder::WriteFrames() {
@@ -137,7 +142,7 @@ void InputRecorder::WriteFrames() {
 }
 
 void InputRecorder::Write(const std::string& line) {
-    out_ << line << '\n';
+    out_.Write(line + '\n');
 }
 
 }  // namespace app

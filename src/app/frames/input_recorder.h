@@ -2,12 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/input/pointer_input.h"
 #include "platform/runtime/subsystem.h"
+#include "platform/system/output_file.h"
 
 namespace engine {
 class World;
@@ -32,10 +32,11 @@ public:
     explicit InputRecorder(engine::World& world);
     ~InputRecorder() override;
 
-    // Opens the file and writes the start. Throws std::runtime_error naming the file when it
-    // cannot be written.
+    // Opens the file and writes the start. The recording takes the file's name only when it is
+    // finished, so a run that dies leaves no cut-off script to replay as if it were whole.
+    // Throws std::runtime_error naming the file when it cannot be written.
     void Begin(const std::filesystem::path& file, const RecordingStart& start);
-    bool recording() const { return out_.is_open(); }
+    bool recording() const { return out_.open(); }
 
     // A script line that changed the world directly (`type`), written as it came.
     void NoteLine(const std::string& line);
@@ -43,7 +44,8 @@ public:
     // Writes down each frame's length and the input that came in before it.
     void BeforeFrame(double dt) override;
     void AfterFrame() override;
-    // Writes what is still held back and closes the file.
+    // Writes what is still held back and closes the file. Throws std::runtime_error naming the
+    // file when any of it could not be written.
     void Finish();
 
     void PointerQueued(engine::PointerEvent event, glm::vec2 position) override;
@@ -55,8 +57,7 @@ private:
     void Write(const std::string& line);
 
     engine::World& world_;
-    std::ofstream out_;
-    std::filesystem::path file_;
+    engine::OutputFile out_;
     // Lines for the coming frame, written before it.
     std::vector<std::string> waiting_;
     // A run of frames of the same length, written when it ends.

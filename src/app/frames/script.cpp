@@ -1,7 +1,5 @@
 #include "app/frames/script.h"
 
-#include <array>
-#include <fstream>
 #include <sstream>
 #include <unordered_map>
 
@@ -9,6 +7,7 @@
 
 #include "app/frames/line_parser.h"
 #include "app/frames/run_limits.h"
+#include "platform/system/input_file.h"
 #include "platform/system/printable.h"
 
 namespace app {
@@ -108,30 +107,10 @@ ScriptParse ParseScript(const std::string& text) {
 }
 
 ScriptParse LoadScript(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto status = std::filesystem::status(file, error);
-    if (!std::filesystem::exists(status))
-        return {std::nullopt, "cannot read the script " + file.string() + " (" +
-                                  (error ? error.message() : "it does not exist") + ")"};
-    // A folder or a device (/dev/zero never ends) is not a script.
-    if (!std::filesystem::is_regular_file(status))
-        return {std::nullopt, "the script " + file.string() + " is not a file"};
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return {std::nullopt, "cannot read the script " + file.string()};
-    // Read in pieces, so a small script costs no more than its size and a huge one stops just
-    // past the limit.
-    std::string text;
-    std::array<char, 64 * 1024> piece;
-    while (text.size() <= kMaxScriptBytes && in) {
-        in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
-        text.append(piece.data(), static_cast<std::size_t>(in.gcount()));
-    }
-    if (text.size() > kMaxScriptBytes) {
-        return {std::nullopt, "the script " + file.string() + " is larger than " +
-                                  std::to_string(kMaxScriptBytes / 1024) + " KiB"};
-    }
-    ScriptParse parsed = ParseScript(text);
+    engine::InputFile read = engine::ReadInputFile(file, kMaxScriptBytes);
+    if (!read.text)
+        return {std::nullopt, "the script " + file.string() + " " + read.problem};
+    ScriptParse parsed = ParseScript(*read.text);
     if (!parsed.script)
         parsed.error = file.string() + ", " + parsed.error;
     return parsed;

@@ -59,7 +59,8 @@ public:
     virtual engine::World& world() = 0;
     // Runs `count` frames of `dt` seconds each, fewer when the run is asked to stop.
     virtual void Frames(int count, double dt) = 0;
-    // Writes a PNG of the last frame drawn; false when this run draws nothing.
+    // Writes a PNG of the last frame drawn; false when this run draws nothing. Throws
+    // std::runtime_error naming the file when it cannot be written.
     virtual bool SaveScreenshot(const std::string& file) = 0;
 
 protected:

@@ -1,6 +1,7 @@
 // What a script does, line by line, and the whole table of the script language.
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "app/frames/flag_table.h"
 #include "app/frames/input_recorder.h"
@@ -67,6 +68,18 @@ std::string Tap(ScriptPlayer& player, const ScriptAction& a) {
     player.Frames(1, kScriptFrameSeconds);
     Pointer(player).Release(rect->center());
     player.Frames(1, kScriptFrameSeconds);
+    return "";
+}
+
+std::string WaitFor(ScriptPlayer& player, const ScriptAction& a) {
+    const int most = FramesFor(a.seconds);
+    for (int frame = 0; !engine::UI::ScreenRectOf(a.name); ++frame) {
+        if (frame == most) {
+            return "wait-for " + a.name + ": no UI element of that name came up in " +
+                   std::to_string(most) + " frames";
+        }
+        player.Frames(1, kScriptFrameSeconds);
+    }
     return "";
 }
 
@@ -161,6 +174,16 @@ std::vector<ScriptVerb> ActionVerbs() {
              player.Frames(a.frames, a.frameSeconds);
              return std::string();
          }},
+        {"wait-for",
+         "NAME S",
+         "runs frames until the UI element NAME is active, for at most S seconds (the line fails "
+         "if it never comes)",
+         {},
+         [](LineParser& p, ScriptAction& a) {
+             a.name = p.Word("an object name");
+             a.seconds = p.Seconds("seconds");
+         },
+         WaitFor},
         {"tap",
          "NAME",
          "presses and releases on the active UI element NAME (an animated button acts when its "
@@ -242,13 +265,18 @@ std::vector<ScriptVerb> ActionVerbs() {
          }},
         {"screenshot",
          "FILE",
-         "writes a PNG of the last frame (with `--render` or in a window)",
+         "writes a PNG of the last frame (with `--render` or in a window; skipped, and logged, in "
+         "a headless run without); the line fails if the file cannot be written",
          {},
          [](LineParser& p, ScriptAction& a) { a.name = p.Word("a file name"); },
          [](ScriptPlayer& player, const ScriptAction& a) {
-             if (!player.SaveScreenshot(a.name))
-                 player.world().log().Log("screenshot " + a.name +
-                                          " skipped: no renderer in this run");
+             try {
+                 if (!player.SaveScreenshot(a.name))
+                     player.world().log().Log("screenshot " + a.name +
+                                              " skipped: no renderer in this run");
+             } catch (const std::exception& error) {
+                 return std::string(error.what());
+             }
              return std::string();
          }},
         {"expect-active",

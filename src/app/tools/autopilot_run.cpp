@@ -19,7 +19,7 @@ void AutopilotRun::Step(engine::World& world) {
 }
 
 void AutopilotRun::Look(engine::World& world) {
-    watch_.Look(world.trace());
+    watch_.Look(world);
 }
 
 RaceResult AutopilotRun::PlayRace(engine::World& world, double limit) {
@@ -58,8 +58,11 @@ void AutopilotRun::Report(std::FILE* out) const {
         case RaceResult::Outcome::BotWon:
             how = "a bot won";
             break;
-        case RaceResult::Outcome::Fell:
-            how = "the player fell";
+        case RaceResult::Outcome::FellIntoPit:
+            how = "the player fell into a pit";
+            break;
+        case RaceResult::Outcome::FellOverWall:
+            how = "the player fell over a wall";
             break;
         case RaceResult::Outcome::NoEnd:
             break;

@@ -8,12 +8,15 @@ namespace tools {
 
 // How one headless race of the autopilot ended.
 struct RaceResult {
-    enum class Outcome { PlayerWon, BotWon, Fell, NoEnd };
+    // The player lost by falling, into a pit or over a wall.
+    enum class Outcome { PlayerWon, BotWon, FellIntoPit, FellOverWall, NoEnd };
     Outcome outcome = Outcome::NoEnd;
     // From the level's start (the main scene loading, before the bots take their places and the
     // player taps TAP TO PLAY) to the moment the race was decided.
     double seconds = 0;
     int launches = 0;
+    // Racers, the player or bots, that left the track over a wall before the race was decided.
+    int overWall = 0;
 };
 
 struct RaceSetup {

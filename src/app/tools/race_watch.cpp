@@ -1,13 +1,16 @@
 #include "app/tools/race_watch.h"
 
 #include "content/scenes/main_scene.h"
+#include "platform/runtime/world.h"
 #include "platform/system/trace.h"
 
 namespace tools {
 
-void RaceWatch::Look(const engine::Trace& trace) {
+void RaceWatch::Look(const engine::World& world) {
     using Outcome = RaceResult::Outcome;
-    const auto& events = trace.events();
+    if (!decided())
+        falls_.Look();
+    const auto& events = world.trace().events();
     for (; seen_ < events.size() && !decided(); ++seen_) {
         const engine::Json& e = events[seen_];
         const std::string& name = e["ev"].get_ref<const std::string&>();
@@ -17,7 +20,8 @@ void RaceWatch::Look(const engine::Trace& trace) {
             ++launches_;
         } else if (name == "finish" || (name == "end" && e["win"] == false)) {
             // A loss with nobody in the finish is the player's fall.
-            outcome_ = name == "end"            ? Outcome::Fell
+            const bool overWall = falls_.FallOf("player") == FallWatch::Fall::OverWall;
+            outcome_ = name == "end" ? (overWall ? Outcome::FellOverWall : Outcome::FellIntoPit)
                        : e["racer"] == "player" ? Outcome::PlayerWon
                                                 : Outcome::BotWon;
             decidedAt_ = e["t"].get<double>();
@@ -29,6 +33,7 @@ RaceResult RaceWatch::Result() const {
     RaceResult result;
     result.outcome = outcome_;
     result.launches = launches_;
+    result.overWall = falls_.OverWall();
     if (decidedAt_)
         result.seconds = *decidedAt_ - startedAt_.value_or(0.0);
     return result;

@@ -3,21 +3,22 @@
 #include <cstddef>
 #include <optional>
 
+#include "app/tools/fall_watch.h"
 #include "app/tools/race_run.h"
 
 namespace engine {
-class Trace;
+class World;
 }
 
 namespace tools {
 
 // Follows a level through the trace kept in memory: when it started (the main scene loading), the
 // player's launches, and how and when its race was decided (the first racer in the finish, or
-// the player's fall).
+// the player's fall); and where the racers that left the track went.
 class RaceWatch {
 public:
-    // Reads the trace lines that came since the last look.
-    void Look(const engine::Trace& trace);
+    // Looks at the racers, then reads the trace lines that came since the last look.
+    void Look(const engine::World& world);
 
     std::optional<double> startedAt() const { return startedAt_; }
     bool decided() const { return decidedAt_.has_value(); }
@@ -30,6 +31,7 @@ private:
     std::optional<double> decidedAt_;
     RaceResult::Outcome outcome_ = RaceResult::Outcome::NoEnd;
     int launches_ = 0;
+    FallWatch falls_;
 };
 
 }  // namespace tools

@@ -19,6 +19,7 @@ struct Packet {
     std::uint32_t index = 0;
     std::uint8_t outcome = 0;
     std::int32_t launches = 0;
+    std::int32_t overWall = 0;
     double seconds = 0;
     double cpuSeconds = 0;
 };
@@ -64,6 +65,7 @@ void WriteAll(int fd, const Packet& packet) {
             packet.index = i;
             packet.outcome = static_cast<std::uint8_t>(record.result.outcome);
             packet.launches = record.result.launches;
+            packet.overWall = record.result.overWall;
             packet.seconds = record.result.seconds;
             packet.cpuSeconds = record.cpuSeconds;
             WriteAll(out, packet);
@@ -142,6 +144,7 @@ std::vector<RaceRecord> PlayRaces(const std::vector<RaceJob>& jobs,
         record.job = jobs[packet.index];
         record.result.outcome = static_cast<RaceResult::Outcome>(packet.outcome);
         record.result.launches = packet.launches;
+        record.result.overWall = packet.overWall;
         record.result.seconds = packet.seconds;
         record.cpuSeconds = packet.cpuSeconds;
         progress(++done);

@@ -141,15 +141,21 @@ int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
             WriteWinRateChart(summaries, *options.chartFile);
             out << "chart written to " << options.chartFile->string() << '\n';
         }
-        int stuck = 0;
-        for (const LevelSummary& s : summaries)
+        // Both are faults of the levels, not of a player.
+        int stuck = 0, overWall = 0;
+        for (const LevelSummary& s : summaries) {
             stuck += s.noEnd;
+            overWall += s.overWall;
+        }
         if (stuck > 0) {
             err << "swivel sim: " << stuck << (stuck == 1 ? " race" : " races")
                 << " did not end in 60 s\n";
-            return 1;
         }
-        return 0;
+        if (overWall > 0) {
+            err << "swivel sim: " << overWall << (overWall == 1 ? " racer" : " racers")
+                << " left the track over a wall\n";
+        }
+        return stuck > 0 || overWall > 0 ? 1 : 0;
     } catch (const std::exception& error) {
         err << "swivel sim: " << error.what() << '\n';
         return 1;

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <map>
-#include <stdexcept>
+#include <sstream>
+
+#include "platform/system/output_file.h"
 
 namespace tools {
 
@@ -42,7 +43,8 @@ std::vector<LevelSummary> Summarise(const std::vector<RaceRecord>& records,
             const RaceResult& r = race->result;
             s.playerWins += r.outcome == Outcome::PlayerWon;
             s.botWins += r.outcome == Outcome::BotWon;
-            s.falls += r.outcome == Outcome::Fell;
+            s.falls += r.outcome == Outcome::FellIntoPit;
+            s.overWall += r.overWall;
             s.noEnd += r.outcome == Outcome::NoEnd;
             if (r.outcome != Outcome::NoEnd)
                 seconds.push_back(r.seconds);
@@ -59,32 +61,30 @@ std::vector<LevelSummary> Summarise(const std::vector<RaceRecord>& records,
 
 void PrintTable(const std::vector<LevelSummary>& summaries, std::ostream& out) {
     char line[160];
-    std::snprintf(line, sizeof line, "%-8s %5s %5s %13s %8s %6s %7s %9s %9s\n", "style", "level",
-                  "runs", "player wins", "bot wins", "falls", "no end", "median s", "launches");
+    std::snprintf(line, sizeof line, "%-8s %5s %5s %13s %8s %6s %9s %7s %9s %9s\n", "style",
+                  "level", "runs", "player wins", "bot wins", "falls", "over wall", "no end",
+                  "median s", "launches");
     out << line;
     for (const LevelSummary& s : summaries) {
         char wins[32];
         std::snprintf(wins, sizeof wins, "%d (%.0f%%)", s.playerWins, s.winRate() * 100);
-        std::snprintf(line, sizeof line, "%-8s %5d %5d %13s %8d %6d %7d %9s %9.1f\n",
-                      s.style.c_str(), s.level, s.runs, wins, s.botWins, s.falls, s.noEnd,
-                      Seconds(s.medianSeconds).c_str(), s.medianLaunches);
+        std::snprintf(line, sizeof line, "%-8s %5d %5d %13s %8d %6d %9d %7d %9s %9.1f\n",
+                      s.style.c_str(), s.level, s.runs, wins, s.botWins, s.falls, s.overWall,
+                      s.noEnd, Seconds(s.medianSeconds).c_str(), s.medianLaunches);
         out << line;
     }
 }
 
 void WriteCsv(const std::vector<LevelSummary>& summaries, const std::filesystem::path& file) {
-    std::ofstream out(file);
-    if (!out)
-        throw std::runtime_error("cannot write " + file.string());
-    out << "style,level,runs,player_wins,bot_wins,falls,no_end,win_rate,median_seconds,"
+    std::ostringstream out;
+    out << "style,level,runs,player_wins,bot_wins,falls,over_wall,no_end,win_rate,median_seconds,"
            "median_launches\n";
     for (const LevelSummary& s : summaries) {
         out << s.style << ',' << s.level << ',' << s.runs << ',' << s.playerWins << ',' << s.botWins
-            << ',' << s.falls << ',' << s.noEnd << ',' << s.winRate() << ','
+            << ',' << s.falls << ',' << s.overWall << ',' << s.noEnd << ',' << s.winRate() << ','
             << (s.medianSeconds ? Seconds(s.medianSeconds) : "") << ',' << s.medianLaunches << '\n';
     }
-    if (!out)
-        throw std::runtime_error("cannot write " + file.string());
+    engine::WriteWholeFile(file, out.str(), "the table");
 }
 
 }  // namespace tools

@@ -17,7 +17,11 @@ struct LevelSummary {
     int runs = 0;
     int playerWins = 0;
     int botWins = 0;
+    // Races the player lost by falling into a pit.
     int falls = 0;
+    // Racers, the player or bots, that left the track over a wall; the player's is a lost race of
+    // its own.
+    int overWall = 0;
     int noEnd = 0;
     // Over the races that ended; none when no race did.
     std::optional<double> medianSeconds;

@@ -53,6 +53,9 @@ TrackProbe::TrackProbe(float margin, float spread) : margin_(margin), spread_(sp
             continue;
         glm::vec3 centre = object->transform().position() + box->center();
         glm::vec3 half = box->size() * 0.5f;
+        // The ceiling over the track is no wall that a chair on the floor meets.
+        if (centre.y - half.y > kRideHeight)
+            continue;
         Area area{centre.x - half.x, centre.x + half.x, centre.z - half.z, centre.z + half.z};
         (layer == layers::kFloor ? floor_ : walls_).push_back(area);
     }

@@ -16,6 +16,8 @@ constexpr int kLeft = 80, kRight = 30, kTop = 90, kBottom = 70;
 constexpr Rgb kBackground{255, 255, 255};
 constexpr Rgb kInk{40, 40, 48};
 constexpr Rgb kGrid{225, 228, 235};
+// The least height of a bar, in pixels above the axis.
+constexpr int kStub = 3;
 
 Rgb ColourOf(const std::string& style) {
     static const std::map<std::string, Rgb> colours{
@@ -72,9 +74,16 @@ void WriteWinRateChart(const std::vector<LevelSummary>& summaries,
             auto found = rates.find({styles[s], levels[l]});
             if (found == rates.end())
                 continue;
-            int top = bottom - static_cast<int>(std::lround(plotHeight * found->second));
+            // A level never won still gets a stub on the axis and its figure, so that it does
+            // not read as a level with no races.
+            int top =
+                bottom - std::max(kStub, static_cast<int>(std::lround(plotHeight * found->second)));
             int x0 = left + static_cast<int>(s) * bar;
             canvas.Fill(x0, top, x0 + bar - 1, bottom, ColourOf(styles[s]));
+            if (found->second == 0.0) {
+                canvas.Text(bar >= 24 ? "0%" : "0", x0 + (bar - 1) / 2, top - 4, 14, kInk,
+                            ChartCanvas::Align::Centre);
+            }
         }
         canvas.Text(std::to_string(levels[l]), left + (group - gap) / 2, bottom + 26, 16, kInk,
                     ChartCanvas::Align::Centre);

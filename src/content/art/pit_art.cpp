@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/formats/track_outline.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -52,14 +53,10 @@ Grid CutTrack(const LevelLayout& layout) {
         if (p.kind == Kind::Floor)
             floors.push_back(&p);
     }
-    float nearZ = 0, farZ = 0;
-    for (const LevelPiece* f : floors) {
-        nearZ = std::min(nearZ, f->z[0]);
-        farZ = std::max(farZ, f->z[1]);
-    }
-    auto clampX = [](float x) { return std::clamp(x, -track::kHalfWidth, track::kHalfWidth); };
-    grid.xs = {-track::kHalfWidth, track::kHalfWidth};
-    grid.zs = {nearZ, farZ};
+    const TrackOutline outline = OutlineOf(layout);
+    auto clampX = [&](float x) { return std::clamp(x, outline.x[0], outline.x[1]); };
+    grid.xs = {outline.x[0], outline.x[1]};
+    grid.zs = {outline.z[0], outline.z[1]};
     for (const LevelPiece* f : floors) {
         grid.xs.insert(grid.xs.end(), {clampX(f->x[0]), clampX(f->x[1])});
         grid.zs.insert(grid.zs.end(), {f->z[0], f->z[1]});

@@ -73,6 +73,16 @@ engine::SpriteRef Hand(int size) {
     });
 }
 
+engine::SpriteRef LaunchArrow(int size) {
+    return Cached("launch-arrow", size, [&](SpritePainter& p, float s) {
+        const Color edge = Hex(0x5a3a00), gold = Hex(0xffd23a);
+        p.RoundedRect({s * 0.36f, s * 0.36f}, {s * 0.64f, s * 0.96f}, s * 0.1f, edge);
+        p.Triangle({s * 0.5f, s * 0.02f}, {s * 0.94f, s * 0.5f}, {s * 0.06f, s * 0.5f}, edge);
+        p.RoundedRect({s * 0.41f, s * 0.38f}, {s * 0.59f, s * 0.92f}, s * 0.07f, gold);
+        p.Triangle({s * 0.5f, s * 0.1f}, {s * 0.84f, s * 0.46f}, {s * 0.16f, s * 0.46f}, gold);
+    });
+}
+
 engine::SpriteRef Emoji(game::EmojiType type, int size) {
     using game::EmojiType;
     return Cached(

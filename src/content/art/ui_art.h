@@ -8,6 +8,8 @@ namespace content::art {
 
 engine::SpriteRef Coin(int size = 96);
 engine::SpriteRef Hand(int size = 160);
+// A gold arrow pointing up the screen: the way a pull down launches the chair.
+engine::SpriteRef LaunchArrow(int size = 128);
 engine::SpriteRef Emoji(game::EmojiType type, int size = 128);
 engine::SpriteRef GearIcon(int size = 96);
 engine::SpriteRef CartIcon(int size = 96);

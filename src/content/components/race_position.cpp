@@ -21,15 +21,25 @@ std::string Ordinal(int n) {
 float Progress(float z) {
     return std::clamp((z - track::kStartZ) / (track::kFinishFromZ - track::kStartZ), 0.0f, 1.0f);
 }
+
+// Whole metres to the finish's box, rounded up: 0 only inside it, so a chair in the air above
+// the line, or past its far end, still has a way to go.
+int MetresToGo(glm::vec3 at) {
+    const glm::vec3 low{-track::kHalfWidth, 0, track::kFinishFromZ};
+    const glm::vec3 high{track::kHalfWidth, track::kFinishHeight, track::kFinishToZ};
+    const float left = glm::distance(at, glm::clamp(at, low, high));
+    return static_cast<int>(std::clamp(std::ceil(left), 0.0f, 999.0f));
+}
 }  // namespace
 
-void RacePosition::Update() {
+void RacePosition::Refresh() {
     auto& manager = game::GameManager::Instance;
     const bool racing = manager && manager->player && manager->IsRacing();
     card->SetActive(racing);
     if (!racing)
         return;
-    const float playerZ = manager->player->transform().position().z;
+    const glm::vec3 playerAt = manager->player->transform().position();
+    const float playerZ = playerAt.z;
     int racers = 1, ahead = 0;
     for (size_t i = 0; i + 1 < dots.size(); ++i) {
         const bool botLeft = i < manager->ListBOT.size() && manager->ListBOT[i];
@@ -43,8 +53,7 @@ void RacePosition::Update() {
     }
     dots[0]->SetAnchoredPosition({Progress(playerZ) * stripLength, 0});
     place->SetText(racers == 1 ? "Solo" : Ordinal(ahead + 1) + " of " + std::to_string(racers));
-    const float left = std::clamp(std::ceil(track::kFinishFromZ - playerZ), 0.0f, 999.0f);
-    distance->SetText(std::to_string(static_cast<int>(left)) + " m to go");
+    distance->SetText(std::to_string(MetresToGo(playerAt)) + " m to go");
 }
 
 }  // namespace content

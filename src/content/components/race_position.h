@@ -20,7 +20,12 @@ public:
     // The player's dot first, then one for each bot the level may hold.
     std::vector<engine::Ref<engine::RectTransform>> dots;
 
-    void Update() override;
+    // From the frame the panel shows, not the one after.
+    void OnEnable() override { Refresh(); }
+    void Update() override { Refresh(); }
+
+private:
+    void Refresh();
 };
 
 }  // namespace content

@@ -64,6 +64,11 @@ std::vector<CatalogueFileEntry<Look>> ReadEntries(const Fields& top, const std::
         top.Fail(list, "needs at least " + std::to_string(minimum) + " " + noun + ", but has " +
                            std::to_string(items.size()));
     }
+    if (items.size() > static_cast<std::size_t>(CatalogueFile::kMaxEntries)) {
+        top.Fail(list, "has " + std::to_string(items.size()) + " " + std::string(kind) +
+                           "s, but the shop holds at most " +
+                           std::to_string(CatalogueFile::kMaxEntries));
+    }
     std::vector<CatalogueFileEntry<Look>> entries;
     std::set<std::string> names;
     for (std::size_t i = 0; i < items.size(); ++i) {

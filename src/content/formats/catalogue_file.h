@@ -62,6 +62,9 @@ public:
     // Fewer skins than the player plus two bots would dress two racers alike.
     static constexpr int kMinSkins = 3;
     static constexpr int kMinChairs = 1;
+    // Each entry's models and tile picture are made at start-up, about a megabyte apiece: ten
+    // times the shop we ship, and a start that stays quick.
+    static constexpr int kMaxEntries = 100;
 
     int priceUnlock = 0;
     std::vector<SkinFileEntry> skins;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <sstream>
 #include <vector>
 
+#include "platform/system/input_file.h"
 #include "platform/system/printable.h"
 
 namespace content {
@@ -258,12 +258,10 @@ Json ParseJsonText(const std::string& text, const std::string& source) {
 }
 
 Json ReadJsonFile(const std::string& path, std::string_view kind) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw ContentError(path + ": the " + std::string(kind) + " cannot be opened");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseJsonText(text.str(), path);
+    engine::InputFile file = engine::ReadInputFile(path, kMaxDataFileBytes);
+    if (!file.text)
+        throw ContentError(path + ": the " + std::string(kind) + " " + file.problem);
+    return ParseJsonText(*file.text, path);
 }
 
 }  // namespace content

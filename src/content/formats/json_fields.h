@@ -98,6 +98,10 @@ private:
     mutable std::set<std::string, std::less<>> asked_;
 };
 
+// Our data files are a few kilobytes: this is hundreds of times the largest and still loads in
+// a moment. A file past it, or one that is not a regular file, is refused unread.
+inline constexpr std::size_t kMaxDataFileBytes = 1 << 20;
+
 // The whole text of a data file, parsed; `kind` words the messages ("catalogue file"). Every
 // error, the parser's included, is a ContentError that names the file.
 Json ReadJsonFile(const std::string& path, std::string_view kind);

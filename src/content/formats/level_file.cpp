@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <map>
+
+#include "content/formats/track_outline.h"
 
 namespace content {
 
@@ -140,6 +144,21 @@ void RequireAWayIntoTheFinish(const LevelLayout& level) {
     }
 }
 
+// A mover or spinner that reached into a wall at the track's edge would press racers through it.
+void RequireMovingPiecesOnTheTrack(const LevelLayout& level) {
+    const TrackOutline outline = OutlineOf(level);
+    for (size_t i = 0; i < level.pieces.size(); ++i) {
+        const LevelPiece& p = level.pieces[i];
+        if (p.kind != Kind::Mover && p.kind != Kind::Spinner)
+            continue;
+        auto [x, z] = Footprint(p);
+        if (!outline.Contains({x[0], z[0]}) || !outline.Contains({x[1], z[1]}))
+            throw PieceError(level, i,
+                             "moves beyond the track's edge, where it would push racers through "
+                             "the wall");
+    }
+}
+
 void Validate(const LevelLayout& level) {
     struct Spot {
         glm::vec2 at;
@@ -157,6 +176,7 @@ void Validate(const LevelLayout& level) {
         RequireClear(level, spot.at, 1.0f, spot.what);
     }
     RequireAWayIntoTheFinish(level);
+    RequireMovingPiecesOnTheTrack(level);
 }
 }  // namespace
 
@@ -168,6 +188,11 @@ LevelLayout ReadLevel(const Json& root, const std::string& source) {
     const Json& pieces = top.Array("pieces");
     if (pieces.empty())
         top.Fail("pieces", "must list at least the floor");
+    if (pieces.size() > kMaxLevelPieces) {
+        top.Fail("pieces", "lists " + std::to_string(pieces.size()) +
+                               " pieces, but a level holds at most " +
+                               std::to_string(kMaxLevelPieces));
+    }
     for (size_t i = 0; i < pieces.size(); ++i) {
         std::string where = source + ": pieces[" + std::to_string(i) + "]";
         if (!pieces[i].is_object())
@@ -187,22 +212,58 @@ LevelLayout LoadLevel(const std::filesystem::path& file) {
     return ReadLevel(ReadJsonFile(file.string(), "level file"), file.string());
 }
 
+std::string LevelFileName(int number) {
+    return std::string("level") + (number < 10 ? "0" : "") + std::to_string(number) + ".json";
+}
+
+std::optional<int> LevelFileNumber(const std::string& fileName) {
+    constexpr std::string_view kStem = "level", kExtension = ".json";
+    if (fileName.size() <= kStem.size() + kExtension.size() || !fileName.starts_with(kStem) ||
+        !fileName.ends_with(kExtension))
+        return std::nullopt;
+    const std::string_view digits = std::string_view(fileName).substr(
+        kStem.size(), fileName.size() - kStem.size() - kExtension.size());
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    // One spelling per number, so that two files can never claim the same place.
+    if (error != std::errc() || end != digits.data() + digits.size() || number < 1 ||
+        LevelFileName(number) != fileName)
+        return std::nullopt;
+    return number;
+}
+
 std::vector<LevelLayout> LoadLevels(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
+    std::map<int, std::filesystem::path> files;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.path().extension() == ".json")
-            files.push_back(entry.path());
+        if (entry.path().extension() != ".json")
+            continue;
+        const std::optional<int> number = LevelFileNumber(entry.path().filename().string());
+        if (!number) {
+            throw ContentError(entry.path().string() +
+                               ": is not a level file; level files are numbered in play order, " +
+                               LevelFileName(1) + ", " + LevelFileName(2) + " and on");
+        }
+        files.emplace(*number, entry.path());
     }
     if (error)
         throw ContentError(folder.string() + ": the level folder cannot be read (" +
                            error.message() + ")");
     if (files.empty())
-        throw ContentError(folder.string() + ": holds no level files (*.json)");
-    std::sort(files.begin(), files.end());
+        throw ContentError(folder.string() + ": holds no level files (" + LevelFileName(1) +
+                           " and on)");
+    // A gap would quietly move every later level to another place in the game.
+    int expected = 1;
+    for (const auto& [number, file] : files) {
+        if (number != expected) {
+            throw ContentError((folder / LevelFileName(expected)).string() + ": is missing, but " +
+                               file.filename().string() + " comes after it");
+        }
+        ++expected;
+    }
     std::vector<LevelLayout> levels;
     levels.reserve(files.size());
-    for (const auto& file : files)
+    for (const auto& [number, file] : files)
         levels.push_back(LoadLevel(file));
     return levels;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,8 @@ inline constexpr float kStartZ = -68.0f;
 inline constexpr float kBotOffsetX = 3.0f;
 inline constexpr float kFinishFromZ = -8.0f;
 inline constexpr float kFinishToZ = -2.0f;
+// The finish's trigger rises this far above the floor.
+inline constexpr float kFinishHeight = 2.0f;
 inline constexpr glm::vec3 kRestPoint{0, 0.5f, -4};
 inline constexpr float kHalfWidth = 6.0f;
 inline constexpr float kBackWallZ = 0.0f;
@@ -56,7 +60,16 @@ inline constexpr float kBackWallZ = 0.0f;
 LevelLayout ReadLevel(const Json& root, const std::string& source);
 LevelLayout ParseLevel(const std::string& text, const std::string& source);
 LevelLayout LoadLevel(const std::filesystem::path& file);
-// Every *.json of the folder, in file-name order (which is play order).
+// Fifty times the pieces of our busiest track; the physics and the checks stay quick at this.
+inline constexpr std::size_t kMaxLevelPieces = 1000;
+
+// Level N's file: "level" and N in at least two digits (level01.json, level12.json,
+// level100.json).
+std::string LevelFileName(int number);
+// N for level N's file name; nothing for any other name (level1.json, level001.json).
+std::optional<int> LevelFileNumber(const std::string& fileName);
+// The level files of the folder in play order. Every *.json there must be one, numbered from
+// level01.json without a gap.
 std::vector<LevelLayout> LoadLevels(const std::filesystem::path& folder);
 std::filesystem::path DefaultLevelFolder();
 

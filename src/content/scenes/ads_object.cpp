@@ -11,6 +11,7 @@
 #include "ads/rewarded.h"
 #include "ads/rewarded_inter_panel.h"
 #include "ads/rewarded_interstitial.h"
+#include "content/art/ui_art.h"
 #include "content/scenes/ads_test_panel.h"
 #include "content/scenes/notice_popup.h"
 #include "content/scenes/run_content.h"
@@ -52,16 +53,18 @@ RectTransform& Rect(const engine::Component& c) {
 }
 
 // A dimmed full-screen panel on the ad manager's own canvas, closed until the ad manager opens
-// it: the reward line, the countdown line and the decline button.
+// it: under its ribbon, what the countdown leads to (a video that pays), the reward line, the
+// countdown line and the decline button.
 game::RewardedInterPanel& CountdownPanel(RectTransform& canvas) {
     engine::Image& dim = ui::Backdrop("RewardedInterPanel", canvas, pal::dim, true);
     // Closed before its countdown component exists, so nothing starts counting here.
     dim.gameObject().SetActive(false);
     auto& countdown = dim.gameObject().AddComponent<game::RewardedInterPanel>();
 
+    constexpr vec2 kCard{600, 580};
     engine::Image& card =
-        ui::Card("RewardedInterCard", Rect(dim), {600, 520}, pal::cardTop, pal::cardBottom, 44);
-    ui::Place(Rect(card), kCentre, {0, 0}, {600, 520});
+        ui::Card("RewardedInterCard", Rect(dim), kCard, pal::cardTop, pal::cardBottom, 44);
+    ui::Place(Rect(card), kCentre, {0, 0}, kCard);
     RectTransform& c = Rect(card);
     engine::Image& ribbon =
         ui::Card("RewardedInterRibbon", c, {520, 110}, pal::purpleTop, pal::purpleBottom, 34);
@@ -69,13 +72,24 @@ game::RewardedInterPanel& CountdownPanel(RectTransform& canvas) {
     ui::Place(Rect(ui::Label("RewardedInterTitle", Rect(ribbon), "FREE REWARD", 54, pal::white,
                              {520, 100}, true)),
               kCentre, {0, 4}, {520, 100});
-    engine::Text& reward = ui::Label("RewardMsg", c, "", 42, pal::ink, {520, 110});
-    ui::Place(Rect(reward), kTop, {0, -170}, {520, 110});
+
+    constexpr vec2 kBadge{160, 160};
+    engine::Image& badge =
+        ui::Card("RewardedInterBadge", c, kBadge, pal::purpleTop, pal::purpleBottom, kBadge.x / 2);
+    ui::Place(Rect(badge), kTop, {0, -160}, kBadge);
+    badge.raycastTarget = false;
+    ui::Place(Rect(ui::Picture("RewardedInterVideo", Rect(badge), art::VideoIcon(), {104, 104})),
+              kCentre, {0, 4}, {104, 104});
+    ui::Place(Rect(ui::Picture("RewardedInterCoin", Rect(badge), art::Coin(), {72, 72})), kCentre,
+              {62, -56}, {72, 72});
+
+    engine::Text& reward = ui::Label("RewardMsg", c, "", 38, pal::ink, {520, 60});
+    ui::Place(Rect(reward), kTop, {0, -282}, {520, 60});
     engine::Text& line = ui::Label("CountdownMsg", c, "", 46, pal::purpleBottom, {520, 70}, true);
-    ui::Place(Rect(line), kCentre, {0, -40}, {520, 70});
+    ui::Place(Rect(line), kTop, {0, -352}, {520, 70});
     engine::Button& decline = ui::StyledButton("NoThanksButton", c, "NO THANKS", {360, 100},
                                                pal::orangeTop, pal::orangeBottom, 44);
-    ui::Place(Rect(decline), kBottom, {0, 70}, {360, 100});
+    ui::Place(Rect(decline), kBottom, {0, 78}, {360, 100});
     decline.onClick.AddListener(countdown, &game::RewardedInterPanel::Nothanks);
 
     countdown.msg = line;

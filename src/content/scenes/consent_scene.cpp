@@ -1,5 +1,6 @@
 #include "content/scenes/consent_scene.h"
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -10,7 +11,8 @@
 #include "frontend/user_consent_manager.h"
 #include "platform/engine.h"
 #include "platform/system/url_opener.h"
-#include "platform/tween/tweens.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 
 namespace content {
 
@@ -36,16 +38,27 @@ std::string PageAddress(const char* file) {
     return engine::UrlOpener::ShippedPageAddress(docs / file);
 }
 
-// Runs a gold stripe from one end of its track to the other and back, for as long as it shows.
-class SlidingStripe : public engine::Component {
+// Fills the bar steadily towards the scene change, which the consent component knows the time
+// of, and says in whole seconds how long is left.
+class SceneChangeBar : public engine::Component {
 public:
-    float travel = 0;
+    engine::Ref<game::UserConsentManager> consent;
+    engine::Ref<engine::Slider> slider;
+    engine::Ref<engine::Text> secondsLeft;
 
-    void Start() override {
-        RectTransform& rect = engine::RequireRect(*this);
-        engine::Tweens::AnchorPos(rect, rect.anchoredPosition() + vec2(travel, 0), 0.9f)
-            .SetEase(engine::Ease::InOutSine)
-            .SetLoops(-1, engine::LoopType::Yoyo);
+    // As it shows, and then after each frame's routines.
+    void OnEnable() override { Show(); }
+    void LateUpdate() override { Show(); }
+
+private:
+    void Show() {
+        if (!consent)
+            return;
+        slider->SetValue(consent->SceneChangeProgress());
+        const auto left = static_cast<int>(std::ceil(consent->SecondsToSceneChange() - 1e-6));
+        const std::string line = "Ready in " + std::to_string(left) + " s";
+        if (secondsLeft->text() != line)
+            secondsLeft->SetText(line);
     }
 };
 
@@ -99,28 +112,28 @@ engine::GameObject& BuildTermsPanel(RectTransform& root, game::UserConsentManage
     return dim.gameObject();
 }
 
-// What shows while start-up moves on: a caption, then the stripe running along its track.
-void BuildBar(ConsentScreen& s, RectTransform& root) {
-    constexpr vec2 kTrack{460, 28};
+// What shows while start-up moves on: a caption, then the bar filling towards the next scene
+// with the seconds still to wait under it.
+void BuildBar(ConsentScreen& s, RectTransform& root, game::UserConsentManager& consent) {
+    constexpr vec2 kCard{560, 200};
+    constexpr vec2 kTrack{460, 36};
     engine::Image& bar =
-        ui::Card("bar", root, {560, 150}, Hex(0x23324f, 0.85f), Hex(0x141d33, 0.85f), 40);
-    ui::Place(Rect(bar), kBottom, {0, 170}, {560, 150});
+        ui::Card("bar", root, kCard, Hex(0x23324f, 0.85f), Hex(0x141d33, 0.85f), 40);
+    ui::Place(Rect(bar), kBottom, {0, 180}, kCard);
     bar.raycastTarget = false;
     RectTransform& b = Rect(bar);
     ui::Place(Rect(ui::Label("BarText", b, "Getting your chair ready...", 34, pal::white, {520, 60},
                              true)),
               kTop, {0, -45}, {520, 60});
-    engine::Image& track = ui::Card("LoadingBar", b, kTrack, Hex(0x0b1430, 0.8f),
-                                    Hex(0x0b1430, 0.8f), kTrack.y * 0.5f);
-    ui::Place(Rect(track), kBottom, {0, 36}, kTrack);
-    track.raycastTarget = false;
-    constexpr vec2 kStripe{120, 28};
-    engine::Image& stripe =
-        ui::Card("LoadingStripe", Rect(track), kStripe, pal::gold, Hex(0xf29100), kStripe.y * 0.5f);
-    const float travel = kTrack.x - kStripe.x;
-    ui::Place(Rect(stripe), kCentre, {-travel * 0.5f, 0}, kStripe);
-    stripe.raycastTarget = false;
-    stripe.gameObject().AddComponent<SlidingStripe>().travel = travel;
+    engine::Slider& track = ui::ProgressBar("LoadingBar", b, kTrack);
+    ui::Place(Rect(track), kBottom, {0, 92}, kTrack);
+    engine::Text& left =
+        ui::Label("BarSecondsLeft", Rect(track), "", 30, pal::gold, {300, 44}, true);
+    ui::Place(Rect(left), kBottom, {0, -44}, {300, 44});
+    auto& fill = track.gameObject().AddComponent<SceneChangeBar>();
+    fill.consent = consent;
+    fill.slider = track;
+    fill.secondsLeft = left;
     s.bar = bar.gameObject();
     s.loadingBar = track.gameObject();
 }
@@ -132,7 +145,7 @@ void BuildConsentScene() {
     auto& consent =
         engine::CreateGameObject("UserConsentManager").AddComponent<game::UserConsentManager>();
     ConsentScreen s;
-    BuildBar(s, screen.root);
+    BuildBar(s, screen.root, consent);
     s.termsPanel = BuildTermsPanel(screen.root, consent);
     for (auto* closed : {&s.termsPanel, &s.bar, &s.loadingBar})
         (*closed)->SetActive(false);

@@ -7,6 +7,7 @@
 #include "content/art/effects.h"
 #include "content/art/pit_art.h"
 #include "content/components/trap_motion.h"
+#include "content/formats/track_outline.h"
 #include "core/dead_zone.h"
 #include "core/start_position.h"
 #include "core/target_mn.h"
@@ -28,6 +29,16 @@ using Kind = LevelPiece::Kind;
 using MeshBuilder::Pose;
 
 constexpr float kFloorThickness = 1.0f;
+// A barrier's edge can turn most of a launch upwards, and a racer in the air can be launched
+// again: the walls at the track's edge hold up to a ceiling that closes the track above, both
+// unseen, so that however high a racer is thrown it comes down on the track or into a pit. No
+// racer gets near it: the highest throws in thousands of races reach about 11 units.
+constexpr float kCeilingY = 40.0f;
+constexpr float kCeilingThickness = 2.0f;
+// A mover can press a racer into a wall; the physics pushes it out by the nearest face, which a
+// thin wall may have beyond it or below it. Deep outwards and downwards, it is back onto the
+// track.
+constexpr float kEdgeWallDepth = 4.0f;
 
 struct Look {
     Color top;
@@ -107,7 +118,26 @@ Mesh TwoToneBox(vec3 size, Look look) {
          {MeshBuilder::Box({size.x, cap, size.z}), Pose({0, (size.y - cap) * 0.5f, 0}), look.top}});
 }
 
-GameObject& Block(const std::string& name, Transform& parent, const LevelPiece& p, int number) {
+// A wall at the track's edge holds racers in from below the floor up to the ceiling, and deep
+// beyond the edge.
+void HoldTheEdge(BoxCollider& box, const LevelPiece& wall, const TrackOutline& outline,
+                 vec3 centre) {
+    glm::vec2 x = wall.x, z = wall.z;
+    if (x[0] < outline.x[0])
+        x[0] -= kEdgeWallDepth;
+    if (x[1] > outline.x[1])
+        x[1] += kEdgeWallDepth;
+    if (z[0] < outline.z[0])
+        z[0] -= kEdgeWallDepth;
+    if (z[1] > outline.z[1])
+        z[1] += kEdgeWallDepth;
+    const glm::vec2 y{-kEdgeWallDepth, kCeilingY};
+    box.SetSize({x[1] - x[0], y[1] - y[0], z[1] - z[0]});
+    box.SetCenter(vec3(x[0] + x[1], y[0] + y[1], z[0] + z[1]) * 0.5f - centre);
+}
+
+GameObject& Block(const std::string& name, Transform& parent, const LevelPiece& p, int number,
+                  const TrackOutline& outline) {
     const bool floor = p.kind == Kind::Floor;
     const float height = floor ? kFloorThickness : p.height;
     vec3 size{p.x[1] - p.x[0], height, p.z[1] - p.z[0]};
@@ -123,6 +153,8 @@ GameObject& Block(const std::string& name, Transform& parent, const LevelPiece& 
         !moves);
     auto& box = object.AddComponent<BoxCollider>();
     box.SetSize(size);
+    if (p.kind == Kind::Wall && StandsAtTheEdge(p, outline))
+        HoldTheEdge(box, p, outline, centre);
     box.friction = 0;
     box.bounciness = floor ? 0.0f : 0.3f;
     if (moves) {
@@ -174,6 +206,24 @@ GameObject& Spinner(const std::string& name, Transform& parent, const LevelPiece
     return object;
 }
 
+// Over the track and its walls, on the walls' layer.
+void Ceiling(const LevelLayout& layout, Transform& parent) {
+    glm::vec2 low{track::kHalfWidth, track::kBackWallZ}, high = -low;
+    for (const LevelPiece& p : layout.pieces) {
+        if (p.kind != Kind::Floor && p.kind != Kind::Wall)
+            continue;
+        low = glm::min(low, glm::vec2(p.x[0], p.z[0]));
+        high = glm::max(high, glm::vec2(p.x[1], p.z[1]));
+    }
+    GameObject& ceiling = CreateGameObject("Ceiling", &parent);
+    ceiling.SetLayer(game::layers::kWall);
+    ceiling.transform().SetLocalPosition(
+        {(low.x + high.x) * 0.5f, kCeilingY + kCeilingThickness * 0.5f, (low.y + high.y) * 0.5f});
+    auto& box = ceiling.AddComponent<BoxCollider>();
+    box.SetSize({high.x - low.x, kCeilingThickness, high.y - low.y});
+    box.friction = 0;
+}
+
 void KillVolume(Transform& parent) {
     GameObject& zone = CreateGameObject("DeadZone", &parent);
     zone.transform().SetLocalPosition({0, -7, -37});
@@ -211,8 +261,9 @@ void FinishLine(Transform& parent) {
     GameObject& finish = CreateGameObject("Finish", &parent);
     finish.transform().SetLocalPosition({0, 0, middleZ});
     auto& trigger = finish.AddComponent<BoxCollider>();
-    trigger.SetSize({2 * track::kHalfWidth, 2, track::kFinishToZ - track::kFinishFromZ});
-    trigger.SetCenter({0, 1, 0});
+    trigger.SetSize(
+        {2 * track::kHalfWidth, track::kFinishHeight, track::kFinishToZ - track::kFinishFromZ});
+    trigger.SetCenter({0, track::kFinishHeight / 2, 0});
     trigger.isTrigger = true;
     // A trigger needs a body on one side; a kinematic one keeps the target still.
     finish.AddComponent<Rigidbody>().SetIsKinematic(true);
@@ -263,6 +314,7 @@ void FinishLine(Transform& parent) {
 GameObject& BuildLevel(const LevelLayout& layout, int number) {
     GameObject& root = CreateGameObject("Level" + std::to_string(number));
     Transform& t = root.transform();
+    const TrackOutline outline = OutlineOf(layout);
     int index = 0;
     for (const LevelPiece& piece : layout.pieces) {
         std::string name = "Piece" + std::to_string(index++);
@@ -274,11 +326,12 @@ GameObject& BuildLevel(const LevelLayout& layout, int number) {
                 Spinner(name, t, piece, number);
                 break;
             default:
-                Block(name, t, piece, number);
+                Block(name, t, piece, number, outline);
                 break;
         }
     }
     BuildPits(layout, t);
+    Ceiling(layout, t);
     KillVolume(t);
     StartGrid(t);
     FinishLine(t);

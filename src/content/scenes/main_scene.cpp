@@ -8,6 +8,8 @@
 #include "content/components/animated_button.h"
 #include "content/components/follow_player.h"
 #include "content/components/in_game_restart.h"
+#include "content/components/one_press_at_a_time.h"
+#include "content/components/race_ad_pause.h"
 #include "content/scenes/main_screens.h"
 #include "content/scenes/player_name.h"
 #include "content/scenes/racer_templates.h"
@@ -189,6 +191,9 @@ void WireScreens(const MainScreens& s, GameObject& managers) {
 
     OpensPanel(*s.settingsButton, s.canvas, SettingsPopupTemplate());
     OpensPanel(*s.shopButton, s.canvas, ShopPanelTemplate());
+    auto& presses = s.menuPanel->AddComponent<OnePressAtATime>();
+    for (const Ref<Button>& button : {s.playButton, s.shopButton, s.settingsButton})
+        presses.buttons.emplace_back(button->GetComponent<game::ButtonAnimation>());
 
     auto& tutorial = s.tutorialGuide->AddComponent<game::Tutorial>();
     tutorial.tutText = s.tutorialText;
@@ -210,6 +215,7 @@ void BuildMainScene() {
     gameManager.prePlayer = PlayerTemplate();
     gameManager.preBOT = BotTemplate();
     gameManager.levelData = content.levels;
+    managers.AddComponent<RaceAdPause>();
     // The tutorial wakes with the screens, before the aim control that reads it as it wakes.
     MainScreens screens = BuildMainScreens();
     WireScreens(screens, managers);

@@ -8,11 +8,11 @@
 #include "content/components/lose_message.h"
 #include "content/components/race_position.h"
 #include "content/scenes/notice_popup.h"
+#include "content/scenes/tutorial_hint.h"
 #include "content/scenes/ui_kit.h"
 #include "economy/coin_collect_eff.h"
 #include "frontend/easy_ui_animate.h"
 #include "game_base/emoji_type.h"
-#include "platform/tween/tweens.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_factory.h"
 
@@ -225,31 +225,16 @@ void BuildLosePanel(MainScreens& s, RectTransform& root) {
     s.skipLevelButton = skip;
 }
 
-// Slides the tutorial's hand down the screen over and over: down the screen is a pull back.
-class PullHint : public engine::Component {
-public:
-    void Start() override {
-        RectTransform& rect = engine::RequireRect(*this);
-        glm::vec2 from = rect.anchoredPosition();
-        engine::Tweens::AnchorPos(rect, from - glm::vec2(0, 130), 1.1f)
-            .SetEase(engine::Ease::InOutSine)
-            .SetLoops(-1, engine::LoopType::Restart);
-    }
-};
-
 void BuildTutorial(MainScreens& s, RectTransform& root) {
     RectTransform& panel = ui::Group("TutorialPanel", root);
     s.tutorialPanel = panel.gameObject();
     // Apart from the menu's TAP TO PLAY, the name field and the racer: the text below the button,
-    // between the shop and settings buttons, and the hand's pull on the track beside the racer.
+    // between the shop and settings buttons, and the hint's pull on the track beside the racer.
     engine::Text& text =
         ui::Label("TutorialText", panel, "Drag The Chair", 44, pal::white, {420, 120}, true);
     ui::Place(Rect(text), kBottom, {0, 186}, {420, 120});
     s.tutorialText = text;
-    engine::Image& hand = ui::Picture("TutorialHand", panel, art::Hand(), {150, 150});
-    ui::Place(Rect(hand), kBottom, {210, 590}, {150, 150});
-    hand.gameObject().AddComponent<PullHint>();
-    s.tutorialHand = hand.gameObject();
+    s.tutorialHand = BuildTutorialHint("TutorialHand", panel);
     static const std::array<const char*, 6> kCheers{"Nice!",    "Great Shot!",  "Awesome!",
                                                     "Perfect!", "Super Slide!", "Amazing!"};
     for (size_t i = 0; i < kCheers.size(); ++i) {

@@ -233,6 +233,8 @@ void GameTitle(RectTransform& parent) {
     title.gameObject().AddComponent<BobbingTitle>();
     engine::Text& tagline = Label("Tagline", parent, "pull back. let go. slide to win!", 34,
                                   Hex(0xfff4c2), {680, 60}, true);
+    // Pale letters on a pale track: an edge keeps them readable on the smallest phones.
+    tagline.outlineColor = Hex(0x1d2a4a);
     Place(engine::RequireRect(tagline), kTop, {0, -345}, {680, 60});
 }
 

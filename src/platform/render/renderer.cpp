@@ -1,7 +1,5 @@
 #include "platform/render/renderer.h"
 
-#include <stb_image_write.h>
-
 #include <time.h>
 
 #include <stdexcept>
@@ -11,6 +9,7 @@
 #include "platform/render/font_set.h"
 #include "platform/render/gl_backend.h"
 #include "platform/render/gl_surface.h"
+#include "platform/render/png_file.h"
 #include "platform/runtime/world.h"
 #include "platform/system/screen.h"
 
@@ -97,13 +96,8 @@ void Renderer::SaveScreenshot(const std::filesystem::path& file) const {
     // from what it planned, into a target that can.
     backend_->Render(plan_, worldUi_, screenUi_, drawnSize_);
     glm::ivec2 size;
-    std::vector<std::uint8_t> rgb = backend_->ReadPixels(size);
-    std::error_code ignored;
-    if (file.has_parent_path())
-        std::filesystem::create_directories(file.parent_path(), ignored);
-    if (!stbi_write_png(file.string().c_str(), size.x, size.y, 3, rgb.data(), size.x * 3)) {
-        throw std::runtime_error("cannot write the screenshot " + file.string());
-    }
+    const std::vector<std::uint8_t> rgb = backend_->ReadPixels(size);
+    WritePng(file, rgb, size, "the screenshot");
 }
 
 FramePlan Renderer::PlanFrame() {

@@ -48,8 +48,9 @@ public:
     void OnRender() override;
 
     // Writes the last drawn frame as a PNG (drawn again from that frame's plan: what changed in
-    // the scene since does not show). Throws std::runtime_error naming the file when
-    // nothing has been drawn (no surface, or before the first frame) or it cannot be written.
+    // the scene since does not show), whole or not at all, into a folder that must exist.
+    // Throws std::runtime_error naming the file when nothing has been drawn (no surface, or
+    // before the first frame) or it cannot be written.
     void SaveScreenshot(const std::filesystem::path& file) const;
 
     // What the 3D pass of the main camera, or of the given one, would draw now; for tests and

@@ -40,10 +40,11 @@ struct UiDrawItem {
     SpriteRef sprite;             // quads: the picture, or none for a solid colour
     // Quads: a camera's picture, shown in place of `sprite`.
     std::shared_ptr<const RenderTexture> renderTexture;
-    std::string text;                   // text: UTF-8
-    float fontSize = 32;                // text: line height in the item's own units
-    bool bold = false;                  // text: DejaVu Sans Bold instead of Regular
-    Color shadowColor = colors::clear;  // text: drawn first, a little down and right
+    std::string text;                    // text: UTF-8
+    float fontSize = 32;                 // text: line height in the item's own units
+    bool bold = false;                   // text: DejaVu Sans Bold instead of Regular
+    Color shadowColor = colors::clear;   // text: drawn first, a little down and right
+    Color outlineColor = colors::clear;  // text: an edge round each glyph, over the shadow
     TextAlign align = TextAlign::MiddleCenter;
     bool wrap = true;
     int caret = -1;        // text: byte offset of the caret, or -1 for none

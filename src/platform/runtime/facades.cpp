@@ -32,6 +32,12 @@ float Time::timeScale() {
 void Time::SetTimeScale(float scale) {
     W().time().timeScale = scale < 0.0f ? 0.0f : scale;
 }
+void Time::HoldScaledTime() {
+    W().HoldScaledTime();
+}
+void Time::ReleaseScaledTime() {
+    W().ReleaseScaledTime();
+}
 std::uint64_t Time::frameCount() {
     return W().time().frameCount;
 }

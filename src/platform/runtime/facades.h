@@ -18,6 +18,9 @@ float unscaledDeltaTime();
 float fixedDeltaTime();
 float timeScale();
 void SetTimeScale(float scale);
+// See World::HoldScaledTime.
+void HoldScaledTime();
+void ReleaseScaledTime();
 std::uint64_t frameCount();
 }  // namespace Time
 

@@ -8,8 +8,8 @@ const char* PhaseName(FramePhase phase) {
             return "settle";
         case FramePhase::kSceneLoad:
             return "scene load";
-        case FramePhase::kStoreFlush:
-            return "store flush";
+        case FramePhase::kStoreRetry:
+            return "store retry";
         case FramePhase::kFrameStart:
             return "frame start";
         case FramePhase::kStart:

@@ -10,7 +10,7 @@ namespace engine {
 enum class FramePhase {
     kSettle,        // subsystems before the frame: SDK answers now due, the input recorded
     kSceneLoad,     // a scene load asked for during the last frame
-    kStoreFlush,    // settings writes the disk refused get another try
+    kStoreRetry,    // what the settings file refused, or could not be read for, tried again
     kFrameStart,    // subsystems' frame start: SDK queues, the ad overlay, pointer events
     kStart,         // Start of new components
     kFixedUpdate,   // FixedUpdate, in every fixed step due

@@ -18,6 +18,9 @@ struct TimeState {
     double fixedTime = 0.0;
     double fixedDeltaTime = 0.02;
     double timeScale = 1.0;
+    // Holds on scaled time (World::HoldScaledTime): while there is one it stands still, whatever
+    // timeScale says.
+    int scaledTimeHolds = 0;
     std::uint64_t frameCount = 0;
     bool inFixedStep = false;
 };

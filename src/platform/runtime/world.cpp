@@ -51,9 +51,8 @@ World::World(WorldConfig config)
     ResetProcessStatics();
     trace_.SetClock({[this] { return time_.frameCount; }, [this] { return time_.time; }});
     trace_.KeepInMemory(config_.traceInMemory);
-    if (config_.traceFile && !trace_.OpenFile(config_.traceFile->string())) {
-        throw std::runtime_error("cannot write the trace file " + config_.traceFile->string());
-    }
+    if (config_.traceFile)
+        trace_.OpenFile(*config_.traceFile);
     log_.SetEnabled(config_.developmentRun);
     store_ = config_.settingsFile ? std::make_unique<SettingsStore>(*config_.settingsFile, &log_)
                                   : std::make_unique<SettingsStore>();
@@ -61,13 +60,22 @@ World::World(WorldConfig config)
 }
 
 World::~World() {
+    TearDownEverything();
+    current = nullptr;
+}
+
+void World::Shutdown() {
+    TearDownEverything();
+    store_->Flush();
+    trace_.Close();
+}
+
+void World::TearDownEverything() {
     TearDownRoots(/*keepSurvivors=*/false);
     routines_.Clear();
     bySlot_.clear();
     joining_.clear();
     subsystems_.clear();
-    trace_.Flush();
-    current = nullptr;
 }
 
 World& World::Current() {
@@ -94,6 +102,14 @@ World::BusyScope::~BusyScope() {
 
 void World::Frame(double dt) {
     BusyScope busy(*this, "World::Frame cannot run inside a frame or a scene load");
+    // This frame's step of scaled time can be taken back until the frame ends.
+    struct InFrame {
+        bool& flag;
+        explicit InFrame(bool& f) : flag(f) { flag = true; }
+        ~InFrame() { flag = false; }
+        InFrame(const InFrame&) = delete;
+        InFrame& operator=(const InFrame&) = delete;
+    } inFrame(inFrame_);
     dt = std::clamp(dt, 0.0, kMaxFrameSeconds);
     profile_.BeginFrame();
     EachSubsystem(&Subsystem::BeforeFrame, dt);
@@ -102,14 +118,15 @@ void World::Frame(double dt) {
     ++time_.frameCount;
     time_.unscaledDeltaTime = dt;
     time_.unscaledTime += dt;
-    time_.deltaTime = std::min(dt * time_.timeScale, kMaxFrameSeconds);
+    time_.deltaTime =
+        time_.scaledTimeHolds > 0 ? 0.0 : std::min(dt * time_.timeScale, kMaxFrameSeconds);
     time_.time += time_.deltaTime;
 
     RunPendingSceneLoad();
     profile_.Mark(FramePhase::kSceneLoad);
-    // Writes the disk refused get another try every frame.
-    store_->Flush();
-    profile_.Mark(FramePhase::kStoreFlush);
+    // What the settings file refused, or could not be read for, gets another try now and then.
+    store_->Retry(time_.unscaledTime);
+    profile_.Mark(FramePhase::kStoreRetry);
     EachSubsystem(&Subsystem::OnFrameStart);
     profile_.Mark(FramePhase::kFrameStart);
     StartNewComponents();
@@ -134,6 +151,19 @@ void World::Frame(double dt) {
     EachSubsystem(&Subsystem::AfterFrame);
     profile_.Mark(FramePhase::kAfterFrame);
     profile_.EndFrame();
+}
+
+void World::HoldScaledTime() {
+    if (time_.scaledTimeHolds++ == 0 && inFrame_) {
+        time_.time -= time_.deltaTime;
+        time_.deltaTime = 0.0;
+    }
+}
+
+void World::ReleaseScaledTime() {
+    if (time_.scaledTimeHolds == 0)
+        throw std::logic_error("World::ReleaseScaledTime without a hold");
+    --time_.scaledTimeHolds;
 }
 
 void World::StartNewComponents() {

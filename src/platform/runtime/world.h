@@ -43,9 +43,10 @@ struct WorldConfig {
 //
 // One frame, World::Frame(dt), the same for every runner, in the order of FramePhase:
 //   subsystems before the frame (the SDKs settle, the input recorder writes the frame down);
-//   the clocks advance; pending scene load; store flush; subsystems' frame start; Start of new
-//   components; fixed steps (FixedUpdate, then the physics step) while fixed time is behind game
-//   time; pointer phase; Update; routines; delayed calls; tweens; LateUpdate; render; deferred
+//   the clocks advance (scaled time not while held); pending scene load; store retry (what the
+//   settings file refused gets another try about once a second); subsystems' frame start; Start of
+//   new components; fixed steps (FixedUpdate, then the physics step) while fixed time is behind
+//   game time; pointer phase; Update; routines; delayed calls; tweens; LateUpdate; render; deferred
 //   destroys; subsystems after the frame. Within a phase, subsystems run in SubsystemSlot order.
 class World {
 public:
@@ -53,6 +54,13 @@ public:
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
+
+    // Ends the world ahead of its destructor, for a caller that must know the trace is whole:
+    // the objects are torn down (writing their last lines), the store flushed and the trace
+    // file closed. Throws OutputError for a trace write that failed, then or earlier; the
+    // teardown refuses new components and children as the destructor's does. Only the
+    // destructor may follow.
+    void Shutdown();
 
     static World& Current();
     static World* CurrentOrNull();
@@ -65,6 +73,13 @@ public:
 
     TimeState& time() { return time_; }
     const TimeState& time() const { return time_; }
+    // Stops scaled time while at least one hold is kept, for whoever must stop the game without
+    // touching the time scale that others set: the scale is left as it is, and scaled time runs
+    // on at whatever it then says once the last hold goes. A hold taken during a frame takes
+    // back that frame's step of scaled time, so nothing on scaled time moves after it; a release
+    // counts from the next frame. Releasing more than was held throws std::logic_error.
+    void HoldScaledTime();
+    void ReleaseScaledTime();
     const WorldConfig& config() const { return config_; }
 
     SettingsStore& store() { return *store_; }
@@ -199,6 +214,9 @@ private:
     // Every root, or every root not kept across loads; each teardown finishes even when a hook
     // throws, and the first error goes on once all have.
     void TearDownRoots(bool keepSurvivors);
+    // The end of the world, for Shutdown and the destructor: every root, then the routines and
+    // subsystems.
+    void TearDownEverything();
     void StopRoutinesOf(const GameObject& object);
     void ForgetComponent(Component& component);
 
@@ -218,6 +236,7 @@ private:
     std::vector<std::function<void(bool)>> pauseListeners_;
     bool applicationPaused_ = false;
     bool busy_ = false;
+    bool inFrame_ = false;
     int buildDepth_ = 0;
     std::vector<Component*> waitingToWake_;
     std::vector<Component*> waitingToStart_;

@@ -51,7 +51,7 @@ void AdOverlay::OnFrameStart() {
 }
 
 void AdOverlay::Open(const AdsSdk::OnScreen& ad) {
-    View().ShowCard(ad.format, ad.unitId);
+    View().ShowCard(ad);
     cardShow_ = ad.show;
     cardSince_ = world_.time().unscaledTime;
     closeAsked_ = false;

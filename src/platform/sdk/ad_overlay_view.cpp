@@ -152,7 +152,8 @@ AdOverlayView::AdOverlayView(std::function<void()> onClose) {
     pictureText.bold = true;
     Line("AdPictureNote", RequireRect(picture), 30, colors::white, {0, -60}, {520, 50})
         .SetText("from the simulated ad network");
-    unit_ = Line("AdUnitLabel", page, 30, kQuiet, {0, -210}, {560, 50});
+    unit_ = Line("AdUnitLabel", page, 30, kQuiet, {0, -200}, {560, 50});
+    personalization_ = Line("AdPersonalizationLabel", page, 28, kQuiet, {0, -242}, {560, 44});
     timer_ = Line("AdTimerLabel", page, 42, kInk, {0, -300}, {560, 70});
     timer_->bold = true;
 
@@ -172,11 +173,14 @@ bool AdOverlayView::alive() const {
     return static_cast<bool>(root_);
 }
 
-void AdOverlayView::ShowCard(AdFormat format, const std::string& unitId) {
-    format_->SetText(Title(format));
-    unit_->SetText("unit " + unitId);
+void AdOverlayView::ShowCard(const AdsSdk::OnScreen& ad) {
+    format_->SetText(Title(ad.format));
+    unit_->SetText("unit " + ad.unitId);
+    personalization_->SetText(ad.personalization == AdPersonalization::Personalized
+                                  ? "personalised ad"
+                                  : "non-personalised ad");
     timer_->SetText("");
-    picture_->color = PictureColour(format);
+    picture_->color = PictureColour(ad.format);
     close_->SetActive(false);
     card_->SetActive(true);
 }

@@ -31,7 +31,7 @@ public:
     // False once its objects are gone (the World shutting down).
     bool alive() const;
 
-    void ShowCard(AdFormat format, const std::string& unitId);
+    void ShowCard(const AdsSdk::OnScreen& ad);
     void HideCard();
     void SetTimerLine(const std::string& text);
     void SetClosable(bool closable);
@@ -45,6 +45,7 @@ private:
     Ref<GameObject> close_;
     Ref<Text> format_;
     Ref<Text> unit_;
+    Ref<Text> personalization_;
     Ref<Text> timer_;
     Ref<Image> picture_;
     Ref<RectTransform> banners_;

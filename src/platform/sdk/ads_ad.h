@@ -26,6 +26,9 @@ public:
     AdFormat format() const { return format_; }
     const std::string& unitId() const { return unitId_; }
     State state() const { return state_; }
+    // Whether the network picked it from what it knows of the player: as the app last said when
+    // the load began.
+    AdPersonalization personalization() const { return personalization_; }
 
     // Takes the ad out of service: a load or show in progress reports nothing more, and a
     // displayed ad leaves the screen.
@@ -50,6 +53,7 @@ private:
     AdFormat format_;
     std::string unitId_;
     State state_ = State::New;
+    AdPersonalization personalization_ = AdPersonalization::NonPersonalized;
 };
 
 // An ad that covers the screen while it shows: interstitial, rewarded, rewarded interstitial
@@ -62,12 +66,20 @@ public:
     AdEvent<> OnAdOpened;
     AdEvent<> OnAdClosed;
     AdEvent<const AdError&> OnAdFailedToShow;
-    // The rewarded formats only: the viewer earned the reward; raised just before OnAdClosed.
+    // The rewarded formats only: the viewer earned the reward. Raised at once when the viewer
+    // closes the ad having earned it (inside AdsSdk::CloseFullScreenAd), so that the game can
+    // keep the reward in that very frame; for an ad that closes by itself, just before
+    // OnAdClosed.
     AdEvent<const AdReward&> OnUserEarnedReward;
 
 protected:
     using Ad::Ad;
     void StartShow();
+
+private:
+    friend class AdsSdk;
+
+    bool rewardGranted_ = false;
 };
 
 }  // namespace engine

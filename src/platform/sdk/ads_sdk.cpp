@@ -175,11 +175,13 @@ void AdsSdk::BeforeFrame(double /*dt*/) {
 
 // ---- initialisation and configuration ----
 
-void AdsSdk::Initialize(InitializationCallback callback) {
+void AdsSdk::Initialize(AdPersonalization personalization, InitializationCallback callback) {
     RequireGameThread("Initialize");
     if (!callback)
         throw std::invalid_argument("AdsSdk: Initialize needs a completion callback");
-    TraceCall("initialize", nullptr);
+    TraceCall("initialize", nullptr,
+              {{"personalized", personalization == AdPersonalization::Personalized}});
+    personalization_ = personalization;
     switch (initState_) {
         case InitState::NotStarted:
             initState_ = InitState::Running;
@@ -255,6 +257,7 @@ void AdsSdk::Load(const std::shared_ptr<Ad>& ad, const AdRequest& request,
         fields["extras"] = request.extras;
     TraceCall("load", ad.get(), std::move(fields));
     ad->state_ = Ad::State::Loading;
+    ad->personalization_ = personalization_;
     const AdUnitBehaviour unit = unitBehaviour(ad->unitId());
     const auto delay = unit.latency ? std::chrono::duration<double>(*unit.latency) : loadDelay_;
     Schedule(delay, [this, ad, outcome = unit.load, completion = std::move(completion)] {
@@ -326,7 +329,9 @@ void AdsSdk::Show(const std::shared_ptr<FullScreenAd>& ad) {
     fullScreen_ = ad;
     OnScreen shown{ad->format(), ad->unitId()};
     shown.show = shown_.size() + 1;
+    shown.personalization = ad->personalization_;
     shown_.push_back(shown);
+    fullScreenWatchers_.Raise(true);
     Schedule(std::chrono::duration<double>::zero(), [this, ad] { Present(ad); });
 }
 
@@ -360,8 +365,12 @@ void AdsSdk::CloseFullScreenAd(bool rewardEarned) {
     if (!fullScreen_)
         return;
     TraceCall("close", fullScreen_.get(), {{"reward_earned", rewardEarned}});
-    Schedule(std::chrono::duration<double>::zero(),
-             [this, ad = fullScreen_, rewardEarned] { Close(ad, rewardEarned); });
+    std::shared_ptr<FullScreenAd> ad = fullScreen_;
+    // Earned as the viewer closes: granted now, so that the game keeps the reward in this very
+    // frame; the closing itself is reported at the next frame start.
+    if (rewardEarned)
+        Grant(ad);
+    Schedule(std::chrono::duration<double>::zero(), [this, ad] { Close(ad, false); });
 }
 
 void AdsSdk::FinishFullScreenAd() {
@@ -369,19 +378,27 @@ void AdsSdk::FinishFullScreenAd() {
         CloseFullScreenAd(unitBehaviour(fullScreen_->unitId()).grantsReward);
 }
 
+void AdsSdk::Grant(const std::shared_ptr<FullScreenAd>& ad) {
+    if (!IsRewardedFormat(ad->format()) || ad->rewardGranted_)
+        return;
+    ad->rewardGranted_ = true;
+    TraceEvent("reward", ad.get(), {{"type", reward_.type}, {"amount", reward_.amount}});
+    ad->OnUserEarnedReward.Raise(reward_);
+}
+
 void AdsSdk::Close(const std::shared_ptr<FullScreenAd>& ad, bool rewardEarned) {
     // Closed already (by the viewer, or by the timer) or destroyed.
     if (ad->state_ != Ad::State::Showing)
         return;
-    if (rewardEarned && IsRewardedFormat(ad->format())) {
-        TraceEvent("reward", ad.get(), {{"type", reward_.type}, {"amount", reward_.amount}});
-        ad->OnUserEarnedReward.Raise(reward_);
+    if (rewardEarned) {
+        Grant(ad);
         if (ad->state_ != Ad::State::Showing)
             return;
     }
     ad->state_ = Ad::State::Shown;
     fullScreen_.reset();
     TraceEvent("closed", ad.get());
+    fullScreenWatchers_.Raise(false);
     ad->OnAdClosed.Raise();
 }
 
@@ -389,12 +406,22 @@ void AdsSdk::Destroy(Ad& ad) {
     RequireGameThread("Destroy");
     TraceCall("destroy", &ad);
     ad.state_ = Ad::State::Destroyed;
-    if (fullScreen_.get() == &ad)
+    if (fullScreen_.get() == &ad) {
         fullScreen_.reset();
+        fullScreenWatchers_.Raise(false);
+    }
     std::erase_if(banners_, [&ad](const std::shared_ptr<BannerView>& b) { return b.get() == &ad; });
 }
 
 // ---- the display seam ----
+
+AdEvent<bool>::Id AdsSdk::WatchFullScreen(std::function<void(bool)> handler) {
+    return fullScreenWatchers_.Add(std::move(handler));
+}
+
+void AdsSdk::StopWatchingFullScreen(AdEvent<bool>::Id id) {
+    fullScreenWatchers_.Remove(id);
+}
 
 std::optional<AdsSdk::OnScreen> AdsSdk::fullScreenAd() const {
     if (!fullScreen_)
@@ -406,7 +433,8 @@ std::optional<AdsSdk::OnScreen> AdsSdk::fullScreenAd() const {
 std::vector<AdsSdk::OnScreen> AdsSdk::banners() const {
     std::vector<OnScreen> shown;
     for (const auto& banner : banners_)
-        shown.push_back({AdFormat::Banner, banner->unitId(), banner->size(), banner->position()});
+        shown.push_back({AdFormat::Banner, banner->unitId(), banner->size(), banner->position(), 0,
+                         banner->personalization_});
     return shown;
 }
 

@@ -49,6 +49,8 @@ public:
         AdSize size = AdSize::SmartBanner;      // banners only
         AdPosition position = AdPosition::Top;  // banners only
         std::uint64_t show = 0;                 // full-screen ads: 1 for the run's first show
+        // As the network was told when the ad was loaded.
+        AdPersonalization personalization = AdPersonalization::NonPersonalized;
     };
 
     static constexpr double kDefaultInitializationSeconds = 0.5;
@@ -67,8 +69,11 @@ public:
     // ---- what the game calls ----
 
     // Initialises once. Every call's callback runs, on the game thread, when initialisation has
-    // completed: the first after the initialisation delay, later ones at the next frame.
-    void Initialize(InitializationCallback callback);
+    // completed: the first after the initialisation delay, later ones at the next frame. Every
+    // call also says whether the ads loaded from then on may be personalised (traced as
+    // "personalized").
+    void Initialize(AdPersonalization personalization, InitializationCallback callback);
+    AdPersonalization personalization() const { return personalization_; }
     bool initialized() const { return initState_ == InitState::Done; }
 
     void SetRequestConfiguration(RequestConfiguration configuration);
@@ -104,8 +109,14 @@ public:
     std::vector<OnScreen> banners() const;
     // Every full-screen ad that went on screen this run, oldest first.
     const std::vector<OnScreen>& shownAds() const { return shown_; }
-    // The viewer closes the full-screen ad now (reported at the next frame start), with or
-    // without having earned its reward. Does nothing when none is up.
+    // Told in the same call when a full-screen ad goes on screen (true, at its show) and when it
+    // leaves it (false: closed or destroyed), for whoever must not wait for the next frame to
+    // know. Watching is no call to the network: nothing is traced.
+    AdEvent<bool>::Id WatchFullScreen(std::function<void(bool)> handler);
+    void StopWatchingFullScreen(AdEvent<bool>::Id id);
+    // The viewer closes the full-screen ad now, with or without having earned its reward. An
+    // earned reward is granted at once; the closing is reported at the next frame start. Does
+    // nothing when none is up.
     void CloseFullScreenAd(bool rewardEarned);
     // The viewer closes it after staying to the end: a rewarded format's reward is earned as its
     // unit grants it.
@@ -148,6 +159,8 @@ private:
     void FailShow(const std::shared_ptr<FullScreenAd>& ad, AdErrorCode code);
     void Present(const std::shared_ptr<FullScreenAd>& ad);
     void Close(const std::shared_ptr<FullScreenAd>& ad, bool rewardEarned);
+    // Raises the reward of a rewarded format, once per ad.
+    void Grant(const std::shared_ptr<FullScreenAd>& ad);
     void ApplicationPaused(bool paused);
 
     void TraceCall(const char* call, const Ad* ad, Json extra = Json::object()) const;
@@ -164,7 +177,9 @@ private:
     InitializationStatus adapters_;
     InitializationStatus status_;
     RequestConfiguration configuration_;
+    AdPersonalization personalization_ = AdPersonalization::NonPersonalized;
     AdEvent<AppState> appState_;
+    AdEvent<bool> fullScreenWatchers_;
 
     std::chrono::duration<double> initializationDelay_{kDefaultInitializationSeconds};
     std::chrono::duration<double> loadDelay_{kDefaultLoadSeconds};

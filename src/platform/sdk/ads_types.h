@@ -27,6 +27,10 @@ enum class AppState { Background, Foreground };
 
 enum class AdapterState { NotReady, Ready };
 
+// Whether the network may pick its ads from what it knows of the player. Until the app says,
+// it may not.
+enum class AdPersonalization { NonPersonalized, Personalized };
+
 // Adapter name to its state, in name order.
 using InitializationStatus = std::map<std::string, AdapterState>;
 

@@ -4,13 +4,8 @@
 
 namespace engine {
 
-Trace::~Trace() {
-    Flush();
-}
-
-bool Trace::OpenFile(const std::string& path) {
-    file_.open(path, std::ios::out | std::ios::trunc);
-    return file_.is_open();
+void Trace::OpenFile(const std::filesystem::path& path) {
+    file_ = OutputFile(path, "the trace file", OutputFile::Mode::Streamed);
 }
 
 void Trace::Emit(std::string_view event, Json fields) {
@@ -24,15 +19,16 @@ void Trace::Emit(std::string_view event, Json fields) {
     for (auto& [key, value] : fields.items())
         line[key] = std::move(value);
     // Each line reaches the file at once, so a killed run leaves a whole trace behind.
-    if (file_.is_open())
-        file_ << line.dump() << '\n' << std::flush;
+    if (file_.open()) {
+        file_.Write(line.dump() + '\n');
+        file_.Flush();
+    }
     if (keepInMemory_)
         events_.push_back(std::move(line));
 }
 
-void Trace::Flush() {
-    if (file_.is_open())
-        file_.flush();
+void Trace::Close() {
+    file_.Close();
 }
 
 std::vector<Json> Trace::EventsNamed(std::string_view event) const {

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <fstream>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/system/output_file.h"
 
 namespace engine {
 
@@ -22,24 +24,24 @@ public:
         std::function<double()> gameTime;
     };
 
-    ~Trace();
-
-    // Returns false (and leaves tracing off) when the file cannot be opened.
-    bool OpenFile(const std::string& path);
+    // Throws OutputError naming the file when it cannot be opened.
+    void OpenFile(const std::filesystem::path& path);
     // Keeps every event in memory too, for tests.
     void KeepInMemory(bool keep) { keepInMemory_ = keep; }
     void SetClock(Clock clock) { clock_ = std::move(clock); }
 
-    bool active() const { return file_.is_open() || keepInMemory_; }
+    bool active() const { return file_.open() || keepInMemory_; }
     void Emit(std::string_view event, Json fields = Json::object());
-    void Flush();
+    // Closes the file. Throws OutputError with the first write that failed, then or during the
+    // run (a run goes on after one; its end reports it).
+    void Close();
 
     const std::vector<Json>& events() const { return events_; }
     std::vector<Json> EventsNamed(std::string_view event) const;
 
 private:
     Clock clock_;
-    std::ofstream file_;
+    OutputFile file_;
     bool keepInMemory_ = false;
     std::vector<Json> events_;
 };

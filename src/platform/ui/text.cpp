@@ -26,6 +26,7 @@ bool Text::FillDrawItem(UiDrawItem& item) const {
     item.caret = caretByte_;
     item.bold = bold;
     item.shadowColor = shadowColor;
+    item.outlineColor = outlineColor;
     return true;
 }
 

@@ -23,6 +23,8 @@ public:
     bool bold = false;
     // A soft drop shadow under the glyphs; fully clear draws none.
     Color shadowColor = colors::clear;
+    // A thin edge round every glyph, for text over a busy or pale background; clear draws none.
+    Color outlineColor = colors::clear;
 
     const std::string& text() const { return text_; }
     void SetText(std::string value);

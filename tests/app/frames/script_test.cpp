@@ -18,10 +18,11 @@ TEST(ScriptParseTest, ReadsEveryActionAndSkipsComments) {
         "expect-active MenuPanel\nexpect-inactive WinPanel\n"
         "expect-text LevelLabel Level 1\n"
         "expect-store level 2\n"
-        "expect-scene MainScene\n");
+        "expect-scene MainScene\n"
+        "wait-for PlayButton 2.5\n");
     ASSERT_TRUE(parsed.script) << parsed.error;
     const auto& a = parsed.script->actions;
-    ASSERT_EQ(a.size(), 17u);
+    ASSERT_EQ(a.size(), 18u);
     EXPECT_EQ(a[0].verb->name, "wait");
     EXPECT_DOUBLE_EQ(a[0].seconds, 0.5);
     EXPECT_EQ(a[0].line, 2);
@@ -39,6 +40,9 @@ TEST(ScriptParseTest, ReadsEveryActionAndSkipsComments) {
     EXPECT_EQ(a[15].text, "2");
     EXPECT_EQ(a[16].verb->name, "expect-scene");
     EXPECT_EQ(a[16].name, "MainScene");
+    EXPECT_EQ(a[17].verb->name, "wait-for");
+    EXPECT_EQ(a[17].name, "PlayButton");
+    EXPECT_DOUBLE_EQ(a[17].seconds, 2.5);
 }
 
 TEST(ScriptParseTest, NamesTheLineOfAMistake) {
@@ -55,6 +59,9 @@ TEST(ScriptParseTest, NamesTheLineOfAMistake) {
           Case{"release now", "line 1: release has extra words: now"},
           Case{"tap", "line 1: tap needs an object name"},
           Case{"expect-scene", "line 1: expect-scene needs a scene name"},
+          Case{"wait-for", "line 1: wait-for needs an object name"},
+          Case{"wait-for PlayButton", "line 1: wait-for needs seconds"},
+          Case{"wait-for PlayButton -2", "line 1: wait-for seconds must not be negative"},
           Case{"drag 1 2 3 4 x", "line 1: drag seconds must be a number: x"},
           // Numbers past the documented bounds, and ones that are no number.
           Case{"wait nan", "line 1: wait seconds must lie within 0 to 1000000"},
@@ -84,7 +91,7 @@ TEST(ScriptParseTest, ReadsARecordingsStartInputAndFrameLengths) {
         "frames 2 0.0125\ninput press 1.5 2.25\ninput text " +
         app::QuotedText("h#i") +
         "\ninput key Backspace\ninput background\ninput foreground\ninput screen 360 640\n"
-        "frames 1\n");
+        "frames 1\ninput cancel 7 8\n");
     ASSERT_TRUE(parsed.script) << parsed.error;
     const app::ScriptStart& start = parsed.script->start;
     EXPECT_EQ(start.seed, 42u);
@@ -96,7 +103,7 @@ TEST(ScriptParseTest, ReadsARecordingsStartInputAndFrameLengths) {
     EXPECT_EQ(start.setStrings,
               (std::vector<std::pair<std::string, std::string>>{{"name", "Ana #1 \"Lu\""}}));
     const auto& a = parsed.script->actions;
-    ASSERT_EQ(a.size(), 8u);
+    ASSERT_EQ(a.size(), 9u);
     EXPECT_EQ(a[0].frames, 2);
     EXPECT_DOUBLE_EQ(a[0].frameSeconds, 0.0125);
     EXPECT_EQ(a[1].verb->name, "input press");
@@ -109,6 +116,9 @@ TEST(ScriptParseTest, ReadsARecordingsStartInputAndFrameLengths) {
     EXPECT_EQ(a[6].width, 360);
     EXPECT_EQ(a[6].height, 640);
     EXPECT_DOUBLE_EQ(a[7].frameSeconds, 1.0 / 60.0);
+    EXPECT_EQ(a[8].verb->name, "input cancel");
+    EXPECT_EQ(a[8].x1, 7.0f);
+    EXPECT_EQ(a[8].y1, 8.0f);
 }
 
 TEST(ScriptParseTest, NamesTheLineOfAMistakeInARecording) {
@@ -126,7 +136,7 @@ TEST(ScriptParseTest, NamesTheLineOfAMistakeInARecording) {
                "line 1: input key needs one of Backspace, Delete, Left, Right, Home, End, "
                "Return or Escape, not Tab"},
           Case{"input",
-               "line 1: input needs an input: press, move, release, text, key, "
+               "line 1: input needs an input: press, move, release, cancel, text, key, "
                "background, foreground or screen"},
           Case{"input press 1", "line 1: input press needs y"},
           Case{"input screen 360", "line 1: input screen needs a height in pixels"},

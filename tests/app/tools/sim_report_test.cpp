@@ -9,10 +9,11 @@
 namespace {
 using Outcome = tools::RaceResult::Outcome;
 
-tools::RaceRecord Race(int style, int level, Outcome outcome, double seconds, int launches) {
+tools::RaceRecord Race(int style, int level, Outcome outcome, double seconds, int launches,
+                       int overWall = 0) {
     tools::RaceRecord record;
     record.job = {style, level, 0, 1};
-    record.result = {outcome, seconds, launches};
+    record.result = {outcome, seconds, launches, overWall};
     record.cpuSeconds = 0.01;
     return record;
 }
@@ -20,13 +21,15 @@ tools::RaceRecord Race(int style, int level, Outcome outcome, double seconds, in
 const std::vector<tools::PlayStyle> kStyles = {*tools::StyleNamed("careful"),
                                                *tools::StyleNamed("casual")};
 
-// One row per style and level: the outcomes counted, the median over the races that ended (a
-// race that never ended has no time), the median launches over all of them.
+// One row per style and level: the outcomes counted, the falls into a pit apart from the racers
+// that went over a wall (the player's, which lost the race, and bots'), the median over the races
+// that ended (a race that never ended has no time), the median launches over all of them.
 TEST(SimReportTest, SumsUpEachStyleAndLevel) {
     std::vector<tools::RaceRecord> races = {
-        Race(1, 2, Outcome::PlayerWon, 9, 5),  Race(0, 3, Outcome::BotWon, 14, 7),
-        Race(0, 3, Outcome::PlayerWon, 10, 6), Race(0, 3, Outcome::Fell, 5, 2),
-        Race(0, 3, Outcome::NoEnd, 60, 9),     Race(0, 2, Outcome::PlayerWon, 8, 4)};
+        Race(1, 2, Outcome::PlayerWon, 9, 5, 1),    Race(0, 3, Outcome::BotWon, 14, 7),
+        Race(0, 3, Outcome::PlayerWon, 10, 6),      Race(0, 3, Outcome::FellIntoPit, 5, 2),
+        Race(0, 3, Outcome::NoEnd, 60, 9),          Race(0, 2, Outcome::PlayerWon, 8, 4),
+        Race(0, 3, Outcome::FellOverWall, 12, 3, 1)};
     auto summaries = tools::Summarise(races, kStyles);
     ASSERT_EQ(summaries.size(), 3u);
     EXPECT_EQ(summaries[0].style, "careful");
@@ -34,20 +37,24 @@ TEST(SimReportTest, SumsUpEachStyleAndLevel) {
     EXPECT_EQ(summaries[2].style, "casual");
     const tools::LevelSummary& three = summaries[1];
     EXPECT_EQ(three.level, 3);
-    EXPECT_EQ(three.runs, 4);
+    EXPECT_EQ(three.runs, 5);
     EXPECT_EQ(three.playerWins, 1);
     EXPECT_EQ(three.botWins, 1);
     EXPECT_EQ(three.falls, 1);
+    EXPECT_EQ(three.overWall, 1);
     EXPECT_EQ(three.noEnd, 1);
-    EXPECT_DOUBLE_EQ(three.winRate(), 0.25);
-    EXPECT_DOUBLE_EQ(*three.medianSeconds, 10);
-    EXPECT_DOUBLE_EQ(three.medianLaunches, 6.5);
+    EXPECT_DOUBLE_EQ(three.winRate(), 0.2);
+    EXPECT_DOUBLE_EQ(*three.medianSeconds, 11);
+    EXPECT_DOUBLE_EQ(three.medianLaunches, 6);
+    EXPECT_EQ(summaries[0].overWall, 0);
+    EXPECT_EQ(summaries[2].overWall, 1);
 
     std::ostringstream table;
     tools::PrintTable(summaries, table);
-    EXPECT_NE(
-        table.str().find("careful      3     4       1 (25%)        1      1       1      10.0"),
-        std::string::npos)
+    EXPECT_NE(table.str().find("falls over wall  no end"), std::string::npos) << table.str();
+    EXPECT_NE(table.str().find(
+                  "careful      3     5       1 (20%)        1      1         1       1      11.0"),
+              std::string::npos)
         << table.str();
 
     auto file = std::filesystem::temp_directory_path() / "swivel-sim-report.csv";
@@ -58,9 +65,9 @@ TEST(SimReportTest, SumsUpEachStyleAndLevel) {
     std::getline(in, first);
     std::getline(in, second);
     EXPECT_EQ(header,
-              "style,level,runs,player_wins,bot_wins,falls,no_end,win_rate,median_seconds,"
-              "median_launches");
-    EXPECT_EQ(second, "careful,3,4,1,1,1,1,0.25,10.0,6.5");
+              "style,level,runs,player_wins,bot_wins,falls,over_wall,no_end,win_rate,median_"
+              "seconds,median_launches");
+    EXPECT_EQ(second, "careful,3,5,1,1,1,1,1,0.2,11.0,6");
     std::filesystem::remove(file);
 }
 

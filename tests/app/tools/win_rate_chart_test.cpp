@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include "app/tools/win_rate_chart.h"
 
@@ -16,6 +17,33 @@ tools::LevelSummary Level(const char* style, int level, int wins) {
     s.runs = 20;
     s.playerWins = wins;
     return s;
+}
+
+std::map<unsigned, long> ColourAreas(const std::vector<tools::LevelSummary>& summaries) {
+    const auto file = std::filesystem::temp_directory_path() / "swivel-win-rates-areas.png";
+    tools::WriteWinRateChart(summaries, file);
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(file.string().c_str(), &width, &height, &channels, 3);
+    std::map<unsigned, long> areas;
+    if (!pixels)
+        return areas;
+    for (long i = 0; i < static_cast<long>(width) * height; ++i)
+        ++areas[pixels[i * 3] << 16 | pixels[i * 3 + 1] << 8 | pixels[i * 3 + 2]];
+    stbi_image_free(pixels);
+    std::filesystem::remove(file);
+    return areas;
+}
+
+// A style that never won a level shows it: a 0% bar is a stub on the axis with its figure
+// above, not the blank that a level with no races leaves.
+TEST(WinRateChartTest, AZeroBarShowsUnlikeMissingData) {
+    constexpr unsigned kCareful = 46 << 16 | 160 << 8 | 67;
+    constexpr unsigned kInk = 40 << 16 | 40 << 8 | 48;
+    auto missing = ColourAreas({Level("casual", 1, 5), Level("careful", 2, 20)});
+    auto zero =
+        ColourAreas({Level("casual", 1, 5), Level("careful", 1, 0), Level("careful", 2, 20)});
+    EXPECT_GT(zero[kCareful], missing[kCareful]) << "the stub in the style's colour";
+    EXPECT_GT(zero[kInk], missing[kInk]) << "its figure";
 }
 
 // Bars stand as tall as their win rates: with one style's rates summing to twice the other's,

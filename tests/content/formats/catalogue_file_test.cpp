@@ -107,8 +107,23 @@ TEST(CatalogueFileTest, AMissingFileIsNamed) {
         CatalogueFile::Load("/nowhere/catalogue.json");
         FAIL() << "loaded a file that does not exist";
     } catch (const CatalogueError& error) {
-        EXPECT_STREQ(error.what(), "/nowhere/catalogue.json: the catalogue file cannot be opened");
+        EXPECT_STREQ(error.what(), "/nowhere/catalogue.json: the catalogue file does not exist");
     }
+}
+
+TEST(CatalogueFileTest, ListsUpToTheLimitLoad) {
+    Json document = Json::parse(kSmall);
+    for (const char* list : {"skins", "chairs"}) {
+        Json& entries = document[list];
+        while (entries.size() < static_cast<std::size_t>(CatalogueFile::kMaxEntries)) {
+            Json more = entries[1];
+            more["name"] = "Entry " + std::to_string(entries.size());
+            entries.push_back(more);
+        }
+    }
+    const CatalogueFile file = CatalogueFile::Parse(document.dump(), "long.json");
+    EXPECT_EQ(file.skins.size(), 100u);
+    EXPECT_EQ(file.chairs.size(), 100u);
 }
 
 // A broken copy of kSmall and the message it must give.
@@ -160,6 +175,25 @@ INSTANTIATE_TEST_SUITE_P(
                    "test.json: \"skins\" needs at least 3 skins, but has 2"},
         BrokenCase{"NoChairs", [](Json& d) { d["chairs"] = Json::array(); },
                    "test.json: \"chairs\" needs at least 1 chair, but has 0"},
+        // Each entry costs its models and picture at start-up: a long list must not stall it.
+        BrokenCase{"TooManySkins",
+                   [](Json& d) {
+                       while (d["skins"].size() < 101) {
+                           Json more = Skin(d, 1);
+                           more["name"] = "Skin " + std::to_string(d["skins"].size());
+                           d["skins"].push_back(more);
+                       }
+                   },
+                   "test.json: \"skins\" has 101 skins, but the shop holds at most 100"},
+        BrokenCase{"TooManyChairs",
+                   [](Json& d) {
+                       while (d["chairs"].size() < 101) {
+                           Json more = Chair(d, 1);
+                           more["name"] = "Chair " + std::to_string(d["chairs"].size());
+                           d["chairs"].push_back(more);
+                       }
+                   },
+                   "test.json: \"chairs\" has 101 chairs, but the shop holds at most 100"},
         BrokenCase{"EntryNotAnObject", [](Json& d) { Skin(d, 1) = 7; },
                    "test.json: skins[1] must be an object, but is 7 (number)"},
         BrokenCase{"NoName", [](Json& d) { Skin(d, 1).erase("name"); },

@@ -2,6 +2,14 @@
 
 #include "content/formats/level_file.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 using content::ContentError;
 
@@ -92,6 +100,16 @@ INSTANTIATE_TEST_SUITE_P(
                                                R"( "height": 1e999})"),
                    "level.json: [json.exception.out_of_range.406] number overflow parsing "
                    "'1e999'"},
+        BrokenCase{"TooManyPieces",
+                   Level(std::string(kFloor) +
+                         [] {
+                             std::string walls;
+                             for (int i = 0; i < 1000; ++i)
+                                 walls += R"(, {"type": "wall", "x": [-6.6, -6], "z": [-75, 0],)"
+                                          R"( "height": 1.2})";
+                             return walls;
+                         }()),
+                   "level.json: \"pieces\" lists 1001 pieces, but a level holds at most 1000"},
         BrokenCase{"NestedTooDeep", std::string(100000, '[') + std::string(100000, ']'),
                    "level.json: nests lists and objects more than 64 deep"},
         BrokenCase{"DeepButWithinTheLimit",
@@ -102,6 +120,17 @@ INSTANTIATE_TEST_SUITE_P(
                          R"(, {"type": "block", "x": [-6.6, 6.6], "z": [0, 0.6], "height": 1.6})"),
                    "level.json: pieces[1] (block) stands in the finish or behind it, where only "
                    "floor and walls may stand"},
+        BrokenCase{"MoverIntoTheSideWall",
+                   Level(std::string(kFloor) +
+                         R"(, {"type": "mover", "x": [-4, -1], "z": [-50, -48], "height": 1,)"
+                         R"( "axis": "x", "travel": 5, "period": 2})"),
+                   "level.json: pieces[1] (mover) moves beyond the track's edge, where it would "
+                   "push racers through the wall"},
+        BrokenCase{"SpinnerOverTheSideWall",
+                   Level(std::string(kFloor) + R"(, {"type": "spinner", "at": [4, -40],)"
+                                               R"( "length": 5, "height": 1, "speed": 90})"),
+                   "level.json: pieces[1] (spinner) moves beyond the track's edge, where it would "
+                   "push racers through the wall"},
         BrokenCase{
             "BarrierBeforeTheFinishLine",
             Level(std::string(kFloor) +
@@ -109,5 +138,92 @@ INSTANTIATE_TEST_SUITE_P(
             "level.json: pieces[1] (barrier) starts within 21 units of the finish, where "
             "bots are too slow to get over it"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LevelFileTest, ALevelOfAsManyPiecesAsAllowedLoads) {
+    std::string pieces = kFloor;
+    for (size_t i = 1; i < content::kMaxLevelPieces; ++i)
+        pieces += R"(, {"type": "pillar", "at": [-5, -40], "height": 1, "radius": 0.2})";
+    EXPECT_EQ(content::ParseLevel(Level(pieces), "level.json").pieces.size(),
+              content::kMaxLevelPieces);
+}
+
+TEST(LevelFileTest, LevelFilesAreNumberedInAtLeastTwoDigits) {
+    for (const auto& [number, name] :
+         {std::pair{1, "level01.json"}, std::pair{9, "level09.json"}, std::pair{10, "level10.json"},
+          std::pair{99, "level99.json"}, std::pair{100, "level100.json"},
+          std::pair{1234, "level1234.json"}}) {
+        EXPECT_EQ(content::LevelFileName(number), name);
+        EXPECT_EQ(content::LevelFileNumber(name), number) << name;
+    }
+    for (const char* other :
+         {"level1.json", "level001.json", "level010.json", "level00.json", "level-1.json",
+          "level+1.json", "level.json", "level 1.json", "level01.json.json", "Level01.json",
+          "levels01.json", "level99999999999999999999.json", "level1a.json", "notes.json"}) {
+        EXPECT_FALSE(content::LevelFileNumber(other)) << other;
+    }
+}
+
+// A folder of level files in a scratch folder, each a small valid level named after its file.
+class LevelFolder : public testing::Test {
+protected:
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    void Write(const std::string& fileName) {
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / fileName)
+            << R"({"name": ")" << fileName << R"(", "pieces": [)" << kFloor << "]}";
+    }
+    std::string Refusal() {
+        try {
+            content::LoadLevels(folder);
+        } catch (const ContentError& error) {
+            return error.what();
+        }
+        return "accepted";
+    }
+
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("swivel-levels-" + std::to_string(::getpid()));
+};
+
+// Play order is the files' numbers, not their names' order: level100 comes after level99
+// (and after level10, which sorts before it by name).
+TEST_F(LevelFolder, ALevelPastNinetyNinePlaysInItsPlace) {
+    for (int number = 1; number <= 100; ++number)
+        Write(content::LevelFileName(number));
+    // Not *.json, so not a level: notes and an editor's backups may lie beside them.
+    std::ofstream(folder / "README.md") << "the levels";
+    std::ofstream(folder / "level03.json~") << "backup";
+    const auto levels = content::LoadLevels(folder);
+    ASSERT_EQ(levels.size(), 100u);
+    for (int number = 1; number <= 100; ++number)
+        EXPECT_EQ(levels[number - 1].name, content::LevelFileName(number));
+}
+
+TEST_F(LevelFolder, AGapOrAStrayFileIsNamed) {
+    struct Case {
+        std::vector<std::string> files;
+        std::string refusal;  // after the folder's path
+    };
+    for (const Case& c : {
+             Case{{"level01.json", "level02.json", "level04.json"},
+                  "/level03.json: is missing, but level04.json comes after it"},
+             Case{{"level02.json"}, "/level01.json: is missing, but level02.json comes after it"},
+             Case{{"level01.json", "notes.json"},
+                  "/notes.json: is not a level file; level files are numbered in play order, "
+                  "level01.json, level02.json and on"},
+             Case{{"level01.json", "level2.json"}, "/level2.json: is not a level file"},
+             Case{{"level01.json", "level001.json"}, "/level001.json: is not a level file"},
+             Case{{"level00.json", "level01.json"}, "/level00.json: is not a level file"},
+             Case{{}, ": holds no level files (level01.json and on)"},
+         }) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        for (const std::string& file : c.files)
+            Write(file);
+        const std::string refusal = Refusal();
+        EXPECT_EQ(refusal.rfind(folder.string() + c.refusal, 0), 0u) << refusal;
+    }
+}
 
 }  // namespace

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ads/ads_fixture.h"
 #include "ads/rewarded_inter_panel.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
 
 namespace {
 using game::AdsManagerWrapper;
@@ -90,6 +94,44 @@ TEST_F(AdsObjectTest, TheCountdownPanelStartsClosedAndItsButtonDeclines) {
     buttons[0]->onClick.Invoke();
     EXPECT_FALSE(panel.gameObject().activeSelf());
     EXPECT_EQ(CallsNamed("show"), Strings{"interstitial " + file.controllers.Interstitial[0]});
+}
+
+// Opened as the test component opens it, with no reward message, the card still shows
+// something between its ribbon and its countdown: what the countdown leads to.
+TEST_F(AdsObjectTest, TheCountdownCardIsFilledBetweenItsRibbonAndItsCountdown) {
+    AdsManagerWrapper& ads = content::BuildAdsObject(file);
+    InitializeAds(ads);
+    ads._rewardInter->LoadAd();
+    Seconds(1.5);
+    ads.ShowRewardedInterStitialHandler(nullptr, "", true);
+    Frames(1);
+    const auto ribbon = engine::UI::ScreenRectOf("RewardedInterRibbon");
+    const auto countdown = engine::UI::ScreenRectOf("CountdownMsg");
+    ASSERT_TRUE(ribbon && countdown);
+    const float top = ribbon->y, bottom = countdown->y + countdown->height;
+    ASSERT_GT(top - bottom, 100.0f);
+    // The rows of the gap that something drawn covers.
+    std::vector<bool> covered(static_cast<size_t>(top - bottom), false);
+    engine::GameObject& card = *world->Find("RewardedInterCard");
+    auto cover = [&](const engine::Component& shown) {
+        const auto rect = engine::UI::ScreenRectOf(shown.gameObject().name);
+        if (!rect || &shown.gameObject() == &card)
+            return;
+        for (size_t row = 0; row < covered.size(); ++row) {
+            const float y = bottom + static_cast<float>(row) + 0.5f;
+            covered[row] = covered[row] || (y >= rect->y && y <= rect->y + rect->height);
+        }
+    };
+    for (engine::Image* image : card.GetComponentsInChildren<engine::Image>()) {
+        if (image->sprite && image->gameObject().name != "RewardedInterRibbon")
+            cover(*image);
+    }
+    for (engine::Text* text : card.GetComponentsInChildren<engine::Text>()) {
+        if (!text->text().empty())
+            cover(*text);
+    }
+    const auto rows = std::count(covered.begin(), covered.end(), true);
+    EXPECT_GT(static_cast<float>(rows), 0.6f * static_cast<float>(covered.size()));
 }
 
 TEST_F(AdsObjectTest, TheNoticeStandsInForACountdownThatCouldEndInNoAdAndItsButtonCloses) {

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct PlaceCase {
     const char* name;
     int level;
-    float playerZ;
+    vec3 player;
     std::vector<float> botZ;
     const char* place;
     const char* distance;
@@ -105,7 +105,7 @@ TEST_P(RacePlaces, TheReadoutShowsThePlayersPlaceAndTheDistanceLeft) {
     Race(c.level);
     for (size_t i = 0; i < c.botZ.size(); ++i)
         Manager().ListBOT[i]->transform().SetPosition({3.0f * (i ? 1 : -1), 0.5f, c.botZ[i]});
-    Racer().transform().SetPosition({0, 0.5f, c.playerZ});
+    Racer().transform().SetPosition(c.player);
     Frames(1);
     EXPECT_EQ(TextOf("RacePlace"), c.place);
     EXPECT_EQ(TextOf("RaceDistance"), c.distance);
@@ -113,11 +113,37 @@ TEST_P(RacePlaces, TheReadoutShowsThePlayersPlaceAndTheDistanceLeft) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, RacePlaces,
-    ::testing::Values(PlaceCase{"Leading", 3, -40, {-50, -60}, "1st of 3", "32 m to go"},
-                      PlaceCase{"Second", 3, -40.5f, {-30, -60}, "2nd of 3", "33 m to go"},
-                      PlaceCase{"Last", 2, -20, {-19}, "2nd of 2", "12 m to go"},
-                      PlaceCase{"Alone", 0, -60, {}, "Solo", "52 m to go"}),
+    ::testing::Values(
+        PlaceCase{"Leading", 3, {0, 0.5f, -40}, {-50, -60}, "1st of 3", "32 m to go"},
+        PlaceCase{"Second", 3, {0, 0.5f, -40.5f}, {-30, -60}, "2nd of 3", "33 m to go"},
+        PlaceCase{"Last", 2, {0, 0.5f, -20}, {-19}, "2nd of 2", "12 m to go"},
+        PlaceCase{"Alone", 0, {0, 0.5f, -60}, {}, "Solo", "52 m to go"},
+        // Only a chair in the finish has nothing left to go: one in the air above it, or past
+        // its far end, has to come down or back into it.
+        PlaceCase{"AboveTheFinish", 3, {0, 6.5f, -5}, {-50, -60}, "1st of 3", "5 m to go"},
+        PlaceCase{"PastTheFinish", 3, {0, 0.5f, -1}, {-50, -60}, "1st of 3", "1 m to go"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class FirstFrame : public RaceScreens, public ::testing::WithParamInterface<int> {};
+
+// The readout's first frame on screen already reads what the next one does: "Solo" on a level
+// without bots, the player's place among two or three otherwise.
+TEST_P(FirstFrame, TheReadoutReadsFromTheFrameItShows) {
+    StartMainScene({{game::keys::level, GetParam()}});
+    ASSERT_TRUE(RunUntil([&] { return IsActive("TapToPlayButton"); }));
+    auto button = engine::UI::ScreenRectOf("PlayButton");
+    ASSERT_TRUE(button);
+    Pointer().Press(button->center());
+    Frames(1);
+    Pointer().Release(button->center());
+    ASSERT_TRUE(RunUntil([&] { return IsActive("RaceCard"); }, 1));
+    const std::string place = TextOf("RacePlace"), distance = TextOf("RaceDistance");
+    Frames(1);
+    EXPECT_EQ(place, TextOf("RacePlace"));
+    EXPECT_EQ(distance, TextOf("RaceDistance"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FirstFrame, ::testing::Values(0, 2, 3));
 
 TEST_F(RaceScreens, TheReadoutMakesWayForTheWinner) {
     Race(2);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "ads/ads_manager_wrapper.h"
 #include "ads/analytics_logger.h"
 #include "content/scenes/scenes.h"
+#include "game_base/store_keys.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "support/game_harness.h"
 
@@ -116,6 +119,62 @@ TEST_P(TitledScenes, TheTitleBobsWhereItsAnchorsPutIt) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, TitledScenes,
                          testing::Values("ConsentScene", "LoadScene", "MainScene"));
+
+struct WaitCase {
+    const char* name;
+    bool returning;
+    const char* answer;  // the button a first run taps
+    double barSeconds;   // from the bar showing to the scene change
+};
+
+void PrintTo(const WaitCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ConsentWait : public StartScenes, public testing::WithParamInterface<WaitCase> {};
+
+// The wait before the loading scene shows where it is going: the bar fills at one steady pace
+// from empty when it shows to full at the scene change, and the line under it counts the whole
+// seconds left.
+TEST_P(ConsentWait, TheBarFillsSteadilyToTheSceneChangeAndCountsTheSecondsLeft) {
+    const WaitCase& c = GetParam();
+    if (c.returning)
+        world->store().SetInt(game::keys::TermsShown, 1);
+    world->LoadScene("ConsentScene");
+    Frames(1);
+    if (!c.returning) {
+        Seconds(0.5);
+        Tap(c.answer);
+    }
+    ASSERT_TRUE(RunUntil([&] { return IsActive("LoadingBar"); }, 1));
+    auto& bar = *world->Find("LoadingBar")->GetComponent<engine::Slider>();
+    auto& line = *world->Find("BarSecondsLeft")->GetComponent<engine::Text>();
+    std::vector<float> values;
+    std::vector<std::string> lines;
+    while (InScene("ConsentScene") && values.size() < 2000) {
+        values.push_back(bar.value());
+        if (lines.empty() || lines.back() != line.text())
+            lines.push_back(line.text());
+        Frames(1);
+    }
+    ASSERT_EQ(values.size(), static_cast<size_t>(std::lround(c.barSeconds * 60)) + 1)
+        << "the timings stay";
+    EXPECT_EQ(values.front(), 0.0f);
+    EXPECT_NEAR(values.back(), 1.0f, 1e-6);
+    const float step = 1.0f / static_cast<float>(c.barSeconds * 60);
+    for (size_t i = 1; i < values.size(); ++i)
+        ASSERT_NEAR(values[i] - values[i - 1], step, 1e-4) << "frame " << i;
+    std::vector<std::string> countdown;
+    for (int left = static_cast<int>(c.barSeconds); left >= 0; --left)
+        countdown.push_back("Ready in " + std::to_string(left) + " s");
+    EXPECT_EQ(lines, countdown);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUps, ConsentWait,
+                         testing::Values(WaitCase{"Returning", true, "", 15},
+                                         WaitCase{"FirstYes", false, "YesButton", 3},
+                                         WaitCase{"FirstNo", false, "NoButton", 15}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // "file:///a%20b/c.html" back to "/a b/c.html".
 std::string PathOf(const std::string& address) {

@@ -175,6 +175,31 @@ TEST_F(UiMesherTest, GlyphsFollowTheItemTransformAndAlignment) {
     EXPECT_LT(low.y, 500.0f + 20.0f);
 }
 
+// An outline is the glyph again in the outline's colour all round it, a little way off, under
+// the glyph itself; the shadow goes under both.
+TEST_F(UiMesherTest, AnOutlineRingsEachGlyphUnderTheGlyphItself) {
+    const Color fill = Hex(0xfff4c2), edge = Hex(0x1d2a4a, 0.5f), shade = Hex(0x000000, 0.35f);
+    UiDrawItem text = Text({0, 0, 200, 40}, "I", 40);
+    text.color = fill;
+    text.outlineColor = edge;
+    text.shadowColor = shade;
+    UiDrawList list;
+    list.canvases.push_back({false, 0, {text}});
+    Build(list);
+    ASSERT_EQ(screen.vertices.size(), 6u * 10) << "shadow, eight edges, the glyph";
+    auto corner = [&](int quad) { return glm::vec2(screen.vertices[quad * 6].position); };
+    EXPECT_EQ(screen.vertices[0].color, shade);
+    EXPECT_EQ(screen.vertices.back().color, fill) << "drawn last, on top";
+    float furthest = 0;
+    for (int quad = 1; quad <= 8; ++quad) {
+        EXPECT_EQ(screen.vertices[quad * 6].color, edge);
+        const float off = glm::distance(corner(quad), corner(9));
+        EXPECT_GT(off, 0.5f) << "quad " << quad;
+        furthest = std::max(furthest, off);
+    }
+    EXPECT_NEAR(furthest, 40 * 0.07f, 0.01f);
+}
+
 TEST_F(UiMesherTest, ClipRectanglesTravelWithTheVertices) {
     UiDrawList list;
     UiDrawItem clipped = Quad({0, 0, 100, 100}, colors::white);
@@ -250,9 +275,10 @@ TEST_F(UiMesherTest, BoldAndSizesPickTheirOwnAtlases) {
     GlyphAtlas& bold = fonts.Atlas(true, 40);
     EXPECT_NE(&regular, &bold);
     EXPECT_EQ(&regular, &fonts.Atlas(false, 39));
-    EXPECT_GT(bold.face().Advance(U'W'), 0.0f);
-    EXPECT_TRUE(regular.Glyph(U'A').visible);
-    EXPECT_FALSE(regular.Glyph(U' ').visible);
+    const FontFile& dejaVu = set.Primary(false);
+    EXPECT_GT(bold.face().LineHeight(), 0.0f);
+    EXPECT_TRUE(regular.Glyph(0, dejaVu.GlyphIndex(U'A')).visible);
+    EXPECT_FALSE(regular.Glyph(0, dejaVu.GlyphIndex(U' ')).visible);
 }
 
 }  // namespace

@@ -158,6 +158,21 @@ INSTANTIATE_TEST_SUITE_P(
                     AutoCloseCase{"RewardedWithholding", AdFormat::Rewarded, false, 301, false}),
     [](const auto& info) { return info.param.name; });
 
+// The card says whether its ad was picked from what the network knows of the player: only an
+// ad loaded after the app allowed it was.
+TEST_F(OverlayTest, TheCardSaysWhetherTheAdIsPersonalised) {
+    auto refused = ShowAd(AdFormat::Interstitial, "before-any-answer");
+    EXPECT_EQ(TextOf("AdPersonalizationLabel"), "non-personalised ad");
+    Frames(60);
+    TapElement("AdCloseButton");
+    Frames(1);
+    ASSERT_FALSE(Active("AdCard"));
+    Sdk().Initialize(engine::AdPersonalization::Personalized, [](const auto&) {});
+    auto allowed = ShowAd(AdFormat::Interstitial, "after-a-yes");
+    ASSERT_TRUE(Active("AdCard"));
+    EXPECT_EQ(TextOf("AdPersonalizationLabel"), "personalised ad");
+}
+
 TEST_F(OverlayTest, TheCardTakesEveryPressSoTheGameBelowHearsNoTap) {
     TapAt({360, 640});
     EXPECT_EQ(clicksBelow, 1) << "the game's button works before any ad";

@@ -18,6 +18,7 @@ using engine::AdapterState;
 using engine::AdError;
 using engine::AdErrorCode;
 using engine::AdFormat;
+using engine::AdPersonalization;
 using engine::AdPosition;
 using engine::AdRequest;
 using engine::AdSize;
@@ -36,10 +37,11 @@ TEST_F(AdsSdkTest, InitialisationAnswersOnceAtAFrameStartWithTheAdapters) {
     Sdk().SetAdapters({{"Alpha", AdapterState::Ready}, {"Beta", AdapterState::NotReady}});
     std::vector<engine::InitializationStatus> answers;
     std::thread::id answeredOn;
-    Sdk().Initialize([&](const engine::InitializationStatus& status) {
-        answers.push_back(status);
-        answeredOn = std::this_thread::get_id();
-    });
+    Sdk().Initialize(AdPersonalization::Personalized,
+                     [&](const engine::InitializationStatus& status) {
+                         answers.push_back(status);
+                         answeredOn = std::this_thread::get_id();
+                     });
     Sdk().Settle();
     EXPECT_TRUE(answers.empty()) << "answered before a frame";
     EXPECT_FALSE(Sdk().initialized());
@@ -60,14 +62,17 @@ TEST_F(AdsSdkTest, InitialisationAnswersOnceAtAFrameStartWithTheAdapters) {
 TEST_F(AdsSdkTest, InitialisingAgainAnswersEveryCallerButInitialisesOnce) {
     Sdk().SetInitializationDelay(0.02);
     Strings answers;
-    Sdk().Initialize([&](const auto&) { answers.push_back("first"); });
-    Sdk().Initialize([&](const auto&) { answers.push_back("while running"); });
+    Sdk().Initialize(AdPersonalization::Personalized,
+                     [&](const auto&) { answers.push_back("first"); });
+    Sdk().Initialize(AdPersonalization::Personalized,
+                     [&](const auto&) { answers.push_back("while running"); });
     ASSERT_TRUE(FramesUntil([&] { return Sdk().initialized(); }));
     EXPECT_EQ(answers, (Strings{"first", "while running"}));
 
     // A call after completion does not wait the delay again.
     Sdk().SetInitializationDelay(600);
-    Sdk().Initialize([&](const auto&) { answers.push_back("after"); });
+    Sdk().Initialize(AdPersonalization::Personalized,
+                     [&](const auto&) { answers.push_back("after"); });
     Frames(1);
     EXPECT_EQ(answers, (Strings{"first", "while running", "after"}));
 }
@@ -75,7 +80,7 @@ TEST_F(AdsSdkTest, InitialisingAgainAnswersEveryCallerButInitialisesOnce) {
 TEST_F(AdsSdkTest, AWorldEndingDuringInitialisationNeitherAnswersNorWaits) {
     Sdk().SetInitializationDelay(600);
     bool answered = false;
-    Sdk().Initialize([&](const auto&) { answered = true; });
+    Sdk().Initialize(AdPersonalization::Personalized, [&](const auto&) { answered = true; });
     Frames(10);
     EXPECT_EQ(Sdk().pendingJobs(), 1);
     world.reset();
@@ -100,7 +105,7 @@ TEST_F(AdsSdkTest, MisuseIsRefusedWithAMessage) {
     EXPECT_THROW(
         Sdk().SetUnitBehaviour("unit", testing_support::Behaviour(LoadOutcome::Fill, -0.5)),
         std::invalid_argument);
-    EXPECT_THROW(Sdk().Initialize(nullptr), std::invalid_argument);
+    EXPECT_THROW(Sdk().Initialize(AdPersonalization::Personalized, nullptr), std::invalid_argument);
 
     auto ad = engine::InterstitialAd::Create("unit");
     ad->LoadAd({});
@@ -109,7 +114,7 @@ TEST_F(AdsSdkTest, MisuseIsRefusedWithAMessage) {
     std::string offThread;
     std::thread([&] {
         try {
-            Sdk().Initialize([](const auto&) {});
+            Sdk().Initialize(AdPersonalization::Personalized, [](const auto&) {});
         } catch (const std::logic_error& e) {
             offThread = e.what();
         }
@@ -204,6 +209,36 @@ TEST_F(AdsSdkTest, LoadsStartedTogetherAnswerInOrder) {
     Frames(1);
     EXPECT_EQ(Notifications(), (Strings{"loaded rewarded a", "failed_to_load interstitial b-fail",
                                         "loaded app_open c"}));
+}
+
+// Until the app says otherwise the network picks nothing from what it knows of the player; each
+// initialisation says it again, and each ad keeps what held when its load began.
+TEST_F(AdsSdkTest, AdsArePersonalisedOnlyAsTheLatestInitialisationAllowedWhenTheyLoaded) {
+    Sdk().SetShowDuration(std::nullopt);
+    auto before = Load(AdFormat::Interstitial, "before");
+    Sdk().Initialize(AdPersonalization::Personalized, [](const auto&) {});
+    auto allowed = Load(AdFormat::Interstitial, "allowed");
+    auto banner = engine::BannerView::Create("strip", AdSize::SmartBanner, AdPosition::Bottom);
+    banner->LoadAd({});
+    Sdk().Initialize(AdPersonalization::NonPersonalized, [](const auto&) {});
+    auto refused = Load(AdFormat::Interstitial, "refused");
+    Frames(2);
+    EXPECT_EQ(before->ad->personalization(), AdPersonalization::NonPersonalized);
+    EXPECT_EQ(allowed->ad->personalization(), AdPersonalization::Personalized);
+    EXPECT_EQ(banner->personalization(), AdPersonalization::Personalized);
+    EXPECT_EQ(refused->ad->personalization(), AdPersonalization::NonPersonalized);
+    ASSERT_EQ(Sdk().banners().size(), 1u);
+    EXPECT_EQ(Sdk().banners()[0].personalization, AdPersonalization::Personalized);
+    Show(*refused);
+    ASSERT_TRUE(Sdk().fullScreenAd());
+    EXPECT_EQ(Sdk().fullScreenAd()->personalization, AdPersonalization::NonPersonalized);
+
+    std::vector<bool> traced;
+    for (const auto& line : world->trace().EventsNamed("ad")) {
+        if (line["call"] == "initialize")
+            traced.push_back(line["personalized"]);
+    }
+    EXPECT_EQ(traced, (std::vector<bool>{true, false}));
 }
 
 TEST_F(AdsSdkTest, TheDefaultRequestAddsNothingToTheTraceAndAFilledOneIsRecorded) {

@@ -164,7 +164,7 @@ TEST(TraceTest, EachLineIsInTheFileAtOnce) {
     const auto file = std::filesystem::temp_directory_path() /
                       ("swivel-trace-" + std::to_string(::getpid()) + ".jsonl");
     Trace trace;
-    ASSERT_TRUE(trace.OpenFile(file.string()));
+    trace.OpenFile(file);
     trace.Emit("scene", {{"name", "MainScene"}});
     trace.Emit("end", {{"win", true}});
     std::ifstream in(file);
@@ -174,6 +174,22 @@ TEST(TraceTest, EachLineIsInTheFileAtOnce) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1]["ev"], "end");
     std::filesystem::remove(file);
+}
+
+// A trace that cannot be written stops nothing while the run goes on, but its close says so:
+// the run then ends in failure rather than passing for one that left its trace.
+TEST(TraceTest, AWriteThatFailedIsReportedWhenTheTraceCloses) {
+    Trace trace;
+    trace.OpenFile("/dev/full");
+    trace.Emit("scene", {{"name", "MainScene"}});
+    trace.Emit("end", {{"win", true}});
+    try {
+        trace.Close();
+        FAIL() << "a trace on a full disk passed for written";
+    } catch (const engine::OutputError& error) {
+        EXPECT_STREQ(error.what(),
+                     "cannot write the trace file /dev/full (No space left on device)");
+    }
 }
 
 }  // namespace

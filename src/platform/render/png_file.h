@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+// Writes RGB pixels, three bytes each, top row first, as a PNG, whole or not at all
+// (system/output_file.h). `what` words the message ("the screenshot"). Throws OutputError.
+void WritePng(const std::filesystem::path& file, const std::vector<std::uint8_t>& rgb,
+              glm::ivec2 size, const std::string& what);
+
+}  // namespace engine
