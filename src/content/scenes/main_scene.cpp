@@ -53,10 +53,13 @@ using namespace engine;
 const Color kDaylight = Hex(0xbfe3ff);
 const Color kDusk = Hex(0xf7b98b);
 
-// Layer 5 is only for the aim surface: it touches nothing.
+// Layer 5 is only for the aim surface: it touches nothing. The floor pads touch only racers.
 void SetUpLayers() {
-    for (int layer = 0; layer < 32; ++layer)
+    for (int layer = 0; layer < 32; ++layer) {
         Physics::IgnoreLayerCollision(game::layers::kAimSurface, layer);
+        if (layer != game::layers::kRacer)
+            Physics::IgnoreLayerCollision(game::layers::kPad, layer);
+    }
 }
 
 GameObject& BuildManagers(RunContent& content) {

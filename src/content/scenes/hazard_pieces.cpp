@@ -1,0 +1,97 @@
+#include "content/scenes/hazard_pieces.h"
+
+#include "content/scenes/piece_mesh.h"
+#include "game_base/layers.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/capsule_collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/mesh_builder.h"
+
+namespace content {
+
+namespace {
+using namespace engine;
+using Kind = LevelPiece::Kind;
+using MeshBuilder::Pose;
+
+constexpr float kBumperHeight = 1.0f;
+// A pad's trigger rises from the floor to above a resting chair's centre, so it holds a chair
+// that rides over it and not one flying high above it.
+constexpr float kPadHeight = 1.0f;
+constexpr float kArmWidth = 0.5f;
+
+GameObject& Bumper(const std::string& name, Transform& parent, const LevelPiece& p) {
+    GameObject& object = CreateGameObject(name, &parent);
+    object.SetLayer(game::layers::kTrap);
+    object.transform().SetLocalPosition({p.at.x, kBumperHeight * 0.5f, p.at.y});
+    DrawPiece(object,
+              MeshBuilder::Merge({{MeshBuilder::Cylinder(p.radius, kBumperHeight, 24),
+                                   Pose({0, 0, 0}), Hex(0x00e5ff)}}),
+              true);
+    auto& capsule = object.AddComponent<CapsuleCollider>();
+    capsule.SetRadius(p.radius);
+    capsule.SetHeight(std::max(kBumperHeight, 2 * p.radius));
+    capsule.friction = 0;
+    capsule.bounciness = 0.5f;
+    return object;
+}
+
+Color PadColour(Kind kind) {
+    switch (kind) {
+        case Kind::Boost:
+            return Hex(0x76ff03);
+        case Kind::Slick:
+            return Hex(0x283593);
+        default:
+            return Hex(0x455a64);
+    }
+}
+
+GameObject& Pad(const std::string& name, Transform& parent, const LevelPiece& p) {
+    GameObject& object = CreateGameObject(name, &parent);
+    object.SetLayer(game::layers::kPad);
+    const glm::vec2 size{p.x[1] - p.x[0], p.z[1] - p.z[0]};
+    object.transform().SetLocalPosition({(p.x[0] + p.x[1]) * 0.5f, 0, (p.z[0] + p.z[1]) * 0.5f});
+    DrawPiece(
+        object,
+        MeshBuilder::Merge({{MeshBuilder::Plane(size), Pose({0, 0.015f, 0}), PadColour(p.kind)}}),
+        true);
+    auto& trigger = object.AddComponent<BoxCollider>();
+    trigger.SetSize({size.x, kPadHeight, size.y});
+    trigger.SetCenter({0, kPadHeight * 0.5f, 0});
+    trigger.isTrigger = true;
+    return object;
+}
+
+GameObject& Arm(const std::string& name, Transform& parent, const LevelPiece& p) {
+    GameObject& object = CreateGameObject(name, &parent);
+    object.SetLayer(game::layers::kTrap);
+    object.transform().SetLocalPosition({p.at.x, p.height * 0.5f, p.at.y});
+    object.transform().SetLocalEulerAngles({0, p.angle, 0});
+    const vec3 bar{kArmWidth, p.height, p.length};
+    DrawPiece(
+        object,
+        MeshBuilder::Merge({{MeshBuilder::Box(bar), Pose({0, 0, p.length * 0.5f}), Hex(0x26a69a)}}),
+        false);
+    auto& box = object.AddComponent<BoxCollider>();
+    box.SetSize(bar);
+    box.SetCenter({0, 0, p.length * 0.5f});
+    box.friction = 0;
+    box.bounciness = 0.5f;
+    object.AddComponent<Rigidbody>().SetIsKinematic(true);
+    return object;
+}
+}  // namespace
+
+GameObject& BuildHazard(const std::string& name, Transform& parent, const LevelPiece& piece) {
+    switch (piece.kind) {
+        case Kind::Bumper:
+            return Bumper(name, parent, piece);
+        case Kind::Arm:
+            return Arm(name, parent, piece);
+        default:
+            return Pad(name, parent, piece);
+    }
+}
+
+}  // namespace content
