@@ -1,5 +1,8 @@
 #include "content/scenes/hazard_pieces.h"
 
+#include "content/components/bumper_kick.h"
+#include "content/components/floor_pads.h"
+#include "content/components/trap_motion.h"
 #include "content/scenes/piece_mesh.h"
 #include "game_base/layers.h"
 #include "platform/physics/box_collider.h"
@@ -33,6 +36,7 @@ GameObject& Bumper(const std::string& name, Transform& parent, const LevelPiece&
     capsule.SetHeight(std::max(kBumperHeight, 2 * p.radius));
     capsule.friction = 0;
     capsule.bounciness = 0.5f;
+    object.AddComponent<BumperKick>().strength = p.strength;
     return object;
 }
 
@@ -60,6 +64,17 @@ GameObject& Pad(const std::string& name, Transform& parent, const LevelPiece& p)
     trigger.SetSize({size.x, kPadHeight, size.y});
     trigger.SetCenter({0, kPadHeight * 0.5f, 0});
     trigger.isTrigger = true;
+    switch (p.kind) {
+        case Kind::Boost:
+            object.AddComponent<BoostPad>().speed = p.speed;
+            break;
+        case Kind::Slick:
+            object.AddComponent<SlickPad>().drag = p.drag;
+            break;
+        default:
+            object.AddComponent<ConveyorPad>().drift = p.drift;
+            break;
+    }
     return object;
 }
 
@@ -67,7 +82,6 @@ GameObject& Arm(const std::string& name, Transform& parent, const LevelPiece& p)
     GameObject& object = CreateGameObject(name, &parent);
     object.SetLayer(game::layers::kTrap);
     object.transform().SetLocalPosition({p.at.x, p.height * 0.5f, p.at.y});
-    object.transform().SetLocalEulerAngles({0, p.angle, 0});
     const vec3 bar{kArmWidth, p.height, p.length};
     DrawPiece(
         object,
@@ -79,6 +93,10 @@ GameObject& Arm(const std::string& name, Transform& parent, const LevelPiece& p)
     box.friction = 0;
     box.bounciness = 0.5f;
     object.AddComponent<Rigidbody>().SetIsKinematic(true);
+    auto& swinging = object.AddComponent<SwingingTrap>();
+    swinging.angle = p.angle;
+    swinging.swing = p.swing;
+    swinging.period = p.period;
     return object;
 }
 }  // namespace

@@ -7,6 +7,7 @@
 #include "content/art/scenery.h"
 #include "content/components/animated_button.h"
 #include "content/components/follow_player.h"
+#include "content/components/hazard_sounds.h"
 #include "content/components/in_game_restart.h"
 #include "content/scenes/main_screens.h"
 #include "content/scenes/player_name.h"
@@ -72,6 +73,7 @@ GameObject& BuildManagers(RunContent& content) {
     auto& sounds = managers.AddComponent<game::SoundMN>();
     sounds.audioSource = source;
     content.sounds.AssignTo(sounds);
+    managers.AddComponent<HazardSounds>().clips = content.sounds.hazards;
     managers.AddComponent<game::VibrateMN>();
     return managers;
 }
