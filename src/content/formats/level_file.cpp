@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "content/formats/track_outline.h"
 
@@ -44,10 +46,13 @@ glm::vec2 Range(const Fields& fields, const char* field, float min, float max) {
     return range;
 }
 
+// (x, z): each checked against its own axis's bounds.
 glm::vec2 Point(const Fields& f) {
-    glm::vec2 at = f.Numbers<2>("at", kMinZ, kMaxZ);
+    glm::vec2 at = f.Numbers<2>("at", std::min(kMinZ, -kMaxX), std::max(kMaxZ, kMaxX));
     if (std::abs(at.x) > kMaxX)
         f.Fail("at", "puts the piece off the track along x");
+    if (at.y < kMinZ || at.y > kMaxZ)
+        f.Fail("at", "puts the piece off the track along z");
     return at;
 }
 
@@ -255,6 +260,60 @@ void RequirePadsOnFloor(const LevelLayout& level) {
     }
 }
 
+// Whether any spot of the area (x, z ranges), or of its part within `radius` of `centre` when one
+// is given, lies over a pit.
+bool PitWithin(const LevelLayout& level, glm::vec2 x, glm::vec2 z,
+               std::optional<std::pair<glm::vec2, float>> disc = std::nullopt) {
+    constexpr float kStep = 0.25f;
+    for (float a = x[0]; a <= x[1] + 1e-4f; a += kStep) {
+        for (float b = z[0]; b <= z[1] + 1e-4f; b += kStep) {
+            const glm::vec2 spot{std::min(a, x[1]), std::min(b, z[1])};
+            if (disc && glm::distance(spot, disc->first) > disc->second)
+                continue;
+            if (IsPit(level, spot))
+                return true;
+        }
+    }
+    return false;
+}
+
+// What a racer cannot brake against (a belt's pull, a kick) must not carry it into a pit: the
+// floor holds for as far as the push takes a racer, and a little more.
+void RequireNoPushIntoAPit(const LevelLayout& level) {
+    constexpr float kRoom = 1.0f;
+    for (size_t i = 0; i < level.pieces.size(); ++i) {
+        const LevelPiece& p = level.pieces[i];
+        switch (p.kind) {
+            case Kind::Conveyor: {
+                // A racer leaves the belt at its drift and slides half as far again.
+                const float reach = std::abs(p.drift) * 0.5f + kRoom;
+                const glm::vec2 beyond = p.drift > 0 ? glm::vec2(p.x[1], p.x[1] + reach)
+                                                     : glm::vec2(p.x[0] - reach, p.x[0]);
+                if (PitWithin(level, beyond, p.z))
+                    throw PieceError(level, i,
+                                     "drifts racers off its end into a pit, and no brake holds "
+                                     "a racer on a belt");
+                break;
+            }
+            case Kind::Boost: {
+                const float reach = p.speed * 0.5f + kRoom;
+                if (PitWithin(level, p.x, {p.z[1], p.z[1] + reach}))
+                    throw PieceError(level, i, "kicks racers into a pit ahead of it");
+                break;
+            }
+            case Kind::Bumper: {
+                const float reach = p.radius + p.strength * 0.5f + kRoom;
+                if (PitWithin(level, {p.at.x - reach, p.at.x + reach},
+                              {p.at.y - reach, p.at.y + reach}, std::pair{p.at, reach}))
+                    throw PieceError(level, i, "throws racers into a pit beside it");
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
 void Validate(const LevelLayout& level) {
     struct Spot {
         glm::vec2 at;
@@ -274,6 +333,7 @@ void Validate(const LevelLayout& level) {
     RequireAWayIntoTheFinish(level);
     RequireMovingPiecesOnTheTrack(level);
     RequirePadsOnFloor(level);
+    RequireNoPushIntoAPit(level);
 }
 }  // namespace
 

@@ -29,6 +29,19 @@ std::string Level(const std::string& pieces) {
 
 using Kind = content::LevelPiece::Kind;
 
+// Beside the same pit at x 4..6, z -45..-35, pushes that leave a racer on the floor are fine.
+TEST(LevelFileTest, TakesPushesThatStopShortOfAPit) {
+    EXPECT_NO_THROW(content::ParseLevel(
+        Level(R"({"type": "floor", "x": [-6, 6], "z": [-75, -45]},)"
+              R"({"type": "floor", "x": [-6, 4], "z": [-45, -35]},)"
+              R"({"type": "floor", "x": [-6, 6], "z": [-35, 0]},)"
+              R"({"type": "conveyor", "x": [-4, 1], "z": [-42, -39], "drift": 3},)"
+              R"({"type": "conveyor", "x": [0, 4], "z": [-44, -41], "drift": -3},)"
+              R"({"type": "boost", "x": [0, 2], "z": [-52, -50], "speed": 10},)"
+              R"({"type": "bumper", "at": [-2, -60], "radius": 0.8, "strength": 10})"),
+        "level.json"));
+}
+
 struct HazardCase {
     const char* name;
     const char* piece;
@@ -73,11 +86,12 @@ content::LevelPiece Expect(auto fill) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, HazardPiece,
     ::testing::Values(
+        // Right of x = 5, beyond the largest z: each coordinate has its own bounds.
         HazardCase{"Bumper",
-                   R"({"type": "bumper", "at": [1.5, -40], "radius": 0.9, "strength": 14})",
+                   R"({"type": "bumper", "at": [5.5, -40], "radius": 0.4, "strength": 14})",
                    Kind::Bumper, Expect([](auto& p) {
-                       p.at = {1.5f, -40};
-                       p.radius = 0.9f;
+                       p.at = {5.5f, -40};
+                       p.radius = 0.4f;
                        p.strength = 14;
                    })},
         HazardCase{"Boost", R"({"type": "boost", "x": [-2, 2], "z": [-50, -47], "speed": 12})",
@@ -204,6 +218,15 @@ INSTANTIATE_TEST_SUITE_P(
                   R"(, {"type": "barrier", "x": [-6, 6], "z": [-22, -21.4], "height": 0.35})"),
             "level.json: pieces[1] (barrier) starts within 21 units of the finish, where "
             "bots are too slow to get over it"},
+        BrokenCase{"PillarBeyondTheBackWall",
+                   Level(std::string(kFloor) +
+                         R"(, {"type": "pillar", "at": [0, 8], "radius": 0.5, "height": 1})"),
+                   "level.json: pieces[1]: \"at\" puts the piece off the track along z"},
+        BrokenCase{"PillarBesideTheTrack",
+                   Level(std::string(kFloor) +
+                         R"(, {"type": "pillar", "at": [12, -30], "radius": 0.5, "height": 1})"),
+                   "level.json: pieces[1]: \"at\" has 12 (number) at position 0; each number "
+                   "must lie within -80 to 10"},
         BrokenCase{"BumperTooWeak",
                    Level(std::string(kFloor) + R"(, {"type": "bumper", "at": [0, -40],)"
                                                R"( "radius": 0.8, "strength": 1})"),
@@ -241,6 +264,26 @@ INSTANTIATE_TEST_SUITE_P(
                          R"({"type": "conveyor", "x": [-6, 6], "z": [-42, -38], "drift": 3})"),
                    "level.json: pieces[2] (conveyor) lies partly off the floor, where it would "
                    "look like floor over a pit"},
+        // A pit at x 4..6, z -45..-35 beside the track's right edge.
+        BrokenCase{"ConveyorDriftingIntoAPit",
+                   Level(R"({"type": "floor", "x": [-6, 6], "z": [-75, -45]},)"
+                         R"({"type": "floor", "x": [-6, 4], "z": [-45, -35]},)"
+                         R"({"type": "floor", "x": [-6, 6], "z": [-35, 0]},)"
+                         R"({"type": "conveyor", "x": [-4, 2.5], "z": [-42, -39], "drift": 3})"),
+                   "level.json: pieces[3] (conveyor) drifts racers off its end into a pit, and no "
+                   "brake holds a racer on a belt"},
+        BrokenCase{"BoostIntoAPit",
+                   Level(R"({"type": "floor", "x": [-6, 6], "z": [-75, -45]},)"
+                         R"({"type": "floor", "x": [-6, 4], "z": [-45, -35]},)"
+                         R"({"type": "floor", "x": [-6, 6], "z": [-35, 0]},)"
+                         R"({"type": "boost", "x": [3, 5], "z": [-52, -50], "speed": 10})"),
+                   "level.json: pieces[3] (boost) kicks racers into a pit ahead of it"},
+        BrokenCase{"BumperBesideAPit",
+                   Level(R"({"type": "floor", "x": [-6, 6], "z": [-75, -45]},)"
+                         R"({"type": "floor", "x": [-6, 4], "z": [-45, -35]},)"
+                         R"({"type": "floor", "x": [-6, 6], "z": [-35, 0]},)"
+                         R"({"type": "bumper", "at": [0, -40], "radius": 0.8, "strength": 10})"),
+                   "level.json: pieces[3] (bumper) throws racers into a pit beside it"},
         BrokenCase{"ConveyorWithAHeight",
                    Level(std::string(kFloor) + R"(, {"type": "conveyor", "x": [-6, 6],)"
                                                R"( "z": [-40, -37], "drift": 3, "height": 1})"),
