@@ -13,10 +13,6 @@ namespace {
 // Beyond the trigger by more than a chair's radius and a little, a racer no longer touches it: the
 // next time it comes near, the trigger tells again.
 constexpr float kNearMargin = 0.7f;
-// The most a boost leaves a racer with, a little over a full launch.
-constexpr float kMostBoostedSpeed = 55.0f;
-// How quickly a belt takes a racer along: the share of the difference closed each second.
-constexpr float kBeltGrip = 8.0f;
 }  // namespace
 
 void FloorPad::Start() {
@@ -82,16 +78,19 @@ void FloorPad::OnDisable() {
     ReleaseAll();
 }
 
-void BoostPad::OnRiderEnter(game::Player& racer) {
-    engine::Rigidbody& body = *racer.rgBody;
-    engine::vec3 velocity = body.velocity();
+engine::vec3 BoostPad::Kicked(engine::vec3 velocity, float speed) {
     velocity.z += speed;
     const float flat = std::hypot(velocity.x, velocity.z);
-    if (flat > kMostBoostedSpeed) {
-        velocity.x *= kMostBoostedSpeed / flat;
-        velocity.z *= kMostBoostedSpeed / flat;
+    if (flat > kMostSpeed) {
+        velocity.x *= kMostSpeed / flat;
+        velocity.z *= kMostSpeed / flat;
     }
-    body.SetVelocity(velocity);
+    return velocity;
+}
+
+void BoostPad::OnRiderEnter(game::Player& racer) {
+    engine::Rigidbody& body = *racer.rgBody;
+    body.SetVelocity(Kicked(body.velocity(), speed));
     HazardSounds::PlayFor(racer, &HazardClips::boost);
 }
 
@@ -130,15 +129,18 @@ void ConveyorPad::OnRiderEnter(game::Player& racer) {
     HazardSounds::PlayFor(racer, &HazardClips::conveyor);
 }
 
-void ConveyorPad::WhileRiding(game::Player& racer) {
-    engine::Rigidbody& body = *racer.rgBody;
-    const float dt = engine::Time::fixedDeltaTime();
-    const float share = std::min(1.0f, kBeltGrip * dt);
+float ConveyorPad::BeltSpeed(float speedAlongX, float drift, float drag, float dt) {
+    const float share = std::min(1.0f, kGrip * dt);
     // The step's drag takes its share of the speed after this; aiming a little above the belt's
     // speed makes the two settle exactly on it.
-    const float aim = drift * (1.0f + std::max(0.0f, body.drag) * dt / share);
+    const float aim = drift * (1.0f + std::max(0.0f, drag) * dt / share);
+    return speedAlongX + (aim - speedAlongX) * share;
+}
+
+void ConveyorPad::WhileRiding(game::Player& racer) {
+    engine::Rigidbody& body = *racer.rgBody;
     engine::vec3 velocity = body.velocity();
-    velocity.x += (aim - velocity.x) * share;
+    velocity.x = BeltSpeed(velocity.x, drift, body.drag, engine::Time::fixedDeltaTime());
     body.SetVelocity(velocity);
 }
 

@@ -46,6 +46,10 @@ private:
 class BoostPad : public FloorPad {
 public:
     float speed = 12;  // units a second
+    // The most a boost leaves a racer with, a little over a full launch.
+    static constexpr float kMostSpeed = 55.0f;
+    // A racer's velocity once a strip adding `speed` has kicked it.
+    static engine::vec3 Kicked(engine::vec3 velocity, float speed);
 
 protected:
     void OnRiderEnter(game::Player& racer) override;
@@ -76,6 +80,10 @@ private:
 class ConveyorPad : public FloorPad {
 public:
     float drift = 3;  // units a second along x; the sign is the direction
+    // How quickly the belt takes a racer along: the share of the difference closed each second.
+    static constexpr float kGrip = 8.0f;
+    // A racer's speed along x after one step of length `dt` on the belt, drag `drag` included.
+    static float BeltSpeed(float speedAlongX, float drift, float drag, float dt);
 
 protected:
     void OnRiderEnter(game::Player& racer) override;
