@@ -41,7 +41,8 @@ bool ParseStyles(const std::string& text, std::vector<PlayStyle>& out) {
 
 std::string SimUsage() {
     return "usage: swivel sim [--levels A..B] [--runs N] [--style careful|casual|slow|all]\n"
-           "                  [--seed S] [--csv FILE] [--chart FILE.png] [--jobs J]";
+           "                  [--seed S] [--csv FILE] [--chart FILE.png] [--jobs J]\n"
+           "                  [--level-file FILE.json]";
 }
 
 SimParse ParseSimOptions(const std::vector<std::string>& args) {
@@ -81,6 +82,10 @@ SimParse ParseSimOptions(const std::vector<std::string>& args) {
             if (!hasValue || text.empty())
                 return fail("--chart needs a file name");
             options.chartFile = text;
+        } else if (flag == "--level-file") {
+            if (!hasValue || text.empty())
+                return fail("--level-file needs a file name");
+            options.levelFile = text;
         } else if (flag == "--jobs") {
             if (!hasValue || !ParseNumber(text, options.jobs) || options.jobs < 1)
                 return fail("--jobs needs a whole number of workers, 1 or more");

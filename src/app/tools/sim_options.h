@@ -24,6 +24,8 @@ struct SimOptions {
     std::filesystem::path chartFile = kDefaultChartFile;
     // Worker processes; 0: one per core.
     int jobs = 0;
+    // Every level plays this layout in place of its own.
+    std::optional<std::filesystem::path> levelFile;
 };
 
 struct SimParse {

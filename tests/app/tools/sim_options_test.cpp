@@ -5,9 +5,9 @@
 namespace {
 
 TEST(SimOptionsTest, ReadsEveryOption) {
-    auto parsed = tools::ParseSimOptions({"--levels", "3..7", "--runs", "5", "--style",
-                                          "careful,slow", "--seed", "9", "--csv", "t.csv",
-                                          "--chart", "c.png", "--jobs", "2"});
+    auto parsed = tools::ParseSimOptions(
+        {"--levels", "3..7", "--runs", "5", "--style", "careful,slow", "--seed", "9", "--csv",
+         "t.csv", "--chart", "c.png", "--jobs", "2", "--level-file", "lesson.json"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const tools::SimOptions& o = *parsed.options;
     EXPECT_EQ(o.firstLevel, 3);
@@ -20,6 +20,7 @@ TEST(SimOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.csvFile, "t.csv");
     EXPECT_EQ(o.chartFile, "c.png");
     EXPECT_EQ(o.jobs, 2);
+    EXPECT_EQ(o.levelFile, "lesson.json");
 }
 
 TEST(SimOptionsTest, DefaultsToEveryLevelTwentyRunsCasualOnEveryCore) {
@@ -55,6 +56,7 @@ TEST(SimOptionsTest, RefusesBadInputWithAReason) {
                                                {"--chart"},
                                                {"--jobs", "0"},
                                                {"--jobs", "two"},
+                                               {"--level-file"},
                                                {"--fast"}}) {
         auto parsed = tools::ParseSimOptions(bad);
         EXPECT_FALSE(parsed.options) << bad[0] << (bad.size() > 1 ? " " + bad[1] : "");
