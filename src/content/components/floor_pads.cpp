@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/art/hazard_art.h"
 #include "content/components/hazard_sounds.h"
 #include "platform/physics/box_collider.h"
 #include "racers/player.h"
@@ -123,6 +124,14 @@ void SlickPad::OnRiderLeave(game::Player& racer) {
     if (body.drag == kept->second.set)
         body.drag = kept->second.own;
     kept_.erase(kept);
+}
+
+void ConveyorPad::Update() {
+    if (!marks || !IsActive())
+        return;
+    const double run =
+        std::fmod(engine::Time::time() * std::abs(drift), HazardArt::kChevronSpacing);
+    marks->transform().SetLocalPosition({static_cast<float>(drift > 0 ? run : -run), 0, 0});
 }
 
 void ConveyorPad::OnRiderEnter(game::Player& racer) {

@@ -80,10 +80,14 @@ private:
 class ConveyorPad : public FloorPad {
 public:
     float drift = 3;  // units a second along x; the sign is the direction
+    // The belt's chevrons, which run along with it.
+    engine::Ref<engine::GameObject> marks;
     // How quickly the belt takes a racer along: the share of the difference closed each second.
     static constexpr float kGrip = 8.0f;
     // A racer's speed along x after one step of length `dt` on the belt, drag `drag` included.
     static float BeltSpeed(float speedAlongX, float drift, float drag, float dt);
+
+    void Update() override;
 
 protected:
     void OnRiderEnter(game::Player& racer) override;

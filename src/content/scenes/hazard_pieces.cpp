@@ -1,5 +1,6 @@
 #include "content/scenes/hazard_pieces.h"
 
+#include "content/art/hazard_art.h"
 #include "content/components/bumper_kick.h"
 #include "content/components/floor_pads.h"
 #include "content/components/trap_motion.h"
@@ -17,7 +18,7 @@ using namespace engine;
 using Kind = LevelPiece::Kind;
 using MeshBuilder::Pose;
 
-constexpr float kBumperHeight = 1.0f;
+constexpr float kBumperHeight = HazardArt::kBumperHeight;
 // A pad's trigger rises from the floor to above a resting chair's centre, so it holds a chair
 // that rides over it and not one flying high above it.
 constexpr float kPadHeight = 1.0f;
@@ -27,10 +28,7 @@ GameObject& Bumper(const std::string& name, Transform& parent, const LevelPiece&
     GameObject& object = CreateGameObject(name, &parent);
     object.SetLayer(game::layers::kTrap);
     object.transform().SetLocalPosition({p.at.x, kBumperHeight * 0.5f, p.at.y});
-    DrawPiece(object,
-              MeshBuilder::Merge({{MeshBuilder::Cylinder(p.radius, kBumperHeight, 24),
-                                   Pose({0, 0, 0}), Hex(0x00e5ff)}}),
-              true);
+    DrawPiece(object, HazardArt::Bumper(p.radius), true);
     auto& capsule = object.AddComponent<CapsuleCollider>();
     capsule.SetRadius(p.radius);
     capsule.SetHeight(std::max(kBumperHeight, 2 * p.radius));
@@ -40,14 +38,14 @@ GameObject& Bumper(const std::string& name, Transform& parent, const LevelPiece&
     return object;
 }
 
-Color PadColour(Kind kind) {
-    switch (kind) {
+Mesh PadMesh(const LevelPiece& p, glm::vec2 size) {
+    switch (p.kind) {
         case Kind::Boost:
-            return Hex(0x76ff03);
+            return HazardArt::Boost(size);
         case Kind::Slick:
-            return Hex(0x283593);
+            return HazardArt::Slick(size);
         default:
-            return Hex(0x455a64);
+            return HazardArt::ConveyorBelt(size);
     }
 }
 
@@ -56,10 +54,7 @@ GameObject& Pad(const std::string& name, Transform& parent, const LevelPiece& p)
     object.SetLayer(game::layers::kPad);
     const glm::vec2 size{p.x[1] - p.x[0], p.z[1] - p.z[0]};
     object.transform().SetLocalPosition({(p.x[0] + p.x[1]) * 0.5f, 0, (p.z[0] + p.z[1]) * 0.5f});
-    DrawPiece(
-        object,
-        MeshBuilder::Merge({{MeshBuilder::Plane(size), Pose({0, 0.015f, 0}), PadColour(p.kind)}}),
-        true);
+    DrawPiece(object, PadMesh(p, size), true);
     auto& trigger = object.AddComponent<BoxCollider>();
     trigger.SetSize({size.x, kPadHeight, size.y});
     trigger.SetCenter({0, kPadHeight * 0.5f, 0});
@@ -71,9 +66,15 @@ GameObject& Pad(const std::string& name, Transform& parent, const LevelPiece& p)
         case Kind::Slick:
             object.AddComponent<SlickPad>().drag = p.drag;
             break;
-        default:
-            object.AddComponent<ConveyorPad>().drift = p.drift;
+        default: {
+            auto& belt = object.AddComponent<ConveyorPad>();
+            belt.drift = p.drift;
+            GameObject& marks = CreateGameObject("BeltMarks", &object.transform());
+            marks.SetLayer(game::layers::kPad);
+            DrawPiece(marks, HazardArt::ConveyorChevrons(size, p.drift), false);
+            belt.marks = marks;
             break;
+        }
     }
     return object;
 }
@@ -83,10 +84,7 @@ GameObject& Arm(const std::string& name, Transform& parent, const LevelPiece& p)
     object.SetLayer(game::layers::kTrap);
     object.transform().SetLocalPosition({p.at.x, p.height * 0.5f, p.at.y});
     const vec3 bar{kArmWidth, p.height, p.length};
-    DrawPiece(
-        object,
-        MeshBuilder::Merge({{MeshBuilder::Box(bar), Pose({0, 0, p.length * 0.5f}), Hex(0x26a69a)}}),
-        false);
+    DrawPiece(object, HazardArt::Arm(p.length, p.height, kArmWidth), false);
     auto& box = object.AddComponent<BoxCollider>();
     box.SetSize(bar);
     box.SetCenter({0, 0, p.length * 0.5f});
