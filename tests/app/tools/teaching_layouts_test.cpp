@@ -21,7 +21,7 @@ namespace {
 using Outcome = tools::RaceResult::Outcome;
 
 // The sanitizers make a race some seven times slower: that tree plays fewer.
-constexpr int kRunsPerStyle = SWIVEL_SANITIZED ? 12 : 60;
+constexpr int kRunsPerStyle = SWIVEL_SANITIZED ? 30 : 60;
 // Played with two bots, as a level past the first few is.
 constexpr int kLevel = 5;
 // A bot that keeps within this of one spot for this long, short of the finish, has stuck.
