@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -197,6 +198,57 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_GT(ride.back().at.z, -48.0f);
                    },
                    "arm"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BotReadCase {
+    const char* name;
+    const char* piece;  // straight ahead of the bot
+    bool steersRound;
+};
+void PrintTo(const BotReadCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BotRead : public testing_support::GameHarness,
+                public testing::WithParamInterface<BotReadCase> {};
+
+// A bot's probe up the track meets what stands in the way on the traps' layer: it steers round
+// a bumper or an arm, and launches straight over a pad, which it rides.
+TEST_P(BotRead, SteersRoundWhatStandsInTheWayAndRidesThePads) {
+    const BotReadCase& c = GetParam();
+    content::PlayEveryLevelAs(content::ParseLevel(Layout(c.piece), "ahead.json"));
+    StartMainScene({{game::keys::level, 2}});
+    ASSERT_TRUE(RunUntil([&] { return IsActive("TapToPlayButton"); }));
+    ASSERT_EQ(Manager().ListBOT.size(), 1u);
+    game::PlayerBOT& bot = *Manager().ListBOT[0];
+    bot.transform().SetPosition({0, 0.5f, -60});
+    Tap("PlayButton");
+    auto firstLaunch = [&]() -> std::optional<engine::Json> {
+        for (const auto& launch : Events("launch")) {
+            if (launch["racer"] == bot.traceName)
+                return launch;
+        }
+        return std::nullopt;
+    };
+    ASSERT_TRUE(RunUntil([&] { return firstLaunch().has_value(); }, 4));
+    EXPECT_EQ((*firstLaunch())["vx"].get<float>() != 0.0f, c.steersRound) << firstLaunch()->dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, BotRead,
+    testing::Values(
+        BotReadCase{"Bumper",
+                    R"({"type": "bumper", "at": [0, -50], "radius": 0.8, "strength": 12})", true},
+        BotReadCase{"Arm",
+                    R"({"type": "arm", "at": [-5.5, -50], "length": 6, "height": 0.8,)"
+                    R"( "angle": 90, "swing": 10, "period": 3})",
+                    true},
+        BotReadCase{"Boost", R"({"type": "boost", "x": [-2, 2], "z": [-54, -50], "speed": 10})",
+                    false},
+        BotReadCase{"Slick", R"({"type": "slick", "x": [-6, 6], "z": [-56, -46], "drag": 0.4})",
+                    false},
+        BotReadCase{"Conveyor",
+                    R"({"type": "conveyor", "x": [-6, 6], "z": [-55, -51], "drift": 3})", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class HazardSound : public testing_support::GameHarness {};
