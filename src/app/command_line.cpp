@@ -123,6 +123,10 @@ const std::vector<CommandLineFlag>& CommandLineFlags() {
         {"--render", "", "draw offscreen in a headless run", Switch(&Options::render), ""},
         {"--ads", "FILE", "how the simulated ad network answers", NonEmpty(&Options::adsFile),
          "--ads needs a file name"},
+        {"--level-file", "FILE.json",
+         "play this layout at every level (the level number still "
+         "decides the bots)",
+         NonEmpty(&Options::levelFile), "--level-file needs a file name"},
         {"--record", "FILE", "write the run's input as a script that replays it",
          NonEmpty(&Options::recordFile), "--record needs a file name"},
         {"--autopilot", "careful|casual|slow", "let the autopilot play the player's racer",

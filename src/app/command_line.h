@@ -29,6 +29,8 @@ struct Options {
     bool render = false;
     // Overrides how the simulated network answers the game's ad units.
     std::optional<std::filesystem::path> adsFile;
+    // Every level plays this layout file in place of its own.
+    std::optional<std::filesystem::path> levelFile;
     // Draw every skin on every chair into this PNG and quit.
     std::optional<std::filesystem::path> contentSheet;
     std::optional<std::filesystem::path> appIcons;

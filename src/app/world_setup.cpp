@@ -52,6 +52,8 @@ std::unique_ptr<engine::World> CreateWorld(const Options& options) {
                                                        : engine::AdOverlay::Closing::ByViewer);
     content::RegisterScenes(*world);
     // Bad data files stop the start here, with the file and field named.
+    if (options.levelFile)
+        content::PlayEveryLevelAs(content::LoadLevel(*options.levelFile));
     content::RunContent& content = content::LoadRunContent();
     if (options.adsFile)
         content.ads.Override(*options.adsFile);

@@ -5,10 +5,11 @@
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    auto parsed = app::ParseCommandLine({"--headless", "--scene", "MainScene", "--seconds", "2.5",
-                                         "--trace", "t.jsonl", "--data-dir", "/tmp/d", "--set",
-                                         "level=3", "--set-str", "playerName=Ana Lu", "--seed",
-                                         "42", "--dev", "--ads", "quiet-ads.json"});
+    auto parsed = app::ParseCommandLine(
+        {"--headless", "--scene",   "MainScene",         "--seconds",    "2.5",
+         "--trace",    "t.jsonl",   "--data-dir",        "/tmp/d",       "--set",
+         "level=3",    "--set-str", "playerName=Ana Lu", "--seed",       "42",
+         "--dev",      "--ads",     "quiet-ads.json",    "--level-file", "lesson.json"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const app::Options& o = *parsed.options;
     EXPECT_TRUE(o.headless);
@@ -19,6 +20,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.adsFile, "quiet-ads.json");
+    EXPECT_EQ(o.levelFile, "lesson.json");
     EXPECT_EQ(o.setInts, (std::vector<std::pair<std::string, int>>{{"level", 3}}));
     EXPECT_EQ(o.setStrings,
               (std::vector<std::pair<std::string, std::string>>{{"playerName", "Ana Lu"}}));

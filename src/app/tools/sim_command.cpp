@@ -107,9 +107,11 @@ int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     KeepContent keep;
     try {
         // The workers share what is loaded here; loading wants a world to load in.
-        const int levels = [] {
+        const int levels = [&] {
             engine::World loader;
             content::RegisterScenes(loader);
+            if (options.levelFile)
+                content::PlayEveryLevelAs(content::LoadLevel(*options.levelFile));
             int count = static_cast<int>(content::LoadRunContent().levels->ListLevel.size());
             // The interface's pictures are drawn as the main scene is first built.
             loader.LoadSceneNow("MainScene");

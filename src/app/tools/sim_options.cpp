@@ -72,6 +72,8 @@ const std::vector<SimOption>& SimOptionTable() {
          "--csv needs a file name"},
         {"--chart", "FILE.png", "draw the win rate per level as a PNG chart",
          File(&SimOptions::chartFile), "--chart needs a file name"},
+        {"--level-file", "FILE.json", "play this layout at every level in place of its own",
+         File(&SimOptions::levelFile), "--level-file needs a file name"},
         {"--jobs", "J", "worker processes (default: one a core)", Count(&SimOptions::jobs),
          "--jobs needs a whole number of workers, 1 or more"},
         {"--help", "", "show this text",

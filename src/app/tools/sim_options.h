@@ -23,6 +23,8 @@ struct SimOptions {
     std::optional<std::filesystem::path> chartFile;
     // Worker processes; 0: one per core.
     int jobs = 0;
+    // Every level plays this layout in place of its own.
+    std::optional<std::filesystem::path> levelFile;
     // Print the sim's help and quit.
     bool help = false;
 };

@@ -7,9 +7,9 @@
 namespace {
 
 TEST(SimOptionsTest, ReadsEveryOption) {
-    auto parsed = tools::ParseSimOptions({"--levels", "3..7", "--runs", "5", "--style",
-                                          "careful,slow", "--seed", "9", "--csv", "t.csv",
-                                          "--chart", "c.png", "--jobs", "2"});
+    auto parsed = tools::ParseSimOptions(
+        {"--levels", "3..7", "--runs", "5", "--style", "careful,slow", "--seed", "9", "--csv",
+         "t.csv", "--chart", "c.png", "--jobs", "2", "--level-file", "lesson.json"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const tools::SimOptions& o = *parsed.options;
     EXPECT_EQ(o.firstLevel, 3);
@@ -22,6 +22,7 @@ TEST(SimOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.csvFile, "t.csv");
     EXPECT_EQ(o.chartFile, "c.png");
     EXPECT_EQ(o.jobs, 2);
+    EXPECT_EQ(o.levelFile, "lesson.json");
 }
 
 TEST(SimOptionsTest, DefaultsToEveryLevelTwentyRunsCasualOnEveryCore) {
@@ -57,6 +58,7 @@ TEST(SimOptionsTest, RefusesBadInputWithAReason) {
                                                {"--chart"},
                                                {"--jobs", "0"},
                                                {"--jobs", "two"},
+                                               {"--level-file"},
                                                {"--fast"}}) {
         auto parsed = tools::ParseSimOptions(bad);
         EXPECT_FALSE(parsed.options) << bad[0] << (bad.size() > 1 ? " " + bad[1] : "");
@@ -72,8 +74,9 @@ TEST(SimOptionsTest, TheHelpListsEveryOptionTheParserTakes) {
     const std::string help = tools::SimHelp();
     EXPECT_EQ(help.rfind(usage, 0), 0u);
     const std::vector<std::pair<std::string, std::string>> values{
-        {"--levels", "2..3"}, {"--runs", "4"},      {"--style", "slow"}, {"--seed", "8"},
-        {"--csv", "t.csv"},   {"--chart", "c.png"}, {"--jobs", "3"}};
+        {"--levels", "2..3"}, {"--runs", "4"},           {"--style", "slow"},
+        {"--seed", "8"},      {"--csv", "t.csv"},        {"--chart", "c.png"},
+        {"--jobs", "3"},      {"--level-file", "l.json"}};
     for (const tools::SimOption& option : tools::SimOptionTable()) {
         EXPECT_NE(usage.find("[" + option.Shown() + "]"), std::string::npos) << option.name;
         EXPECT_NE(help.find("  " + option.Shown()), std::string::npos) << option.name;
