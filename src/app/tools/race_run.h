@@ -1,8 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "app/tools/play_style.h"
+
+namespace engine {
+class World;
+}
 
 namespace tools {
 
@@ -25,6 +30,8 @@ struct RaceSetup {
     std::uint64_t seed = 1;
     // A race not decided this long after the level's start counts as never ending.
     double limitSeconds = 60;
+    // Looks at the world after each frame of the race, if set: for a test to follow the racers.
+    std::function<void(const engine::World&)> afterEachFrame;
 };
 
 // Plays one level headless from a fresh in-memory store set to that level, with the autopilot

@@ -95,21 +95,23 @@ void PrintSpeed(const std::vector<LevelSummary>& summaries, int workers, double 
 int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            bool terminal) {
     SimParse parsed = ParseSimOptions(args);
-    if (parsed.help) {
-        out << SimUsage() << '\n';
-        return 0;
-    }
     if (!parsed.options) {
-        err << "swivel sim: " << parsed.error << '\n' << SimUsage() << '\n';
+        err << "swivel sim: " << parsed.error << "; see swivel sim --help\n";
         return 2;
+    }
+    if (parsed.options->help) {
+        out << SimHelp() << '\n';
+        return 0;
     }
     const SimOptions& options = *parsed.options;
     KeepContent keep;
     try {
         // The workers share what is loaded here; loading wants a world to load in.
-        const int levels = [] {
+        const int levels = [&] {
             engine::World loader;
             content::RegisterScenes(loader);
+            if (options.levelFile)
+                content::PlayEveryLevelAs(content::LoadLevel(*options.levelFile));
             int count = static_cast<int>(content::LoadRunContent().levels->ListLevel.size());
             // The interface's pictures are drawn as the main scene is first built.
             loader.LoadSceneNow("MainScene");
@@ -117,8 +119,7 @@ int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
         }();
         if (options.lastLevel > levels) {
             err << "swivel sim: --levels goes up to " << levels << ": there are " << levels
-                << " levels\n"
-                << SimUsage() << '\n';
+                << " levels; see swivel sim --help\n";
             return 2;
         }
         std::vector<RaceJob> jobs = Jobs(options);
@@ -138,8 +139,10 @@ int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
             WriteCsv(summaries, *options.csvFile);
             out << "table written to " << options.csvFile->string() << '\n';
         }
-        WriteWinRateChart(summaries, options.chartFile);
-        out << "chart written to " << options.chartFile.string() << '\n';
+        if (options.chartFile) {
+            WriteWinRateChart(summaries, *options.chartFile);
+            out << "chart written to " << options.chartFile->string() << '\n';
+        }
         // Both are faults of the levels, not of a player.
         int stuck = 0, overWall = 0;
         for (const LevelSummary& s : summaries) {

@@ -173,7 +173,8 @@ std::shared_ptr<engine::Sprite> PhotoStudio::Photograph(
     list.meshes = stage.GetComponentsInChildren<engine::MeshRenderer>();
     list.shadows = stage.GetComponentsInChildren<engine::BlobShadow>();
     engine::FramePlan plan;
-    planner_.Plan(list, &camera, plan);
+    // Planned for the picture's own height, which picks the models' close cuts.
+    planner_.Plan(list, &camera, plan, static_cast<float>(size.y * supersample));
     plan.projection = glm::perspectiveLH_NO(glm::radians(shot.fieldOfView), aspect, kNear, kFar);
     plan.lightDirection = glm::normalize(kLightTravel);
     plan.lightColor = kLightColor;

@@ -4,6 +4,7 @@
 
 #include "content/art/sound_bank.h"
 #include "content/formats/ads_file.h"
+#include "content/formats/level_file.h"
 #include "core/level_data.h"
 
 namespace content {
@@ -20,5 +21,11 @@ struct RunContent {
 // Loads and checks the data files on first use; a bad file throws a ContentError naming the file,
 // the entry and the field. Start-up calls it before the first frame so that it fails there.
 RunContent& LoadRunContent();
+
+// From the next load of the run's content on, every level plays this layout in place of its own
+// (a layout being tried out, or played by the simulator): there are as many levels as ever, so
+// the level number still decides the bots, the fog and the camera. The World's content resets
+// with it unless content is kept across worlds.
+void PlayEveryLevelAs(const LevelLayout& layout);
 
 }  // namespace content

@@ -58,7 +58,7 @@ void AddQuad(std::vector<EffectVertex>& out, const glm::vec3 (&corner)[4], Color
 }  // namespace
 
 const RenderList& FramePlanner::Culled(const RenderList& list, std::uint32_t mask) {
-    if (mask == kEveryLayer)
+    if (mask == kAllLayers)
         return list;
     KeepLayers(list.meshes, mask, culled_.meshes);
     KeepLayers(list.lines, mask, culled_.lines);
@@ -68,7 +68,8 @@ const RenderList& FramePlanner::Culled(const RenderList& list, std::uint32_t mas
     return culled_;
 }
 
-void FramePlanner::Plan(const RenderList& everything, const Camera* camera, FramePlan& plan) {
+void FramePlanner::Plan(const RenderList& everything, const Camera* camera, FramePlan& plan,
+                        float viewHeightPixels) {
     plan.opaque.clear();
     plan.transparent.clear();
     plan.effects.clear();
@@ -101,8 +102,9 @@ void FramePlanner::Plan(const RenderList& everything, const Camera* camera, Fram
         return glm::dot(glm::vec3(model[3]) - plan.cameraPosition, forward);
     };
     // Pixels of the view's height that one unit covers at a depth of one unit.
+    const float viewHeight = viewHeightPixels > 0.0f ? viewHeightPixels : camera->PixelSize().y;
     const float pixelsAtUnitDepth =
-        camera->PixelSize().y * 0.5f / std::tan(glm::radians(camera->fieldOfView) * 0.5f);
+        viewHeight * 0.5f / std::tan(glm::radians(camera->fieldOfView) * 0.5f);
     const std::array<glm::vec4, 6> frustum = FrustumPlanes(plan.projection * plan.view);
     for (const MeshRenderer* r : list.meshes) {
         if (r->isStatic || !r->mesh || !r->material)

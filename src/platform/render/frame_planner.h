@@ -16,8 +16,10 @@ class Camera;
 class FramePlanner {
 public:
     // Fills `plan` (its buffers are reused from frame to frame). With no camera only the clear
-    // colour is set and nothing is drawn.
-    void Plan(const RenderList& list, const Camera* camera, FramePlan& plan);
+    // colour is set and nothing is drawn. `viewHeightPixels` is how tall the picture drawn will
+    // be, when not the camera's own target (a photograph's): it picks the meshes' cuts.
+    void Plan(const RenderList& list, const Camera* camera, FramePlan& plan,
+              float viewHeightPixels = 0.0f);
 
 private:
     // The drawing components on the layers the mask lets through; the lights all stay.

@@ -5,9 +5,9 @@
 
 #include "app/tools/race_workers.h"
 #include "app/tools/sim_report.h"
+#include "content/formats/track_outline.h"
 #include "content/scenes/run_content.h"
 #include "content/scenes/scenes.h"
-#include "content/formats/track_outline.h"
 #include "platform/runtime/world.h"
 #include "platform/system/process_static.h"
 

@@ -4,6 +4,7 @@
 
 #include "platform/render/blob_shadow.h"
 #include "platform/render/camera.h"
+#include "platform/render/frame_planner.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
@@ -212,7 +213,7 @@ TEST_F(FramePlanTest, ACameraDrawsOnlyTheLayersOfItsMask) {
     stageEye.transform().SetPosition({0, 0, -70});
     auto& stageCamera = stageEye.AddComponent<Camera>();
     stageCamera.cullingMask = 1u << kStage;
-    Camera::main()->cullingMask = kEveryLayer & ~(1u << kStage);
+    Camera::main()->cullingMask = kAllLayers & ~(1u << kStage);
 
     Renderer& renderer = world->GetSubsystem<Renderer>();
     const FramePlan stage = renderer.PlanFrame(stageCamera);
@@ -283,6 +284,12 @@ TEST_F(FramePlanTest, ASmallModelDrawsItsCoarseCut) {
         ASSERT_EQ(plan.opaque.size(), 1u);
         EXPECT_EQ(plan.opaque[0].mesh, c.coarse ? coarse : close)
             << "at " << c.depth << " scaled " << c.scale;
+        // Planned for a picture three times the screen's height, as a photograph is.
+        FramePlanner planner;
+        FramePlan photo;
+        planner.Plan(world->GetSubsystem<Renderer>().list(), Camera::main(), photo, 3840.0f);
+        ASSERT_EQ(photo.opaque.size(), 1u);
+        EXPECT_EQ(photo.opaque[0].mesh, close) << "at " << c.depth;
         Destroy(holder);
         Frames(1);
     }

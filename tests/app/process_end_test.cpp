@@ -28,15 +28,15 @@ struct EndCase {
     bool window;  // a window on SDL's offscreen driver, with its sound device
 };
 
-class RunEnd : public testing::TestWithParam<EndCase> {
+class ProcessEnd : public testing::TestWithParam<EndCase> {
 protected:
-    RunEnd() {
+    ProcessEnd() {
         folder = fs::temp_directory_path() /
                  ("swivel-run-end-" + std::to_string(::getpid()) + "-" + GetParam().name);
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
-    ~RunEnd() override { fs::remove_all(folder); }
+    ~ProcessEnd() override { fs::remove_all(folder); }
 
     // Names of the analytics events the run wrote, oldest first.
     std::vector<std::string> AnalyticsEvents() const {
@@ -56,7 +56,7 @@ protected:
     fs::path folder;
 };
 
-TEST_P(RunEnd, ARunThatPlaysThroughLeavesEveryFileWhole) {
+TEST_P(ProcessEnd, ARunThatPlaysThroughLeavesEveryFileWhole) {
     const fs::path script = folder / "win.script";
     std::ofstream(script) << "wait 0.5\ntap PlayButton\nwait 0.3\n"
                           << app::kFirstLevelPulls << "wait 8\n";
@@ -94,7 +94,7 @@ TEST_P(RunEnd, ARunThatPlaysThroughLeavesEveryFileWhole) {
     EXPECT_EQ(events.back(), "Level_1_Completed");
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, RunEnd,
+INSTANTIATE_TEST_SUITE_P(Runs, ProcessEnd,
                          testing::Values(EndCase{"Headless", false}, EndCase{"Window", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
