@@ -34,6 +34,8 @@ struct PhaseSums {
 void BM_RacingFrame(benchmark::State& state) {
     engine::WorldConfig config;
     config.seed = 7;
+    // As a headless run plays: drawing nothing, seen by nobody.
+    config.unseen = true;
     bench_support::ScriptedRace race(config);
     if (!race.Start()) {
         state.SkipWithError("the race did not start");

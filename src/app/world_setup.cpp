@@ -37,6 +37,9 @@ std::unique_ptr<engine::World> CreateWorld(const Options& options) {
     config.seed = options.seed;
     config.developmentRun = options.developmentRun;
     config.headless = options.headless;
+    // A headless run that draws nothing is seen by nobody: its trace, its save and its exit are
+    // all anyone reads of it.
+    config.unseen = options.headless && !options.render;
     auto world = std::make_unique<engine::World>(config);
     world->profile().SetEnabled(options.profile);
     if (StopRequested())

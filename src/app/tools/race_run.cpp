@@ -8,7 +8,6 @@
 #include "game_base/store_keys.h"
 #include "platform/runtime/world.h"
 #include "platform/sdk/ad_overlay.h"
-#include "platform/ui/ui_system.h"
 
 namespace tools {
 
@@ -16,11 +15,11 @@ RaceResult PlayRace(const RaceSetup& setup) {
     engine::WorldConfig config;
     config.traceInMemory = true;
     config.seed = setup.seed;
+    // Nobody watches a simulated race; what the autopilot looks at is laid out when it looks.
+    config.unseen = true;
     engine::World world(config);
     app::PaceSdksByFrames(world);
     world.GetSubsystem<engine::AdOverlay>().SetClosing(engine::AdOverlay::Closing::WhenClosable);
-    // Nobody watches a simulated race; what the autopilot looks at is laid out when it looks.
-    world.GetSubsystem<engine::UiSystem>().SetUnseen(true);
     content::RegisterScenes(world);
     content::LoadRunContent();
     // A fresh install plays the first level with no "level" stored.

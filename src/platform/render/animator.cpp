@@ -5,6 +5,7 @@
 #include "platform/object/game_object.h"
 #include "platform/object/transform.h"
 #include "platform/runtime/facades.h"
+#include "platform/runtime/world.h"
 
 namespace engine {
 
@@ -160,6 +161,16 @@ void Animator::LateUpdate() {
     int target = ChooseState();
     if (target < 0)
         return;
+    // Nobody sees the parts: the state and its clock go on, the pose is left undone.
+    if (World::Current().config().unseen) {
+        if (target != current_) {
+            current_ = target;
+            stateSeconds_ = 0.0f;
+        } else {
+            stateSeconds_ += Time::deltaTime();
+        }
+        return;
+    }
     if (target != current_) {
         // The very first state shows at once; later changes blend from what is on screen.
         blendElapsed_ = current_ < 0 ? blendSeconds : 0.0f;

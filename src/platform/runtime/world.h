@@ -36,6 +36,10 @@ struct WorldConfig {
     // Development run: the debug log starts on and the game counts as inside the editor.
     bool developmentRun = false;
     bool headless = true;
+    // Nobody will ever see this run (a headless run that draws nothing, a simulated race), so
+    // what only makes the picture is left out: the UI is laid out only when the pointer or a
+    // lookup needs it, and animators keep their states and clocks but pose no part.
+    bool unseen = false;
 };
 
 // One running app: its objects, clocks, routines, delayed calls, scenes, subsystems and services.

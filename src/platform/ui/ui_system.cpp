@@ -91,7 +91,7 @@ void UiSystem::Collect(UiDrawList& list) {
 void UiSystem::OnRender() {
     // A renderer that draws walks through Collect in this same phase.
     const Renderer* renderer = world_.FindSubsystem<Renderer>();
-    if (!unseen_ && (!renderer || !renderer->attached()))
+    if (!world_.config().unseen && (!renderer || !renderer->attached()))
         WalkInto(frameNodes_);
 }
 

@@ -54,9 +54,9 @@ public:
 
     bool HandlePointer(const PointerInput& pointer) override;
     // With no renderer the interface is still laid out every frame, as a window would, unless
-    // nobody will ever see the run: then only the pointer and lookups lay it out.
+    // nobody will ever see the run (WorldConfig::unseen): then only the pointer and lookups lay
+    // it out.
     void OnRender() override;
-    void SetUnseen(bool unseen) { unseen_ = unseen; }
 
 private:
     // Walks into `nodes`, whose storage is kept from frame to frame.
@@ -71,7 +71,6 @@ private:
     UiGesture gesture_;
     std::vector<UiNode> frameNodes_;
     std::vector<UiNode> pointerNodes_;
-    bool unseen_ = false;
 };
 
 // Lookups for the script runner and tests.

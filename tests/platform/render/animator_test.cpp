@@ -147,3 +147,30 @@ TEST_F(AnimatorTest, AMissingPartIsReportedOnce) {
 }
 
 }  // namespace
+
+namespace {
+// In a run nobody sees, an animator keeps choosing its state and timing it, and poses nothing.
+TEST(UnseenAnimator, KeepsItsStateAndClockButPosesNoPart) {
+    engine::WorldConfig config;
+    config.unseen = true;
+    engine::World world(config);
+    GameObject& model = CreateGameObject("Racer");
+    GameObject& arm = CreateGameObject("Arm", &model.transform());
+    auto& animator = model.AddComponent<Animator>();
+    animator.AddBool("IsWin");
+    animator.AddState("Win", Animator::When("IsWin"), [](Animator::Pose& pose, float) {
+        pose.Rotate("Arm", {0, 0, 90});
+    });
+    animator.AddState("Idle", nullptr, [](Animator::Pose& pose, float) {
+        pose.Rotate("Arm", {0, 0, 10});
+    });
+    world.Frame(1.0 / 60.0);
+    EXPECT_EQ(animator.currentState(), "Idle");
+    animator.SetBool("IsWin", true);
+    for (int i = 0; i < 31; ++i)
+        world.Frame(1.0 / 60.0);
+    EXPECT_EQ(animator.currentState(), "Win");
+    EXPECT_NEAR(animator.stateSeconds(), 0.5f, 1e-5f);
+    EXPECT_EQ(arm.transform().localRotation(), glm::quat(1, 0, 0, 0)) << "a part was posed";
+}
+}  // namespace
