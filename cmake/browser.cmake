@@ -32,7 +32,7 @@ list(APPEND WEB_SOURCES
   ${CMAKE_SOURCE_DIR}/src/app/main_browser.cpp ${CMAKE_SOURCE_DIR}/src/app/world_setup.cpp
   ${CMAKE_SOURCE_DIR}/src/app/start_scene.cpp ${CMAKE_SOURCE_DIR}/src/app/frames/headless_step.cpp
   ${CMAKE_SOURCE_DIR}/src/app/stop_signals.cpp)
-foreach(tool suggested_pull track_reading track_probe shot_planner pull_gesture play_style)
+foreach(tool suggested_pull track_reading track_probe slide_model shot_planner pull_gesture play_style)
   list(APPEND WEB_SOURCES ${CMAKE_SOURCE_DIR}/src/app/tools/${tool}.cpp)
 endforeach()
 
