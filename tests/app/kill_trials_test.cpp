@@ -18,6 +18,7 @@
 #include "app/first_level_pulls.h"
 #include "platform/store/store_file_fixture.h"
 #include "support/game_process.h"
+#include "support/temp_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -229,14 +230,7 @@ void PrintTo(const KillCase& kind, std::ostream* out) {
 
 class KillTrials : public testing::TestWithParam<KillCase> {
 protected:
-    void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("swivel-kills-" + std::to_string(getpid()) + "-" + GetParam().name);
-        fs::remove_all(root);
-        fs::create_directories(root);
-        std::ofstream(root / "play.script") << GetParam().script;
-    }
-    void TearDown() override { fs::remove_all(root); }
+    void SetUp() override { std::ofstream(root / "play.script") << GetParam().script; }
 
     // Plays until a random frame of the window, kills the game there, then restarts it.
     Trial Play(const fs::path& data, unsigned seed) const {
@@ -313,7 +307,8 @@ protected:
         return trial;
     }
 
-    fs::path root;
+    const testing_support::TempFolder temp{"kills"};
+    const fs::path root = temp.path();
 };
 
 // A few at a time: each run loads the whole game, which takes seconds under the sanitizers.
