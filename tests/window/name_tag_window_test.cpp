@@ -76,9 +76,7 @@ TEST(NameTagWindow, ShowsADevanagariNameWithAColourEmojiInTheFieldAndAboveTheRac
     ASSERT_EQ(code, 0) << out;
     const Picture empty = Picture::Load(before), named = Picture::Load(after);
     ASSERT_EQ(named.height, 1280);
-    // The field's box stops short of its right end, where the first level's hint sends its gold
-    // arrow up past the field once a round.
-    const Box field{140, 510, 540, 585}, tag{200, 615, 520, 700};
+    const Box field{140, 510, 580, 585}, tag{200, 615, 520, 700};
     EXPECT_EQ(SkinPixels(empty, field), 0);
     EXPECT_EQ(SkinPixels(empty, tag), 0);
     EXPECT_GT(SkinPixels(named, field), 150) << "the emoji in the field";
