@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "app/frames/input_recorder.h"
-#include "app/save_wait_card.h"
 #include "app/start_scene.h"
+#include "content/scenes/save_wait_screen.h"
 #include "content/scenes/scenes.h"
 #include "platform/runtime/world.h"
 #include "platform/system/output_file.h"
@@ -89,7 +89,7 @@ void EnterStart(engine::World& world, const RunPlan& plan) {
     if (plan.options.recordFile)
         engine::OutputFile(*plan.options.recordFile, "the recording",
                            engine::OutputFile::Mode::Whole);
-    ShowSaveWaitCard([&world, options = plan.options, scene = plan.scene] {
+    content::ShowSaveWaitCard([&world, options = plan.options, scene = plan.scene] {
         try {
             StartRecording(world, options, scene);
         } catch (const std::exception& error) {

@@ -12,17 +12,6 @@
 
 namespace game {
 
-namespace {
-constexpr int kAdGold = 200;
-
-// Into the wallet of the scene running when the reward comes, which need not be the one that
-// asked: the screen may have closed or the scene reloaded while the video played.
-void PayAdGold() {
-    if (UserData::Instance)
-        UserData::Instance->UpdateGold(kAdGold);
-}
-}  // namespace
-
 void UIManager::Awake() {
     Singleton<UIManager>::Awake();
     if (Instance.get().Get() == this)
@@ -117,7 +106,7 @@ void UIManager::LvlSkip_by_AD() {
 }
 
 void UIManager::Double_Gold_by_AD() {
-    OfferRewardedVideo(PayAdGold);
+    OfferRewardedVideo(&UIManager::Double_coin);
 }
 
 void UIManager::OfferRewardedVideo(std::function<void()> reward) {
@@ -136,7 +125,7 @@ void UIManager::Skip_Level() {
 }
 
 void UIManager::Double_coin() {
-    PayAdGold();
+    UserData::PayVideoReward();
 }
 
 void UIManager::Timezero() {

@@ -43,7 +43,9 @@ public:
     void LvlSkip_by_AD();
     void Double_Gold_by_AD();
     void Skip_Level();
-    void Double_coin();
+    // The video's reward. It may land after the scene that asked has gone, so it needs no screen
+    // manager.
+    static void Double_coin();
     void Timezero();
     void Timeone();
     void ShowEmoji(EmojiType emojType);

@@ -9,7 +9,6 @@ namespace game {
 
 namespace {
 constexpr float kSkinYaw = 180.0f;
-constexpr int kVideoReward = 200;
 }  // namespace
 
 void SkinSelectMN::OnEnable() {
@@ -102,8 +101,7 @@ void SkinSelectMN::Double_by_AD() {
 }
 
 void SkinSelectMN::Double_coin() {
-    if (UserData::Instance)
-        UserData::Instance->UpdateGold(kVideoReward);
+    UserData::PayVideoReward();
 }
 
 void SkinSelectMN::btnViewVideo() {}

@@ -33,7 +33,7 @@ public:
     void SelectSkin(Skin* skin);
     void SelectChair(Chairs* chair);
     void Double_by_AD();
-    // The video's reward: 200 gold. It may land after the shop has closed, so it needs no shop.
+    // The video's reward. It may land after the shop has closed, so it needs no shop.
     static void Double_coin();
     void btnViewVideo();
 

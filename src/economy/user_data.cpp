@@ -57,6 +57,11 @@ void UserData::OweReward(int amount) {
     engine::Store::SetInt(keys::rewardOwed, SaturatedSum(owed, amount));
 }
 
+void UserData::PayVideoReward() {
+    if (Instance)
+        Instance->UpdateGold(kVideoReward);
+}
+
 void UserData::PayReward(int value) {
     engine::Store::Transaction payment;
     UpdateGold(value);

@@ -23,6 +23,12 @@ public:
     void OweReward(int amount);
     void PayReward(int value);
 
+    // The rewarded video's gold, a flat kVideoReward whatever the level's reward, into the wallet
+    // of the scene running when the reward comes: the screen that asked may have closed, or the
+    // scene reloaded, while the video played.
+    static constexpr int kVideoReward = 200;
+    static void PayVideoReward();
+
     // Labels may start before the wallet does: whoever comes first loads the stored amount, and
     // the store is read only that once.
     void EnsureLoaded();

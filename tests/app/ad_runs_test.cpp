@@ -94,6 +94,9 @@ TEST_F(AdRuns, NoRacerLaunchesUnderTheAppOpenAdShownMidRace) {
     };
     EXPECT_EQ(launches(show, closed), 0);
     EXPECT_GT(launches(closed, trace.size()), 2) << "the race went on afterwards";
+    // The ad stops game time; it never takes it back.
+    for (size_t i = 1; i < trace.size(); ++i)
+        ASSERT_GE(trace[i]["t"].get<double>(), trace[i - 1]["t"].get<double>()) << "line " << i + 1;
 }
 
 TEST_F(AdRuns, StartUpWritesTheAdManagersLinesToTheTraceAsTheyAre) {

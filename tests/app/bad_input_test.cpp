@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/game_process.h"
+#include "support/temp_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -27,9 +28,6 @@ struct BadRun {
 class BadInput : public testing::TestWithParam<BadRun> {
 protected:
     void SetUp() override {
-        scratch = fs::temp_directory_path() /
-                  ("swivel-bad-input-" + std::to_string(getpid()) + "-" + GetParam().name);
-        fs::remove_all(scratch);
         fs::create_directories(scratch / "folder");
         std::ofstream(scratch / "file") << "not a folder";
         std::ofstream(scratch / "binary.script") << "wait 0.1\n\x1b[2J\x07\x01 x\n";
@@ -39,7 +37,6 @@ protected:
         ASSERT_EQ(mkfifo((scratch / "fifo.json").c_str(), 0600), 0);
         std::ofstream(scratch / "case.script") << Marked(GetParam().script);
     }
-    void TearDown() override { fs::remove_all(scratch); }
 
     std::string Marked(std::string text) const {
         for (const auto& [mark, path] :
@@ -57,7 +54,8 @@ protected:
         return args;
     }
 
-    fs::path scratch;
+    const testing_support::TempFolder temp{"bad-input"};
+    const fs::path scratch = temp.path();
 };
 
 // Each mistake ends the run at once with its exit code and a sentence that names it; none runs
@@ -181,7 +179,8 @@ TEST(UsageMistakes, AreOneLineThatNamesTheOption) {
         std::vector<std::string> args;
         const char* says;
     };
-    const fs::path out = fs::temp_directory_path() / ("swivel-usage-" + std::to_string(getpid()));
+    const testing_support::TempFolder folder{"usage"};
+    const fs::path out = folder / "out";
     for (const Case& c :
          {Case{{"--bogus"}, "swivel: unknown option --bogus; see swivel --help\n"},
           Case{
@@ -199,18 +198,17 @@ TEST(UsageMistakes, AreOneLineThatNamesTheOption) {
         EXPECT_EQ(WEXITSTATUS(status), 2) << c.args[0];
         EXPECT_EQ(testing_support::ReadText(out), c.says);
     }
-    fs::remove(out);
 }
 
 TEST(UsageMistakes, TheVersionAndTheHelpAreOneFlagAway) {
-    const fs::path out = fs::temp_directory_path() / ("swivel-version-" + std::to_string(getpid()));
+    const testing_support::TempFolder folder{"version"};
+    const fs::path out = folder / "out";
     testing_support::GameProcess version({"--version"}, out);
     ASSERT_EQ(version.Wait(), 0);
     EXPECT_EQ(testing_support::ReadText(out).rfind("swivel ", 0), 0u);
     testing_support::GameProcess help({"-h"}, out);
     ASSERT_EQ(help.Wait(), 0);
     EXPECT_EQ(testing_support::ReadText(out).rfind("usage: swivel [--headless]", 0), 0u);
-    fs::remove(out);
 }
 
 }  // namespace

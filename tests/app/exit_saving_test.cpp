@@ -10,6 +10,7 @@
 #include "app/headless_runner.h"
 #include "platform/store/settings_store.h"
 #include "platform/store/store_file_fixture.h"
+#include "support/temp_folder.h"
 #include "support/test_disk.h"
 
 // A run that ends while its changes still wait: a short while more to save them, then the keys
@@ -32,15 +33,10 @@ void PrintTo(const EndCase& c, std::ostream* out) {
 class RunEnd : public testing::TestWithParam<EndCase> {
 protected:
     RunEnd() {
-        folder = fs::temp_directory_path() /
-                 ("swivel-run-end-" + std::to_string(::getpid()) + "-" + GetParam().name);
-        fs::remove_all(folder);
-        fs::create_directories(folder);
         testing::internal::CaptureStderr();
         engine::SettingsStore(folder / "settings.sqlite", nullptr).SetInt("level", 3);
         testing::internal::GetCapturedStderr();
     }
-    ~RunEnd() override { fs::remove_all(folder); }
 
     std::string OnDisk(const std::string& key) const {
         const auto values = testing_support::ReadSavedFile(folder / "settings.sqlite");
@@ -48,7 +44,8 @@ protected:
         return found == values.end() ? "" : found->second;
     }
 
-    fs::path folder;
+    const testing_support::TempFolder temp{"run-end"};
+    const fs::path folder = temp.path();
 };
 
 TEST_P(RunEnd, NamesTheKeysItCouldNotSaveAndExitsWithItsOwnCode) {

@@ -18,6 +18,7 @@
 #include "app/first_level_pulls.h"
 #include "platform/store/store_file_fixture.h"
 #include "support/game_process.h"
+#include "support/temp_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -30,10 +31,11 @@ constexpr int kKills = 20;
 // it. Trials run side by side, so they only gather; the test thread judges.
 struct Trial {
     unsigned seed = 0;
-    // The frame of the line that opened the window, the frame the kill was aimed at, and the last
-    // frame the killed game traced.
+    // The frame of the line that opened the window, the frame the kill was aimed at, the frame of
+    // the line that set it off, and the last frame the killed game traced.
     std::uint64_t openedFrame = 0;
     std::uint64_t killFrame = 0;
+    std::optional<std::uint64_t> setOffFrame;
     std::uint64_t landedFrame = 0;
     bool killedInTheWindow = false;
     std::string killedOutput;
@@ -50,6 +52,11 @@ struct Trial {
 // One kind of progress that must survive a kill: the headless game plays `script`, and is
 // killed at a random frame within `windowFrames` of the first trace line that `opens` the
 // window. `check` judges the save a restart finds, given the save the killed run left.
+//
+// The kill goes out as the first line at or past the aimed frame is read, so the window must end
+// on a frame that traces, the last of the work: a kill aimed past it would wait for whatever the
+// game traces next, which may be its exit ten minutes of game time on. The trials check that
+// every kill was set off inside the window.
 struct KillCase {
     const char* name;
     std::vector<std::string> setup;  // extra command-line options
@@ -153,8 +160,9 @@ const KillCase kCases[] = {
      {"--scene", "MainScene"},
      kWinTheFirstLevel,
      [](const Json& line) { return SavesKey(line, "level"); },
-     // From the level advance to the last coin: 0.8 s, nine gaps of 0.1 s, 25 frames of flight.
-     48 + 54 + 25,
+     // From the level advance to the last coin's landing: 0.8 s, nine gaps of 0.1 s, 25 frames
+     // of flight, and the frame it lands in.
+     48 + 54 + 25 + 1,
      CheckTheReward,
      {"level", "gold", "rewardOwed"},
      [](const Saved& killed) { return IntOr(killed, "rewardOwed", 0) > 0; }},
@@ -162,8 +170,9 @@ const KillCase kCases[] = {
      {"--scene", "MainScene", "--set", "gold=1000"},
      kBuyTheSecondSkin,
      [](const Json& line) { return line["ev"] == "active" && line["name"] == "ShopPanel"; },
-     // From the shop opening to a little past the tap that buys.
-     48 + 12,
+     // From the shop opening to the frame that buys: the panel opens 12 frames after the shop
+     // button's click, the tile is tapped 48 frames after that click and buys two frames on.
+     48 - 12 + 2 + 1,
      CheckThePurchase,
      {"gold"},
      {}},
@@ -172,8 +181,8 @@ const KillCase kCases[] = {
      kWinTheFirstLevel,
      [](const Json& line) { return line["ev"] == "finish" && line["racer"] == "player"; },
      // From the player's arrival to the level advance on the first level: the carry, the turn,
-     // the camera's first second and the 2 s before the win panel.
-     320,
+     // the camera's first second, the 2 s before the win panel, and the frame it opens in.
+     320 + 1,
      CheckTheWin,
      {"level", "gold", "rewardOwed", "winPending"},
      [](const Saved& killed) { return WinPending(killed); }},
@@ -185,8 +194,8 @@ const KillCase kCases[] = {
          return line["ev"] == "ad" && line["call"] == "close" && line["format"] == "rewarded" &&
                 line["reward_earned"] == true;
      },
-     // The frame the viewer closes the video, and a few after it.
-     6,
+     // The frame the viewer closes the video, and the next, in which its unit loads again.
+     2,
      CheckTheVideosGold,
      {"gold", "rewardOwed"},
      {}},
@@ -229,14 +238,7 @@ void PrintTo(const KillCase& kind, std::ostream* out) {
 
 class KillTrials : public testing::TestWithParam<KillCase> {
 protected:
-    void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("swivel-kills-" + std::to_string(getpid()) + "-" + GetParam().name);
-        fs::remove_all(root);
-        fs::create_directories(root);
-        std::ofstream(root / "play.script") << GetParam().script;
-    }
-    void TearDown() override { fs::remove_all(root); }
+    void SetUp() override { std::ofstream(root / "play.script") << GetParam().script; }
 
     // Plays until a random frame of the window, kills the game there, then restarts it.
     Trial Play(const fs::path& data, unsigned seed) const {
@@ -274,10 +276,12 @@ protected:
                                          0, GetParam().windowFrames - 1)(random);
                 }
                 if (killAt && frame >= *killAt) {
-                    game.Kill();
+                    trial.setOffFrame = frame;
                     break;
                 }
             }
+            // A run the window never killed is killed now, rather than waited for to its end.
+            game.Kill();
             const int status = game.Wait();
             trial.seed = seed;
             trial.killFrame = killAt.value_or(0);
@@ -286,7 +290,9 @@ protected:
             trial.landedFrame = trial.killFrame;
             while (std::optional<Json> line = lines.Next())
                 trial.landedFrame = std::max<std::uint64_t>(trial.landedFrame, (*line)["f"]);
-            trial.killedInTheWindow = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+            trial.killedInTheWindow =
+                WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL && trial.setOffFrame &&
+                *trial.setOffFrame < trial.openedFrame + GetParam().windowFrames;
             trial.killedOutput = testing_support::ReadText(data / "killed.out");
         }
         const fs::path save = data / "settings.sqlite";
@@ -313,7 +319,8 @@ protected:
         return trial;
     }
 
-    fs::path root;
+    const testing_support::TempFolder temp{"kills"};
+    const fs::path root = temp.path();
 };
 
 // A few at a time: each run loads the whole game, which takes seconds under the sanitizers.
@@ -360,8 +367,11 @@ TEST_P(KillTrials, EveryKillLeavesASaveThatOpensCleanlyAndARestartFinishesTheJob
         std::printf("seed %u, aimed at frame %llu, last frame traced %llu:%s\n", trial.seed,
                     static_cast<unsigned long long>(trial.killFrame),
                     static_cast<unsigned long long>(trial.landedFrame), shown.c_str());
-        EXPECT_TRUE(trial.killedInTheWindow) << "the game was not killed inside the window:\n"
-                                             << trial.killedOutput;
+        EXPECT_TRUE(trial.killedInTheWindow)
+            << "the game was not killed inside the window, frames " << trial.openedFrame << " to "
+            << trial.openedFrame + GetParam().windowFrames - 1 << "; the kill went out at frame "
+            << (trial.setOffFrame ? std::to_string(*trial.setOffFrame) : "none") << ":\n"
+            << trial.killedOutput;
         EXPECT_TRUE(trial.intact);
         EXPECT_TRUE(trial.restartedCleanly) << trial.restartOutput;
         EXPECT_FALSE(trial.keptCopies) << "a sound save was moved aside";

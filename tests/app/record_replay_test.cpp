@@ -17,6 +17,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 #include "support/game_trace.h"
+#include "support/temp_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -36,15 +37,6 @@ class RecordReplay : public testing::Test {
 protected:
     fs::path Temp(const std::string& name) const { return folder / name; }
 
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("swivel-record-" +
-                  std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     // A headless run of the game's own entry point, its output kept out of the test's.
     int Run(const app::Options& options) {
         testing::internal::CaptureStdout();
@@ -62,7 +54,7 @@ protected:
         return Run(replayed);
     }
 
-    fs::path folder;
+    testing_support::TempFolder folder{"record"};
     std::string lastOutput;
 };
 

@@ -8,6 +8,7 @@
 #include "app/headless_runner.h"
 #include "content/scenes/render_demo_scene.h"
 #include "support/game_process.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -58,7 +59,8 @@ TEST(HeadlessRun, DrawsNothingAndStartsNoVideo) {
     options.headless = true;
     options.scene = content::kRenderDemoScene;
     options.seconds = 1.0;
-    options.dataDir = std::filesystem::temp_directory_path() / "swivel-headless-test";
+    const testing_support::TempFolder temp{"headless"};
+    options.dataDir = temp.path();
     testing::internal::CaptureStdout();
     EXPECT_EQ(app::RunHeadless(options), 0);
     std::string out = testing::internal::GetCapturedStdout();
@@ -71,10 +73,8 @@ TEST(HeadlessRun, DrawsNothingAndStartsNoVideo) {
 // used to end every such run with exit code 1; the crash came one run in two, so three runs.
 TEST(HeadlessRun, AnOffscreenRenderOfTheMainSceneEndsCleanly) {
     namespace fs = std::filesystem;
-    const fs::path folder =
-        fs::temp_directory_path() / ("swivel-render-run-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const testing_support::TempFolder temp{"render-run"};
+    const fs::path folder = temp.path();
     for (int run = 0; run < 3; ++run) {
         const fs::path shot = folder / ("shot" + std::to_string(run) + ".png");
         testing_support::GameProcess game(
@@ -86,7 +86,6 @@ TEST(HeadlessRun, AnOffscreenRenderOfTheMainSceneEndsCleanly) {
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
         EXPECT_TRUE(fs::exists(shot));
     }
-    fs::remove_all(folder);
 }
 
 }  // namespace

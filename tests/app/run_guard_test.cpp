@@ -7,6 +7,7 @@
 
 #include "app/run_guard.h"
 #include "platform/store/settings_store.h"
+#include "support/temp_folder.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -19,10 +20,7 @@ struct ThrowsInUpdate : engine::Component {
 
 class RunGuardTest : public testing::Test {
 protected:
-    void TearDown() override { fs::remove_all(folder); }
-
     engine::WorldConfig SavedConfig() const {
-        fs::create_directories(folder);
         engine::WorldConfig config;
         config.dataFolder = folder;
         config.settingsFile = folder / "settings.sqlite";
@@ -33,8 +31,8 @@ protected:
         return store.GetInt("level", -1);
     }
 
-    fs::path folder =
-        fs::temp_directory_path() / ("swivel-run-guard-" + std::to_string(::getpid()));
+    const testing_support::TempFolder temp{"run-guard"};
+    const fs::path folder = temp.path();
     std::unique_ptr<engine::World> world;
 };
 

@@ -7,15 +7,20 @@
 #include "app/start_scene.h"
 #include "content/scenes/scenes.h"
 #include "platform/runtime/world.h"
+#include "support/temp_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-// One file a test, as the tests may run at once.
+// One folder for the whole run, as the tests may run at once, and one file a test in it.
+const testing_support::TempFolder& Scripts() {
+    static const testing_support::TempFolder folder{"run-plan"};
+    return folder;
+}
 fs::path ScriptFile(const std::string& text) {
-    fs::path file = fs::temp_directory_path() /
-                    (std::string("swivel-run-plan-") +
-                     testing::UnitTest::GetInstance()->current_test_info()->name() + ".script");
+    fs::path file =
+        Scripts() /
+        (std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".script");
     std::ofstream(file) << text;
     return file;
 }

@@ -15,6 +15,7 @@
 #include "platform/store/settings_store.h"
 #include "platform/system/trace.h"
 #include "support/repeated_signal.h"
+#include "support/temp_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -35,8 +36,8 @@ void PrintTo(const StopCase& c, std::ostream* os) {
 
 class StopSignal : public testing::TestWithParam<StopCase> {
 protected:
-    void TearDown() override { fs::remove_all(folder); }
-    fs::path folder = fs::temp_directory_path() / ("swivel-stop-" + std::to_string(::getpid()));
+    const testing_support::TempFolder temp{"stop"};
+    const fs::path folder = temp.path();
 };
 
 // A run that would go on for an hour of game time ends at the signal through its own teardown:
@@ -44,7 +45,6 @@ protected:
 // disk. A signal during start-up ends it there.
 TEST_P(StopSignal, EndsTheRunCleanlyWithTheSignalsExitCode) {
     const StopCase& c = GetParam();
-    fs::create_directories(folder);
     app::Options options;
     options.headless = true;
     options.scene = "MainScene";

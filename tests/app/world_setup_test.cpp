@@ -3,12 +3,14 @@
 #include <filesystem>
 
 #include "app/world_setup.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 TEST(WorldSetupTest, TheDemoKeepsItsProgressInMemoryUnlessGivenAFolder) {
     namespace fs = std::filesystem;
-    fs::path folder = fs::temp_directory_path() / ("swivel-setup-" + std::to_string(::getpid()));
+    const testing_support::TempFolder temp{"setup"};
+    const fs::path folder = temp / "data";
     app::Options demo;
     demo.headless = demo.demo = true;
     {
@@ -21,7 +23,6 @@ TEST(WorldSetupTest, TheDemoKeepsItsProgressInMemoryUnlessGivenAFolder) {
         auto world = app::CreateWorld(demo);
         EXPECT_EQ(world->config().settingsFile, folder / "settings.sqlite");
     }
-    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "content/formats/ads_file.h"
 #include "content/formats/catalogue_file.h"
 #include "content/formats/level_file.h"
+#include "support/temp_folder.h"
 #include "support/watched_child.h"
 
 namespace {
@@ -60,9 +61,8 @@ const BadFile kBadFiles[] = {
 
 class DataFileLimits : public testing::TestWithParam<std::tuple<const Reader*, const BadFile*>> {
 protected:
-    void TearDown() override { fs::remove_all(folder); }
-    fs::path folder =
-        fs::temp_directory_path() / ("swivel-data-limits-" + std::to_string(getpid()));
+    const testing_support::TempFolder temp{"data-limits"};
+    const fs::path folder = temp.path();
 };
 
 // Each is refused by name at once, with next to nothing read: the load runs in a child that
@@ -70,7 +70,6 @@ protected:
 TEST_P(DataFileLimits, RefusesWhatIsNoDataFileUnread) {
     const Reader* reader = std::get<0>(GetParam());
     const BadFile* bad = std::get<1>(GetParam());
-    fs::create_directories(folder);
     const fs::path file = folder / reader->fileName;
     bad->make(file);
     const testing_support::ChildAnswer answer = testing_support::RunInChild([&] {

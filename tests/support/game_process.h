@@ -58,7 +58,11 @@ public:
             status_ = status;
         return status_.value_or(-1);
     }
-    void Kill() { kill(pid_, SIGKILL); }
+    // Nothing once the run has been waited for: its process id may be another's by then.
+    void Kill() {
+        if (pid_ > 0 && !status_)
+            kill(pid_, SIGKILL);
+    }
     // As Wait, but a run that outlives or outreads the limits is killed, and says why.
     Watched WaitWatched(ChildLimits limits = {}) {
         if (status_)

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/headless_runner.h"
+#include "support/temp_folder.h"
 
 namespace testing_support {
 
@@ -19,8 +20,6 @@ namespace testing_support {
 class HeadlessRunTest : public testing::Test {
 protected:
     using Json = nlohmann::json;
-
-    void TearDown() override { std::filesystem::remove_all(folder); }
 
     // Plays the run with this test's data folder and trace file and returns its exit code; the
     // run's trace replaces `trace`.
@@ -60,8 +59,8 @@ protected:
         return std::filesystem::path(SWIVEL_ASSET_DIR).parent_path() / "docs" / "scripts";
     }
 
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("swivel-runs-" + std::to_string(::getpid()));
+    const TempFolder temp{"runs"};
+    const std::filesystem::path folder = temp.path();
     std::vector<Json> trace;
 };
 

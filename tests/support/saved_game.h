@@ -8,6 +8,7 @@
 
 #include "platform/store/store_file_fixture.h"
 #include "support/game_harness.h"
+#include "support/temp_folder.h"
 
 namespace testing_support {
 
@@ -15,15 +16,7 @@ namespace testing_support {
 // folder keeps them, so that a test can look at the file as a killed or restarted game finds it.
 class SavedGame : public GameHarness {
 protected:
-    SavedGame() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("swivel-saved-" + std::to_string(::getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        file = folder / "settings.sqlite";
-    }
-    ~SavedGame() override { std::filesystem::remove_all(folder); }
+    SavedGame() { file = folder / "settings.sqlite"; }
 
     // The app starts (again) on the file; the World before it goes as a killed one would, its
     // saves all made already.
@@ -50,7 +43,8 @@ protected:
         Seconds(3);
     }
 
-    std::filesystem::path folder;
+    const TempFolder temp{"saved"};
+    const std::filesystem::path folder = temp.path();
     std::filesystem::path file;
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/window_runner.h"
+#include "support/temp_folder.h"
 #include "window/window_fixture.h"
 
 namespace {
@@ -19,10 +20,8 @@ void ExpectColourNear(glm::vec3 actual, glm::vec3 expected, const char* what) {
 // A real window run: leaving the app and coming back puts the app-open ad's card over the game,
 // drawn above everything by the platform. The wait leaves the app-open ad time to load first.
 TEST(AdOverlayWindow, DrawsTheCardOverTheGame) {
-    const fs::path folder = fs::temp_directory_path() / "swivel-ad-window-test";
-    fs::create_directories(folder);
+    const testing_support::TempFolder folder{"ad-window"};
     const fs::path shot = folder / "app-open.png";
-    fs::remove(shot);
     std::ofstream(folder / "app-open.script") << "wait 3\n"
                                                  "background\n"
                                                  "foreground\n"
@@ -45,7 +44,6 @@ TEST(AdOverlayWindow, DrawsTheCardOverTheGame) {
                      "the app-open ad's picture");
     EXPECT_LT(picture.At(20, 100).r + picture.At(20, 100).g + picture.At(20, 100).b, 0.3f)
         << "the game is dimmed under the card";
-    fs::remove_all(folder);
 }
 
 }  // namespace

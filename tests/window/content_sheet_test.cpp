@@ -15,6 +15,7 @@
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/runtime/world.h"
+#include "support/temp_folder.h"
 #include "window/window_fixture.h"
 
 namespace {
@@ -109,8 +110,8 @@ TEST_F(Studio, RenderedTilesWaitToBePhotographedThenShowEachEntryOnItsBackdrop) 
 }
 
 TEST(ContentSheetCommand, WritesEverySkinOnEveryChairAtTheSheetsSize) {
-    const auto file = std::filesystem::temp_directory_path() / "swivel-content-sheet-test.png";
-    std::filesystem::remove(file);
+    const testing_support::TempFolder folder{"content-sheet"};
+    const auto file = folder / "sheet.png";
     ASSERT_EQ(app::RunContentSheet(file), 0);
     const Picture sheet = Picture::Load(file);
     const content::CatalogueFile catalogue = content::CatalogueFile::Load();
@@ -125,7 +126,6 @@ TEST(ContentSheetCommand, WritesEverySkinOnEveryChairAtTheSheetsSize) {
     const glm::vec3 page = sheet.At(4, 4);
     EXPECT_GT(card.r + card.g + card.b, 2.0f);
     EXPECT_LT(page.r + page.g + page.b, 0.8f);
-    std::filesystem::remove(file);
 }
 
 TEST(ContentSheetCommand, SaysWhyWhenTheFileCannotBeWritten) {
@@ -139,10 +139,8 @@ TEST(ContentSheetCommand, SaysWhyWhenTheFileCannotBeWritten) {
 // Each icon is square at its size, the racer in the middle on the sky, and nothing of it in
 // the outer tenth that a launcher's round mask may cut.
 TEST(AppIconsCommand, DrawsTheRacerOnTheSkyInsideTheMasksSafeZone) {
-    const auto folder = std::filesystem::temp_directory_path() / "swivel-app-icons-test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    ASSERT_EQ(app::RunAppIcons(folder), 0);
+    const testing_support::TempFolder folder{"app-icons"};
+    ASSERT_EQ(app::RunAppIcons(folder.path()), 0);
     for (int size : {192, 512}) {
         SCOPED_TRACE(size);
         const Picture icon = Picture::Load(folder / ("icon-" + std::to_string(size) + ".png"));
@@ -162,7 +160,6 @@ TEST(AppIconsCommand, DrawsTheRacerOnTheSkyInsideTheMasksSafeZone) {
         const glm::vec3 middle = icon.At(size / 2, size / 2);
         EXPECT_GT(glm::distance(middle, icon.At(edge / 2, size / 2)), 0.2f);
     }
-    std::filesystem::remove_all(folder);
 }
 
 TEST(AppIconsCommand, SaysWhyWhenTheFolderCannotBeWritten) {

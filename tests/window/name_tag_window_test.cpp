@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "app/window_runner.h"
+#include "support/temp_folder.h"
 #include "window/window_fixture.h"
 
 namespace {
@@ -47,9 +48,7 @@ int Ink(const Picture& picture, Box box, bool light) {
 // The name typed through the keyboard into the menu's field shows there and above the racer,
 // the Devanagari shaped and the emoji in colour.
 TEST(NameTagWindow, ShowsADevanagariNameWithAColourEmojiInTheFieldAndAboveTheRacer) {
-    const fs::path folder = fs::temp_directory_path() / "swivel-name-tag-window-test";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const testing_support::TempFolder folder{"name-tag-window"};
     const fs::path before = folder / "before.png", after = folder / "name-tag.png";
     std::ofstream(folder / "name.script") << "wait 1.5\n"
                                              "screenshot "
@@ -77,9 +76,7 @@ TEST(NameTagWindow, ShowsADevanagariNameWithAColourEmojiInTheFieldAndAboveTheRac
     ASSERT_EQ(code, 0) << out;
     const Picture empty = Picture::Load(before), named = Picture::Load(after);
     ASSERT_EQ(named.height, 1280);
-    // The field's box stops short of its right end, where the first level's hint sends its gold
-    // arrow up past the field once a round.
-    const Box field{140, 510, 540, 585}, tag{200, 615, 520, 700};
+    const Box field{140, 510, 580, 585}, tag{200, 615, 520, 700};
     EXPECT_EQ(SkinPixels(empty, field), 0);
     EXPECT_EQ(SkinPixels(empty, tag), 0);
     EXPECT_GT(SkinPixels(named, field), 150) << "the emoji in the field";
@@ -87,7 +84,6 @@ TEST(NameTagWindow, ShowsADevanagariNameWithAColourEmojiInTheFieldAndAboveTheRac
     EXPECT_GT(Ink(named, field, false), 150) << "dark letters in the field";
     EXPECT_GT(Ink(named, tag, true), 150) << "white letters above the racer";
     EXPECT_EQ(Ink(empty, field, false), 0) << "the hint is grey, not ink";
-    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/window_runner.h"
 #include "platform/system/trace.h"
 #include "support/game_trace.h"
+#include "support/temp_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -30,9 +31,7 @@ std::vector<engine::Json> ReadTrace(const fs::path& file) {
 // recording keeps each frame's length, and its headless replay follows the window's race line for
 // line.
 TEST(RecordWindow, AWindowedRaceReplaysHeadlessFrameForFrame) {
-    const fs::path folder = fs::temp_directory_path() / "swivel-record-window";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const testing_support::TempFolder folder{"record-window"};
     app::Options played;
     played.scene = "MainScene";
     played.setInts = {{"level", 2}};
@@ -64,7 +63,6 @@ TEST(RecordWindow, AWindowedRaceReplaysHeadlessFrameForFrame) {
     ASSERT_EQ(window.size(), replay.size());
     for (size_t i = 0; i < window.size(); ++i)
         ASSERT_EQ(window[i], replay[i]) << "trace line " << i + 1;
-    fs::remove_all(folder);
 }
 
 }  // namespace

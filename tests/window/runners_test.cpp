@@ -8,6 +8,7 @@
 #include "app/window_runner.h"
 #include "content/scenes/render_demo_scene.h"
 #include "support/repeated_signal.h"
+#include "support/temp_folder.h"
 #include "window/window_fixture.h"
 
 namespace {
@@ -22,16 +23,15 @@ class Runners : public testing::TestWithParam<RunCase> {};
 
 // The game's own entry points, end to end: a short run that leaves a screenshot behind.
 TEST_P(Runners, LeaveAScreenshotOfTheSceneWhenTheRunEnds) {
-    const auto file = std::filesystem::temp_directory_path() /
-                      (std::string("swivel-run-") + GetParam().name + ".png");
-    std::filesystem::remove(file);
+    const testing_support::TempFolder folder{"run"};
+    const auto file = folder / "shot.png";
     app::Options options;
     options.headless = GetParam().headless;
     options.render = GetParam().headless;
     options.scene = content::kRenderDemoScene;
     options.seconds = 0.5;
     options.screenshot = file;
-    options.dataDir = std::filesystem::temp_directory_path() / "swivel-runner-test";
+    options.dataDir = folder / "data";
     testing::internal::CaptureStdout();
     int code = options.headless ? app::RunHeadless(options) : app::RunWindowed(options);
     std::string out = testing::internal::GetCapturedStdout();
@@ -56,7 +56,8 @@ TEST_P(Runners, EndAtATerminateSignal) {
     options.scene = content::kRenderDemoScene;
     options.seconds = 30;  // ends a run that misses the signal, with the wrong code
     options.fps = 0;
-    options.dataDir = std::filesystem::temp_directory_path() / "swivel-runner-test";
+    const testing_support::TempFolder folder{"run"};
+    options.dataDir = folder / "data";
     int code = 0;
     {
         testing_support::RepeatedSignal signal(SIGTERM);
@@ -69,7 +70,8 @@ TEST_P(Runners, EndAtATerminateSignal) {
 TEST(Runners, AnUnknownSceneEndsTheWindowedRunWithAMessage) {
     app::Options options;
     options.scene = "Nowhere";
-    options.dataDir = std::filesystem::temp_directory_path() / "swivel-runner-test";
+    const testing_support::TempFolder folder{"run"};
+    options.dataDir = folder / "data";
     testing::internal::CaptureStderr();
     EXPECT_EQ(app::RunWindowed(options), 2);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("no scene named Nowhere"),

@@ -14,6 +14,7 @@
 #include "platform/render/gl_surface.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/world.h"
+#include "support/temp_folder.h"
 
 namespace window_testing {
 
@@ -72,15 +73,13 @@ protected:
         for (int i = 0; i < count; ++i)
             world->Frame(kFrameSeconds);
     }
-    std::filesystem::path TempFile(const std::string& name) const {
-        return std::filesystem::temp_directory_path() / ("swivel-window-" + name);
-    }
     Picture Screenshot(const std::string& name) {
-        auto file = TempFile(name);
+        auto file = shots / name;
         renderer().SaveScreenshot(file);
         return Picture::Load(file);
     }
 
+    const testing_support::TempFolder shots{"window"};
     std::unique_ptr<engine::World> world;
     engine::GlSurface* window = nullptr;
 };

@@ -15,9 +15,10 @@ using engine::RectTransform;
 using engine::Ref;
 using glm::vec2;
 
-// Where the hand presses, from the bottom centre of the screen: beside the racer, clear of the
-// menu's name field and button.
-constexpr vec2 kPress{225, 610};
+// Where the hand presses, from the bottom centre of the screen: on the track right of the racer,
+// far enough right that the arrow flies up past the end of the menu's name field, and high enough
+// that the pulled hand stays above the play button while the hand at rest stays below the field.
+constexpr vec2 kPress{276, 670};
 // From the hand picture's centre to its fingertip.
 constexpr vec2 kFingertip{-6, 66};
 constexpr vec2 kHandSize{150, 150};

@@ -27,7 +27,7 @@ void DelayedCalls::RunDue() {
     for (size_t i = 0; i < count; ++i) {
         Call& d = calls_[i];
         if (d.cancelled || time_.frameCount <= d.scheduledFrame ||
-            time_.time + TimeState::kTolerance < d.due)
+            time_.scaledWorkTime() + TimeState::kTolerance < d.due)
             continue;
         d.cancelled = true;
         auto call = std::move(d.call);

@@ -49,7 +49,7 @@ bool RoutineRunner::Due(const WaitCondition& wait) const {
         case WaitCondition::Kind::NextFrame:
             return true;
         case WaitCondition::Kind::ScaledTime:
-            return time_.time + TimeState::kTolerance >= wait.until;
+            return time_.scaledWorkTime() + TimeState::kTolerance >= wait.until;
         case WaitCondition::Kind::RealTime:
             return time_.unscaledTime + TimeState::kTolerance >= wait.until;
     }

@@ -21,8 +21,18 @@ struct TimeState {
     // Holds on scaled time (World::HoldScaledTime): while there is one it stands still, whatever
     // timeScale says.
     int scaledTimeHolds = 0;
+    // Where the game stood when the holds began: for a hold taken once a frame had added its step
+    // to `time`, the time before that step.
+    double heldAt = 0.0;
+    // Whether a hold was on at any moment of this frame: a release counts from the next frame.
+    bool heldThisFrame = false;
     std::uint64_t frameCount = 0;
     bool inFixedStep = false;
+
+    // The time the frame's scaled work runs on (fixed steps, scaled waits, delayed calls): `time`,
+    // but while held, where the game stood when the hold began. Game time never runs back, so
+    // a hold taken mid-frame keeps the step its frame had already added from acting instead.
+    double scaledWorkTime() const { return heldThisFrame ? heldAt : time; }
 };
 
 }  // namespace engine

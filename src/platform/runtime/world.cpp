@@ -102,14 +102,14 @@ World::BusyScope::~BusyScope() {
 
 void World::Frame(double dt) {
     BusyScope busy(*this, "World::Frame cannot run inside a frame or a scene load");
-    // This frame's step of scaled time can be taken back until the frame ends.
-    struct InFrame {
-        bool& flag;
-        explicit InFrame(bool& f) : flag(f) { flag = true; }
-        ~InFrame() { flag = false; }
-        InFrame(const InFrame&) = delete;
-        InFrame& operator=(const InFrame&) = delete;
-    } inFrame(inFrame_);
+    // Until the frame ends, a hold must know the time this frame's step started from.
+    struct StepScope {
+        std::optional<double>& from;
+        explicit StepScope(std::optional<double>& f) : from(f) {}
+        ~StepScope() { from.reset(); }
+        StepScope(const StepScope&) = delete;
+        StepScope& operator=(const StepScope&) = delete;
+    } stepScope(stepFrom_);
     dt = std::clamp(dt, 0.0, kMaxFrameSeconds);
     profile_.BeginFrame();
     EachSubsystem(&Subsystem::BeforeFrame, dt);
@@ -118,8 +118,9 @@ void World::Frame(double dt) {
     ++time_.frameCount;
     time_.unscaledDeltaTime = dt;
     time_.unscaledTime += dt;
-    time_.deltaTime =
-        time_.scaledTimeHolds > 0 ? 0.0 : std::min(dt * time_.timeScale, kMaxFrameSeconds);
+    time_.heldThisFrame = time_.scaledTimeHolds > 0;
+    time_.deltaTime = time_.heldThisFrame ? 0.0 : std::min(dt * time_.timeScale, kMaxFrameSeconds);
+    stepFrom_ = time_.time;
     time_.time += time_.deltaTime;
 
     RunPendingSceneLoad();
@@ -154,10 +155,12 @@ void World::Frame(double dt) {
 }
 
 void World::HoldScaledTime() {
-    if (time_.scaledTimeHolds++ == 0 && inFrame_) {
-        time_.time -= time_.deltaTime;
+    if (time_.scaledTimeHolds++ > 0)
+        return;
+    time_.heldAt = stepFrom_.value_or(time_.time);
+    time_.heldThisFrame = true;
+    if (stepFrom_)
         time_.deltaTime = 0.0;
-    }
 }
 
 void World::ReleaseScaledTime() {
@@ -186,7 +189,8 @@ void World::StartNewComponents() {
 }
 
 void World::RunFixedSteps() {
-    while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + TimeState::kTolerance) {
+    while (time_.fixedTime + time_.fixedDeltaTime <=
+           time_.scaledWorkTime() + TimeState::kTolerance) {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
         RunPhase(Component::kFixedUpdate);

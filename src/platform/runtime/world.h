@@ -79,9 +79,11 @@ public:
     const TimeState& time() const { return time_; }
     // Stops scaled time while at least one hold is kept, for whoever must stop the game without
     // touching the time scale that others set: the scale is left as it is, and scaled time runs
-    // on at whatever it then says once the last hold goes. A hold taken during a frame takes
-    // back that frame's step of scaled time, so nothing on scaled time moves after it; a release
-    // counts from the next frame. Releasing more than was held throws std::logic_error.
+    // on at whatever it then says once the last hold goes. A hold taken during a frame leaves
+    // game time as it is (it never runs back) but keeps that frame's step from acting: the rest
+    // of the frame's scaled work (fixed steps, scaled waits, delayed calls, tweens) waits with
+    // the held frames', and what fell due in that step runs once the hold goes. A release counts
+    // from the next frame. Releasing more than was held throws std::logic_error.
     void HoldScaledTime();
     void ReleaseScaledTime();
     const WorldConfig& config() const { return config_; }
@@ -240,7 +242,8 @@ private:
     std::vector<std::function<void(bool)>> pauseListeners_;
     bool applicationPaused_ = false;
     bool busy_ = false;
-    bool inFrame_ = false;
+    // The scaled time this frame's step started from, once the frame has taken it.
+    std::optional<double> stepFrom_;
     int buildDepth_ = 0;
     std::vector<Component*> waitingToWake_;
     std::vector<Component*> waitingToStart_;

@@ -167,6 +167,7 @@ void AdsSdk::RunJob(std::uint64_t id) {
 void AdsSdk::Settle() {
     RequireGameThread("Settle");
     worker_->Settle();
+    queue_.CloseBatch();
 }
 
 void AdsSdk::BeforeFrame(double /*dt*/) {

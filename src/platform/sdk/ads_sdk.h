@@ -124,9 +124,9 @@ public:
 
     // ---- waiting for the network ----
 
-    // Blocks until everything the network has already finished is queued for the game thread,
-    // so that with zero delays the next frame start delivers it; every frame does so first,
-    // which makes the network's timing repeatable.
+    // Blocks until everything the network has already finished is queued for the game thread
+    // and closes the queue's batch, so that with zero delays the next frame start delivers it;
+    // every frame does so first, which makes the network's timing repeatable.
     void Settle();
     // Settles before every frame, so each frame sees what the network has finished.
     void BeforeFrame(double dt) override;

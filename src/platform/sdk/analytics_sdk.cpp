@@ -73,6 +73,7 @@ void AnalyticsSdk::Settle() {
     RequireGameThread("Settle");
     for (auto& [id, check] : checks_)
         check.worker.Settle();
+    queue_.CloseBatch();
 }
 
 void AnalyticsSdk::BeforeFrame(double /*dt*/) {

@@ -68,8 +68,9 @@ public:
     void SetCheckDelay(double seconds);
     // Checks whose callback has not run yet.
     int pendingChecks() const { return static_cast<int>(checks_.size()); }
-    // Waits until every check whose delay has run out has handed its answer to the queue, so a
-    // run that steps frames faster than real time sees the answer on a repeatable frame.
+    // Waits until every check whose delay has run out has handed its answer to the queue and
+    // closes the queue's batch, so a run that steps frames faster than real time sees the answer
+    // at the next frame start, a repeatable frame, and never one that lands later in the frame.
     void Settle();
     // Settles before every frame, so each frame sees the answers whose time has come.
     void BeforeFrame(double dt) override;

@@ -1,6 +1,7 @@
 #include "platform/sdk/main_thread_queue.h"
 
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <stdexcept>
 
@@ -35,22 +36,32 @@ MainThreadQueue::~MainThreadQueue() {
     // The dropped tasks die here, outside the lock, in case a capture's destructor posts.
 }
 
-void MainThreadQueue::OnFrameStart() {
-    Poster::Inbox& inbox = *poster_.inbox_;
-    std::deque<Task> batch;
+void MainThreadQueue::CloseBatch() {
+    std::deque<Task> posted;
     {
-        std::lock_guard lock(inbox.mutex);
-        batch.swap(inbox.tasks);
+        std::lock_guard lock(poster_.inbox_->mutex);
+        posted.swap(poster_.inbox_->tasks);
     }
+    std::move(posted.begin(), posted.end(), std::back_inserter(batch_));
+}
+
+void MainThreadQueue::BeforeFrame(double /*dt*/) {
+    CloseBatch();
+}
+
+void MainThreadQueue::OnFrameStart() {
+    // Taken whole first: what closes while it runs (a task settling an SDK) waits for the next
+    // frame.
+    std::deque<Task> batch = std::move(batch_);
+    batch_.clear();
     while (!batch.empty()) {
         Task task = std::move(batch.front());
         batch.pop_front();
         try {
             task();
         } catch (...) {
-            std::lock_guard lock(inbox.mutex);
-            inbox.tasks.insert(inbox.tasks.begin(), std::make_move_iterator(batch.begin()),
-                               std::make_move_iterator(batch.end()));
+            batch_.insert(batch_.begin(), std::make_move_iterator(batch.begin()),
+                          std::make_move_iterator(batch.end()));
             throw;
         }
     }

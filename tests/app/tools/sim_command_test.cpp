@@ -6,6 +6,7 @@
 
 #include "app/tools/sim_command.h"
 #include "app/tools/sim_options.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -52,8 +53,7 @@ TEST(SimCommandTest, HelpPrintsTheSimsOwnHelp) {
 
 // A short simulation prints its table and the speed figure, writes the CSV and the chart.
 TEST(SimCommandTest, PlaysTheLevelsAndWritesTheTableAndTheChart) {
-    const auto folder = std::filesystem::temp_directory_path() / "swivel-sim-command";
-    std::filesystem::create_directories(folder);
+    const testing_support::TempFolder folder{"sim-command"};
     std::ostringstream out, err;
     int code = tools::RunSim({"--levels", "1..2", "--runs", "2", "--jobs", "2", "--csv",
                               (folder / "t.csv").string(), "--chart", (folder / "c.png").string()},
@@ -66,23 +66,20 @@ TEST(SimCommandTest, PlaysTheLevelsAndWritesTheTableAndTheChart) {
     EXPECT_GT(std::filesystem::file_size(folder / "t.csv"), 100u);
     EXPECT_GT(std::filesystem::file_size(folder / "c.png"), 1000u);
     EXPECT_NE(out.str().find("chart written to " + (folder / "c.png").string()), std::string::npos);
-    std::filesystem::remove_all(folder);
 }
 
 // The table goes to stdout; a chart is drawn only when --chart asks for one.
 TEST(SimCommandTest, WithoutChartNoPictureIsDrawn) {
-    const auto folder = std::filesystem::temp_directory_path() / "swivel-sim-no-chart";
-    std::filesystem::create_directories(folder);
+    const testing_support::TempFolder folder{"sim-no-chart"};
     const auto before = std::filesystem::current_path();
-    std::filesystem::current_path(folder);
+    std::filesystem::current_path(folder.path());
     std::ostringstream out, err;
     const int code = tools::RunSim({"--levels", "1", "--runs", "1", "--jobs", "1"}, out, err);
     std::filesystem::current_path(before);
     EXPECT_EQ(code, 0) << err.str();
     EXPECT_NE(out.str().find("casual       1     1"), std::string::npos) << out.str();
     EXPECT_EQ(out.str().find("chart"), std::string::npos) << out.str();
-    EXPECT_TRUE(std::filesystem::is_empty(folder));
-    std::filesystem::remove_all(folder);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
 }  // namespace

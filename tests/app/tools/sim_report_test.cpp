@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/tools/sim_report.h"
+#include "support/temp_folder.h"
 
 namespace {
 using Outcome = tools::RaceResult::Outcome;
@@ -57,7 +58,8 @@ TEST(SimReportTest, SumsUpEachStyleAndLevel) {
               std::string::npos)
         << table.str();
 
-    auto file = std::filesystem::temp_directory_path() / "swivel-sim-report.csv";
+    const testing_support::TempFolder folder{"sim-report"};
+    const auto file = folder / "report.csv";
     tools::WriteCsv(summaries, file);
     std::ifstream in(file);
     std::string header, first, second;
@@ -68,7 +70,6 @@ TEST(SimReportTest, SumsUpEachStyleAndLevel) {
               "style,level,runs,player_wins,bot_wins,falls,over_wall,no_end,win_rate,median_"
               "seconds,median_launches");
     EXPECT_EQ(second, "careful,3,5,1,1,1,1,1,0.2,11.0,6");
-    std::filesystem::remove(file);
 }
 
 TEST(SimReportTest, ALevelWhereNoRaceEndedHasNoMedianTime) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/tools/win_rate_chart.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ tools::LevelSummary Level(const char* style, int level, int wins) {
 }
 
 std::map<unsigned, long> ColourAreas(const std::vector<tools::LevelSummary>& summaries) {
-    const auto file = std::filesystem::temp_directory_path() / "swivel-win-rates-areas.png";
+    const testing_support::TempFolder folder{"win-rates"};
+    const auto file = folder / "areas.png";
     tools::WriteWinRateChart(summaries, file);
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels = stbi_load(file.string().c_str(), &width, &height, &channels, 3);
@@ -30,7 +32,6 @@ std::map<unsigned, long> ColourAreas(const std::vector<tools::LevelSummary>& sum
     for (long i = 0; i < static_cast<long>(width) * height; ++i)
         ++areas[pixels[i * 3] << 16 | pixels[i * 3 + 1] << 8 | pixels[i * 3 + 2]];
     stbi_image_free(pixels);
-    std::filesystem::remove(file);
     return areas;
 }
 
@@ -49,7 +50,8 @@ TEST(WinRateChartTest, AZeroBarShowsUnlikeMissingData) {
 // Bars stand as tall as their win rates: with one style's rates summing to twice the other's,
 // its colour covers about twice the area (the legend's swatches are the same for both).
 TEST(WinRateChartTest, DrawsEachStylesBarsAsTallAsItsWinRates) {
-    const auto file = std::filesystem::temp_directory_path() / "swivel-win-rates.png";
+    const testing_support::TempFolder folder{"win-rates"};
+    const auto file = folder / "chart.png";
     tools::WriteWinRateChart(
         {Level("careful", 1, 20), Level("careful", 2, 10), Level("careful", 3, 0),
          Level("casual", 1, 5), Level("casual", 2, 5), Level("casual", 3, 5)},
@@ -61,7 +63,6 @@ TEST(WinRateChartTest, DrawsEachStylesBarsAsTallAsItsWinRates) {
     for (long i = 0; i < static_cast<long>(width) * height; ++i)
         ++areas[pixels[i * 3] << 16 | pixels[i * 3 + 1] << 8 | pixels[i * 3 + 2]];
     stbi_image_free(pixels);
-    std::filesystem::remove(file);
     const long careful = areas[46 << 16 | 160 << 8 | 67];
     const long casual = areas[33 << 16 | 118 << 8 | 220];
     ASSERT_GT(casual, 0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/formats/json_fields.h"
+#include "support/temp_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -34,10 +35,7 @@ const char* kValid = R"({
 
 class AdsFileTest : public testing::Test {
 protected:
-    void TearDown() override { fs::remove_all(folder); }
-
     fs::path Write(const std::string& name, const std::string& text) {
-        fs::create_directories(folder);
         std::ofstream(folder / name) << text;
         return folder / name;
     }
@@ -49,7 +47,8 @@ protected:
         return text.replace(at, from.size(), to);
     }
 
-    fs::path folder = fs::temp_directory_path() / ("swivel-ads-file-" + std::to_string(::getpid()));
+    const testing_support::TempFolder temp{"ads-file"};
+    const fs::path folder = temp.path();
 };
 
 TEST_F(AdsFileTest, ReadsTheIdsOfEachControllerAndHowEachUnitAnswers) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/formats/level_file.h"
+#include "support/temp_folder.h"
 
 #include <unistd.h>
 
@@ -346,10 +347,7 @@ TEST(LevelFileTest, LevelFilesAreNumberedInAtLeastTwoDigits) {
 // A folder of level files in a scratch folder, each a small valid level named after its file.
 class LevelFolder : public testing::Test {
 protected:
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     void Write(const std::string& fileName) {
-        std::filesystem::create_directories(folder);
         std::ofstream(folder / fileName)
             << R"({"name": ")" << fileName << R"(", "pieces": [)" << kFloor << "]}";
     }
@@ -362,8 +360,8 @@ protected:
         return "accepted";
     }
 
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("swivel-levels-" + std::to_string(::getpid()));
+    const testing_support::TempFolder temp{"levels"};
+    const std::filesystem::path folder = temp.path();
 };
 
 // Play order is the files' numbers, not their names' order: level100 comes after level99

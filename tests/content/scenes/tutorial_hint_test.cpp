@@ -17,8 +17,29 @@ struct HintFrame {
     std::optional<engine::Rect> arrow;
 };
 
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
 class TutorialHint : public testing_support::GameHarness {
 protected:
+    // Every part of the hint, on every frame of two rounds, clear of each of these controls.
+    void ExpectClearOf(const std::vector<const char*>& controls) {
+        const std::vector<HintFrame> frames = Watch();
+        for (const char* control : controls) {
+            const auto box = engine::UI::ScreenRectOf(control);
+            ASSERT_TRUE(box) << control;
+            int crossed = 0;
+            for (const HintFrame& frame : frames) {
+                crossed += Overlap(frame.hand, *box) ||
+                           (frame.band && Overlap(*frame.band, *box)) ||
+                           (frame.arrow && Overlap(*frame.arrow, *box));
+            }
+            EXPECT_EQ(crossed, 0) << "frames on which the hint crosses " << control;
+        }
+    }
+
     // Two rounds of the hint, a frame at a time.
     std::vector<HintFrame> Watch() {
         std::vector<HintFrame> frames;
@@ -72,6 +93,20 @@ TEST_F(TutorialHint, TheHandPullsDownWithABandBehindItAndTheArrowGoesUpTheScreen
     }
     EXPECT_TRUE(letGo);
     EXPECT_GT(highest, pulled.arrow->y + 60);
+}
+
+// It shows on the menu before the race and on the track during it, and never crosses a control of
+// either: the arrow's flight stays right of the name field's end, the pulled hand above the play
+// button.
+TEST_F(TutorialHint, StaysClearOfTheMenusControlsAndTheRacesOwn) {
+    StartMainScene();
+    ExpectClearOf(
+        {"NameField", "PlayButton", "LevelBadge", "ShopButton", "SettingsButton", "GoldCounter"});
+    Tap("PlayButton");
+    Frames(30);
+    ASSERT_TRUE(IsActive("GamePanel"));
+    ASSERT_TRUE(IsActive("TutorialHand"));
+    ExpectClearOf({"GameRestartButton", "RaceCard", "GoldCounter"});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/renderer.h"
+#include "support/temp_folder.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -23,7 +24,8 @@ TEST_F(NullRenderer, RunsFramesWithoutGlAndRefusesScreenshotsWithAReason) {
     Frames(3);
     EXPECT_FALSE(renderer.attached());
     EXPECT_EQ(renderer.stats().framesDrawn, 0u);
-    const auto file = std::filesystem::temp_directory_path() / "swivel-null-shot.png";
+    const testing_support::TempFolder folder;
+    const auto file = folder / "swivel-null-shot.png";
     try {
         renderer.SaveScreenshot(file);
         FAIL();

@@ -69,20 +69,30 @@ TEST_F(ScaledTimeHold, StopsScaledTimeStepsWaitsAndCallsButNotRealTime) {
     EXPECT_EQ(clocks.delayedCalls, 1);
 }
 
-// Taken in the middle of a frame, the hold takes that frame's step back: a wait that would end
-// in it does not, and game time reads what it read at the end of the frame before.
-TEST_F(ScaledTimeHold, TakenDuringAFrameTakesBackThatFramesStep) {
-    Frames(4);  // the scaled routine's next resume is due on frame 6 (5 after its start)
-    const double before = Time::time();
+// Taken in the middle of a frame, on the frame a scaled wait ends, the hold keeps that frame's
+// step from acting without taking it back: game time never reads less than it did, the wait does
+// not end, no fixed step runs while it lasts, and what fell due runs once it goes.
+TEST_F(ScaledTimeHold, TakenDuringAFrameKeepsItsStepFromActingAndTimeNeverRunsBack) {
+    Frames(4);  // the scaled routine's first resume is due on frame 6 (0.1 s after its start)
     clocks.holdOnFrame = Frame() + 1;
-    Frames(1);
-    EXPECT_EQ(Time::time(), before);
+    double last = Time::time();
+    int fixedSteps = clocks.fixedSteps;
+    bool ranBack = false;
+    for (int i = 0; i < 31; ++i) {
+        Frames(1);
+        ranBack |= Time::time() < last;
+        last = Time::time();
+        if (i == 0)
+            fixedSteps = clocks.fixedSteps;  // this frame's ran before the hold
+    }
+    EXPECT_FALSE(ranBack);
+    EXPECT_NEAR(Time::time(), 6.0 / 60.0, 1e-9) << "the held frame's step stays in game time";
     EXPECT_EQ(clocks.scaledResumes, 0);
-    Frames(30);
-    EXPECT_EQ(clocks.scaledResumes, 0);
+    EXPECT_EQ(clocks.fixedSteps, fixedSteps);
     world->ReleaseScaledTime();
     Frames(1);
     EXPECT_EQ(clocks.scaledResumes, 1);
+    EXPECT_GE(Time::time(), last);
 }
 
 struct ScaleCase {

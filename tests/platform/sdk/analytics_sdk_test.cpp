@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
+#include <cstdint>
 #include <regex>
 #include <stdexcept>
 #include <thread>
@@ -56,6 +58,25 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, DependencyCheck,
                                          DependencyStatus::UnavailableUpdating));
 
 using AnalyticsSdkTest = testing_support::AnalyticsWorldTest;
+
+// A check asked for while a frame is under way (here, as the game's logger does, from a scene
+// load) answers at the next frame start, even when its worker has posted the answer before this
+// frame's queue runs: a run with zero delays sees it on the same frame every time.
+TEST_F(AnalyticsSdkTest, ACheckAskedForDuringAFrameAnswersAtTheNextFrameHoweverFastItsWorker) {
+    Sdk().SetCheckDelay(0);
+    std::vector<std::uint64_t> answeredOn;
+    world->scenes().Register("Checking", 0, [&] {
+        Sdk().CheckAndFixDependenciesAsync(
+            [&](DependencyStatus) { answeredOn.push_back(world->time().frameCount); });
+        // Time enough for the worker to post before the frame reaches its queue.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    });
+    world->LoadScene("Checking");
+    Frames(1);
+    EXPECT_TRUE(answeredOn.empty()) << "answered in the frame that asked";
+    Frames(1);
+    EXPECT_EQ(answeredOn, (std::vector<std::uint64_t>{2}));
+}
 
 TEST_F(AnalyticsSdkTest, ACheckKeepsTheOutcomeItStartedWith) {
     Sdk().SetCheckDelay(0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -86,6 +87,20 @@ TEST_F(MainThreadQueueTest, ATaskRunsAtTheStartOfTheNextFrameAndOneItPostsWaitsA
     Frames(1);
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front(), "second");
+}
+
+// A frame runs only what was posted before it began: a post that lands once it is under way, here
+// from the scene load at its start, waits for the next frame, as a worker's answer landing then
+// does.
+TEST_F(MainThreadQueueTest, APostThatLandsWhileAFrameIsUnderWayWaitsForTheNextFrame) {
+    std::vector<std::uint64_t> ranOn;
+    world->scenes().Register(
+        "Posting", 0, [&] { Queue().Post([&] { ranOn.push_back(world->time().frameCount); }); });
+    world->LoadScene("Posting");
+    Frames(1);
+    EXPECT_TRUE(ranOn.empty()) << "a post from inside the frame ran in that frame";
+    Frames(1);
+    EXPECT_EQ(ranOn, (std::vector<std::uint64_t>{2}));
 }
 
 TEST_F(MainThreadQueueTest, ATaskThatThrowsLeavesTheRestOfItsBatchFirstInLine) {

@@ -13,6 +13,7 @@
 
 #include "platform/system/debug_log.h"
 #include "platform/system/trace.h"
+#include "support/temp_folder.h"
 
 namespace testing_support {
 
@@ -80,15 +81,7 @@ private:
 // A settings file in a folder of its own, removed after the test.
 class StoreFileTest : public ::testing::Test {
 protected:
-    StoreFileTest() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("swivel-store-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        file = folder / "settings.sqlite";
-    }
-    ~StoreFileTest() override { std::filesystem::remove_all(folder); }
+    StoreFileTest() { file = folder / "settings.sqlite"; }
 
     // The kept copies of damaged files, without their -wal and -shm companions.
     std::vector<std::filesystem::path> Aside() const {
@@ -103,7 +96,8 @@ protected:
         return found;
     }
 
-    std::filesystem::path folder;
+    const testing_support::TempFolder temp{"store"};
+    const std::filesystem::path folder = temp.path();
     std::filesystem::path file;
     engine::Trace trace;
     engine::DebugLog log{trace};

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "platform/store/write_watch_vfs.h"
+#include "support/temp_folder.h"
 
 namespace {
 using engine::WriteWatch::changes;
@@ -16,19 +16,14 @@ class WriteWatchTest : public ::testing::Test {
 protected:
     WriteWatchTest() {
         EXPECT_TRUE(engine::WriteWatch::Install(false));
-        file =
-            fs::temp_directory_path() / ("swivel-watch-" + std::to_string(::getpid()) + ".sqlite");
-        fs::remove(file);
+        file = folder / "watched.sqlite";
         EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                   engine::WriteWatch::kVfsName),
                   SQLITE_OK);
         Run("CREATE TABLE settings(key TEXT PRIMARY KEY, value)");
         Run("INSERT INTO settings VALUES('level', 1)");
     }
-    ~WriteWatchTest() override {
-        sqlite3_close(db);
-        fs::remove(file);
-    }
+    ~WriteWatchTest() override { sqlite3_close(db); }
     void Run(const std::string& sql) {
         char* error = nullptr;
         EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
@@ -36,6 +31,7 @@ protected:
         sqlite3_free(error);
     }
 
+    testing_support::TempFolder folder{"watch"};
     fs::path file;
     sqlite3* db = nullptr;
 };

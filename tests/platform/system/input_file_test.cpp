@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "support/temp_folder.h"
 #include "support/watched_child.h"
 
 namespace {
@@ -36,9 +37,8 @@ fs::path WriteText(const fs::path& at, const std::string& text) {
 
 class InputFileTest : public testing::TestWithParam<InputCase> {
 protected:
-    void SetUp() override { fs::create_directories(folder); }
-    void TearDown() override { fs::remove_all(folder); }
-    fs::path folder = fs::temp_directory_path() / ("swivel-input-" + std::to_string(getpid()));
+    const testing_support::TempFolder temp{"input"};
+    const fs::path folder = temp.path();
 };
 
 // Read in a child, so that an input that never ends or never answers fails the case rather than

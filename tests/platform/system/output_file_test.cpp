@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace {
 namespace fs = std::filesystem;
 using engine::OutputError;
@@ -27,9 +29,6 @@ std::string Read(const fs::path& file) {
 
 class OutputFileTest : public testing::Test {
 protected:
-    void SetUp() override { fs::create_directories(folder); }
-    void TearDown() override { fs::remove_all(folder); }
-
     // Everything in the folder but the given names: a temporary left behind shows here.
     std::vector<std::string> Others(const std::vector<std::string>& known) const {
         std::vector<std::string> others;
@@ -49,7 +48,8 @@ protected:
         return "written";
     }
 
-    fs::path folder = fs::temp_directory_path() / ("swivel-output-" + std::to_string(getpid()));
+    const testing_support::TempFolder temp{"output"};
+    const fs::path folder = temp.path();
 };
 
 // Until it is closed a whole file is not under its name, and the old one is as it was.

@@ -14,6 +14,7 @@
 #include "platform/system/random_source.h"
 #include "platform/system/trace.h"
 #include "platform/system/url_opener.h"
+#include "support/temp_folder.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -58,9 +59,8 @@ TEST(UrlOpenerTest, AFileAddressEscapesWhatAnAddressCannotHoldAndIsAccepted) {
 // The system opener gets the address as its one argument: no shell reads it on the way.
 TEST(UrlOpenerTest, TheSystemOpenerGetsTheAddressAsOneArgumentAndNoShellRunsIt) {
     namespace fs = std::filesystem;
-    const fs::path bin =
-        fs::temp_directory_path() / ("swivel-opener-" + std::to_string(::getpid()));
-    fs::create_directories(bin);
+    const testing_support::TempFolder temp{"opener"};
+    const fs::path bin = temp.path();
     const fs::path seen = bin / "seen.txt", planted = bin / "planted";
     std::ofstream(bin / "xdg-open")
         << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" << seen.string() << ".part' && mv '"
@@ -81,7 +81,6 @@ TEST(UrlOpenerTest, TheSystemOpenerGetsTheAddressAsOneArgumentAndNoShellRunsIt) 
     std::string arguments((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(arguments, "1|" + url + "|");
     EXPECT_FALSE(fs::exists(planted));
-    fs::remove_all(bin);
 }
 
 class OpenUrlTest : public testing_support::WorldTest {};
@@ -124,8 +123,8 @@ TEST(RandomSourceTest, RangesStayInsideTheirBoundsAndSeedsRepeat) {
 
 TEST(DataFolderTest, OverrideThenXdgThenHome) {
     namespace fs = std::filesystem;
-    fs::path base = fs::temp_directory_path() / ("swivel-data-" + std::to_string(::getpid()));
-    fs::remove_all(base);
+    const testing_support::TempFolder temp{"data"};
+    const fs::path base = temp.path();
     EXPECT_EQ(ResolveDataFolder(base / "given"), base / "given");
     EXPECT_TRUE(fs::is_directory(base / "given"));
     ::setenv("XDG_DATA_HOME", (base / "xdg").c_str(), 1);
@@ -136,13 +135,12 @@ TEST(DataFolderTest, OverrideThenXdgThenHome) {
     ::setenv("HOME", (base / "home").c_str(), 1);
     EXPECT_EQ(ResolveDataFolder(std::nullopt), base / "home" / ".local" / "share" / "swivel");
     ::setenv("HOME", savedHome.c_str(), 1);
-    fs::remove_all(base);
 }
 
 TEST(DataFolderTest, AFolderThatCannotBeUsedIsRefusedWithAReason) {
     namespace fs = std::filesystem;
-    fs::path base = fs::temp_directory_path() / ("swivel-data-bad-" + std::to_string(::getpid()));
-    fs::remove_all(base);
+    const testing_support::TempFolder temp{"data-bad"};
+    const fs::path base = temp.path();
     fs::create_directories(base / "locked");
     std::ofstream(base / "file") << "x";
     EXPECT_EQ(FindDataFolder(base / "file").problem,
@@ -155,14 +153,13 @@ TEST(DataFolderTest, AFolderThatCannotBeUsedIsRefusedWithAReason) {
         EXPECT_NE(locked.problem.find("Permission denied"), std::string::npos) << locked.problem;
     }
     fs::permissions(base / "locked", fs::perms::owner_all);
-    fs::remove_all(base);
 }
 
 // A run killed by a signal never reaches the trace's destructor: each line must already be on
 // the file when Emit returns.
 TEST(TraceTest, EachLineIsInTheFileAtOnce) {
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("swivel-trace-" + std::to_string(::getpid()) + ".jsonl");
+    const testing_support::TempFolder temp{"trace"};
+    const auto file = temp / "trace.jsonl";
     Trace trace;
     trace.OpenFile(file);
     trace.Emit("scene", {{"name", "MainScene"}});
@@ -173,7 +170,6 @@ TEST(TraceTest, EachLineIsInTheFileAtOnce) {
         lines.push_back(Json::parse(line));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1]["ev"], "end");
-    std::filesystem::remove(file);
 }
 
 // A trace that cannot be written stops nothing while the run goes on, but its close says so:

@@ -4,7 +4,7 @@
 
 #include "platform/engine.h"
 
-namespace app {
+namespace content {
 
 // What a run shows at launch while its save cannot be read yet (another program locks even its
 // readers out): the game waits for the save rather than start a fresh one over it, and the player
@@ -24,7 +24,4 @@ private:
     bool done_ = false;
 };
 
-// Builds the card on a canvas of its own above everything else.
-SaveWaitCard& ShowSaveWaitCard(std::function<void()> start);
-
-}  // namespace app
+}  // namespace content
