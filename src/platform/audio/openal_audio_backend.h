@@ -13,7 +13,8 @@ namespace engine {
 // Sound in the browser through emscripten's OpenAL, which plays on Web Audio: a pool of voices,
 // each one-shot on a free one, so up to kVoices effects overlap. Clips become OpenAL buffers at
 // their own rate once and are kept while the output is open. Browsers hold audio back until the
-// player touches the page; ResumeAfterGesture, called from the input handlers, lets it start.
+// player touches the page, so the output opens in the first gesture (ResumeAfterGesture, called
+// from the input handlers); what plays before it is dropped, as nobody could have heard it.
 class OpenAlAudioBackend final : public AudioBackend {
 public:
     static constexpr int kVoices = 16;
@@ -21,7 +22,8 @@ public:
 
     // Null, after one line to `note`, when the page has no audio at all.
     static std::unique_ptr<OpenAlAudioBackend> Open(const Note& note);
-    // From inside a touch, mouse or key handler: resumes the output if the browser suspended it.
+    // From inside a touch, mouse or key handler: opens the output the first time, and resumes it
+    // if the browser suspended it.
     static void ResumeAfterGesture();
 
     ~OpenAlAudioBackend() override;
@@ -45,13 +47,15 @@ private:
         unsigned id = 0;
     };
 
-    OpenAlAudioBackend(void* device, void* context, int rate);
+    explicit OpenAlAudioBackend(Note note);
+    void OpenContext();
     bool Sounding(const Voice& voice) const;
     // 0 for an empty clip.
     unsigned BufferFor(const AudioClip& clip);
 
-    void* device_;
-    void* context_;
+    Note note_;
+    void* device_ = nullptr;
+    void* context_ = nullptr;
     int rate_;
     std::array<Voice, kVoices> voices_{};
     // Keyed by the clip's shared samples, which each entry keeps alive so the key stays unique.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 
@@ -21,6 +22,12 @@ ALenum FormatOf(const AudioClip& clip) {
     return mono ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
 }
 
+// Web Audio is asked for at this rate, so the clips made before it opens already match.
+constexpr int kRate = 48000;
+
+// The one output of the page, which the input handlers open and resume.
+OpenAlAudioBackend* pageOutput = nullptr;
+
 // clang-format off
 // Module.swivelAudio tells the page's test what state the output reached.
 EM_JS(void, ResumeSuspendedAudio, (), {
@@ -29,40 +36,61 @@ EM_JS(void, ResumeSuspendedAudio, (), {
     var note = function() { Module.swivelAudio = audio.state; };
     if (audio.state === "suspended") audio.resume().then(note); else note();
 });
+
+EM_JS(int, PageHasWebAudio, (), {
+    return (window.AudioContext || window.webkitAudioContext) ? 1 : 0;
+});
 // clang-format on
 }  // namespace
 
 std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Open(const Note& note) {
-    ALCdevice* device = alcOpenDevice(nullptr);
-    if (!device) {
+    if (!PageHasWebAudio()) {
         note("Audio: the page has no Web Audio; the game goes on without sound");
         return nullptr;
     }
-    ALCcontext* context = alcCreateContext(device, nullptr);
+    return std::unique_ptr<OpenAlAudioBackend>(new OpenAlAudioBackend(note));
+}
+
+void OpenAlAudioBackend::ResumeAfterGesture() {
+    if (pageOutput && !pageOutput->context_)
+        pageOutput->OpenContext();
+    ResumeSuspendedAudio();
+}
+
+OpenAlAudioBackend::OpenAlAudioBackend(Note note) : note_(std::move(note)), rate_(kRate) {
+    pageOutput = this;
+}
+
+// Making the Web Audio context costs tens of milliseconds, and the browser would hold it
+// suspended until a gesture anyway, so it is made in the first gesture instead of at start-up.
+void OpenAlAudioBackend::OpenContext() {
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device) {
+        note_("Audio: the page has no Web Audio; the game goes on without sound");
+        pageOutput = nullptr;
+        return;
+    }
+    const ALCint attributes[] = {ALC_FREQUENCY, kRate, 0};
+    ALCcontext* context = alcCreateContext(device, attributes);
     if (!context || !alcMakeContextCurrent(context)) {
         if (context)
             alcDestroyContext(context);
         alcCloseDevice(device);
-        note("Audio: no OpenAL context; the game goes on without sound");
-        return nullptr;
+        note_("Audio: no OpenAL context; the game goes on without sound");
+        pageOutput = nullptr;
+        return;
     }
-    ALCint rate = 0;
-    alcGetIntegerv(device, ALC_FREQUENCY, 1, &rate);
-    return std::unique_ptr<OpenAlAudioBackend>(
-        new OpenAlAudioBackend(device, context, rate > 0 ? rate : 48000));
-}
-
-void OpenAlAudioBackend::ResumeAfterGesture() {
-    ResumeSuspendedAudio();
-}
-
-OpenAlAudioBackend::OpenAlAudioBackend(void* device, void* context, int rate)
-    : device_(device), context_(context), rate_(rate) {
+    device_ = device;
+    context_ = context;
     for (Voice& voice : voices_)
         alGenSources(1, &voice.id);
 }
 
 OpenAlAudioBackend::~OpenAlAudioBackend() {
+    if (pageOutput == this)
+        pageOutput = nullptr;
+    if (!context_)
+        return;
     for (Voice& voice : voices_) {
         alSourceStop(voice.id);
         alDeleteSources(1, &voice.id);
@@ -103,6 +131,9 @@ unsigned OpenAlAudioBackend::BufferFor(const AudioClip& clip) {
 }
 
 void OpenAlAudioBackend::Play(SourceId source, const AudioClip& clip, SourceMix mix) {
+    // Before the first gesture nothing could be heard.
+    if (!context_)
+        return;
     const unsigned buffer = BufferFor(clip);
     if (buffer == 0)
         return;
@@ -118,6 +149,8 @@ void OpenAlAudioBackend::Play(SourceId source, const AudioClip& clip, SourceMix 
 }
 
 void OpenAlAudioBackend::Remix(SourceId source, SourceMix mix) {
+    if (!context_)
+        return;
     for (const Voice& voice : voices_) {
         if (voice.owner == source && Sounding(voice))
             alSourcef(voice.id, AL_GAIN, mix.Gain());
@@ -125,6 +158,8 @@ void OpenAlAudioBackend::Remix(SourceId source, SourceMix mix) {
 }
 
 void OpenAlAudioBackend::Stop(SourceId source) {
+    if (!context_)
+        return;
     for (const Voice& voice : voices_) {
         if (voice.owner == source && Sounding(voice))
             alSourceStop(voice.id);
