@@ -3,13 +3,17 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "app/start_scene.h"
 #include "app/tools/suggested_pull.h"
 #include "app/world_setup.h"
+#include "content/scenes/ads_object.h"
+#include "content/scenes/run_content.h"
 #include "content/scenes/scenes.h"
+#include "platform/render/font_set.h"
 #include "platform/render/gl_surface.h"
 #include "platform/render/page_context.h"
 #include "platform/render/renderer.h"
@@ -36,6 +40,12 @@ EM_JS(void, ReportFrame, (double frames, const char* scene), {
     if (!(status.scene in status.firstFrame)) status.firstFrame[status.scene] = performance.now();
 });
 
+// How far the start has come, from 0 to 1, for the loading screen's bar.
+EM_JS(void, ReportStart, (double share), {
+    Module.swivelStarting = share;
+    if (Module.swivelShowProgress) Module.swivelShowProgress();
+});
+
 EM_JS(void, ShowFailure, (const char* message), {
     var text = UTF8ToString(message);
     console.error("swivel: " + text);
@@ -51,8 +61,11 @@ EM_JS(void, ShowFailure, (const char* message), {
 // clang-format on
 
 struct Page {
+    app::Options options;
     std::unique_ptr<engine::World> world;
     std::unique_ptr<engine::PageEvents> events;
+    std::unique_ptr<engine::GlSurface> surface;
+    size_t startStep = 0;
     double lastMs = 0.0;
 };
 Page* page = nullptr;
@@ -80,10 +93,91 @@ void ContextRestored() {
     }
 }
 
+// The start, a step an animation frame: each is a task of its own, so that none holds the page
+// for long and the loading screen's bar moves on between them. A step says whether it is done;
+// one that is not runs again on the next frame.
+bool MakeTheWorld() {
+    page->world = app::MakeWorld(page->options);
+    if (!page->world)
+        throw std::runtime_error("the game was stopped as it started");
+    return true;
+}
+
+bool OpenTheCanvas() {
+    // The canvas is fitted first, so the renderer starts at the page's size.
+    page->events =
+        std::make_unique<engine::PageEvents>(*page->world, [] { engine::PageStorage::SaveNow(); });
+    page->surface = engine::GlSurface::Open({});
+    return true;
+}
+
+bool AttachTheRenderer() {
+    page->world->GetSubsystem<engine::Renderer>().Attach(std::move(page->surface));
+    engine::PageContext::Watch(ContextLost, ContextRestored);
+    return true;
+}
+
+// The text's two files, read before the first frame needs them.
+bool ReadTheRegularFont() {
+    page->world->GetSubsystem<engine::FontSet>().Primary(false);
+    return true;
+}
+
+bool ReadTheBoldFont() {
+    page->world->GetSubsystem<engine::FontSet>().Primary(true);
+    return true;
+}
+
+bool LoadContentPiece() {
+    return content::LoadRunContentPiece();
+}
+
+bool FinishTheWorld() {
+    if (!app::FinishWorld(*page->world, page->options))
+        throw std::runtime_error("the game was stopped as it started");
+    return true;
+}
+
+// The ads and the analytics outlive every scene; made as the first scene's build would.
+bool BuildTheRunServices() {
+    engine::World::BuildScope scope(*page->world);
+    content::BuildRunServices();
+    return true;
+}
+
+bool BuildTheFirstScene() {
+    const std::string scene = app::StartScene(*page->world, page->options);
+    if (scene.empty())
+        throw std::runtime_error("the game has no scene to start in");
+    content::PrepareStartAt(scene);
+    page->world->LoadSceneNow(scene);
+    return true;
+}
+
+constexpr bool (*kStartSteps[])() = {MakeTheWorld,       OpenTheCanvas,       AttachTheRenderer,
+                                     ReadTheRegularFont, ReadTheBoldFont,     LoadContentPiece,
+                                     FinishTheWorld,     BuildTheRunServices, BuildTheFirstScene};
+constexpr size_t kStartStepCount = std::size(kStartSteps);
+
+bool Started() {
+    return page && page->startStep == kStartStepCount;
+}
+
+void StartStep() {
+    if (kStartSteps[page->startStep]())
+        ++page->startStep;
+    ReportStart(static_cast<double>(page->startStep) / kStartStepCount);
+    page->lastMs = emscripten_get_now();
+}
+
 void Frame() {
     if (engine::PageContext::Lost())
         return;
     try {
+        if (!Started()) {
+            StartStep();
+            return;
+        }
         const double now = emscripten_get_now();
         page->events->BeforeFrame();
         page->world->Frame((now - page->lastMs) / 1000.0);
@@ -97,28 +191,11 @@ void Frame() {
 }
 
 void Start() {
-    app::Options options;
-    options.dataDir = engine::PageStorage::kFolder;
-    options.developmentRun = PageAsks("dev");
+    page = new Page();
+    page->options.dataDir = engine::PageStorage::kFolder;
+    page->options.developmentRun = PageAsks("dev");
     if (PageAsks("trace"))
-        options.traceFile = kTraceFile;
-    try {
-        page = new Page();
-        page->world = app::CreateWorld(options);
-        // The canvas is fitted first, so the renderer starts at the page's size.
-        page->events = std::make_unique<engine::PageEvents>(*page->world,
-                                                            [] { engine::PageStorage::SaveNow(); });
-        page->world->GetSubsystem<engine::Renderer>().Attach(engine::GlSurface::Open({}));
-        engine::PageContext::Watch(ContextLost, ContextRestored);
-        const std::string scene = app::StartScene(*page->world, options);
-        if (scene.empty())
-            throw std::runtime_error("the game has no scene to start in");
-        content::LoadStartScene(*page->world, scene);
-    } catch (const std::exception& error) {
-        Fail(error.what());
-        return;
-    }
-    page->lastMs = emscripten_get_now();
+        page->options.traceFile = kTraceFile;
     emscripten_set_main_loop(Frame, 0, false);
 }
 }  // namespace
@@ -128,7 +205,7 @@ void Start() {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* swivel_find(const char* name) {
     static std::string answer;
     answer.clear();
-    if (!page || !page->world)
+    if (!Started())
         return answer.c_str();
     if (auto rect = engine::UI::ScreenRectOf(name)) {
         const glm::vec2 topLeft = page->events->ToPage({rect->x, rect->y + rect->height});
@@ -146,7 +223,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* swivel_find(const char* name) {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* swivel_suggest_pull() {
     static std::string answer;
     answer.clear();
-    if (!page || !page->world)
+    if (!Started())
         return answer.c_str();
     if (auto pull = tools::SuggestedPull()) {
         const glm::vec2 press = page->events->ToPage(pull->press());

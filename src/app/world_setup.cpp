@@ -11,7 +11,7 @@
 
 namespace app {
 
-std::unique_ptr<engine::World> CreateWorld(const Options& options) {
+std::unique_ptr<engine::World> MakeWorld(const Options& options) {
     if (StopRequested())
         return nullptr;
     engine::WorldConfig config;
@@ -57,15 +57,26 @@ std::unique_ptr<engine::World> CreateWorld(const Options& options) {
     // Bad data files stop the start here, with the file and field named.
     if (options.levelFile)
         content::PlayEveryLevelAs(content::LoadLevel(*options.levelFile));
+    return world;
+}
+
+bool FinishWorld(engine::World& world, const Options& options) {
     content::RunContent& content = content::LoadRunContent();
     if (options.adsFile)
         content.ads.Override(*options.adsFile);
     if (StopRequested())
-        return nullptr;
+        return false;
     for (const auto& [key, value] : options.setInts)
-        world->store().SetInt(key, value);
+        world.store().SetInt(key, value);
     for (const auto& [key, value] : options.setStrings)
-        world->store().SetString(key, value);
+        world.store().SetString(key, value);
+    return true;
+}
+
+std::unique_ptr<engine::World> CreateWorld(const Options& options) {
+    std::unique_ptr<engine::World> world = MakeWorld(options);
+    if (!world || !FinishWorld(*world, options))
+        return nullptr;
     return world;
 }
 

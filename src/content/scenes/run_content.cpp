@@ -1,6 +1,7 @@
 #include "content/scenes/run_content.h"
 
 #include <future>
+#include <iterator>
 #include <optional>
 
 #include "content/art/catalogue_art.h"
@@ -15,7 +16,47 @@ namespace content {
 
 namespace {
 engine::ContentCache<std::shared_ptr<RunContent>> loaded;
+// What a load piece by piece has so far, and how many of kPieces it has made.
+engine::ContentCache<std::shared_ptr<RunContent>> partial;
+engine::ContentCache<size_t> piecesMade;
 engine::ContentCache<std::optional<LevelLayout>> standIn;
+
+void LoadLevelsInto(RunContent& content) {
+    content.levels = std::make_shared<game::LevelData>();
+    int number = 1;
+    for (const LevelLayout& layout : LoadLevels(DefaultLevelFolder()))
+        content.levels->ListLevel.push_back(
+            LevelTemplate(standIn.get() ? *standIn.get() : layout, number++));
+}
+
+void LoadAdsInto(RunContent& content) {
+    content.ads = AdsFile::Load(DefaultAdsFile());
+}
+
+void MakeCatalogueArt(RunContent&) {
+    RunCatalogueArt();
+}
+
+// The sounds come after these: synthesised beside them where side work has threads.
+constexpr void (*kPieces[])(RunContent&) = {LoadLevelsInto, LoadAdsInto, MakeCatalogueArt};
+
+int OutputRate() {
+    return engine::World::Current().GetSubsystem<engine::AudioDevice>().output().sampleRate();
+}
+
+RunContent& Partial() {
+    if (!partial.get())
+        partial = std::make_shared<RunContent>();
+    return *partial.get();
+}
+
+RunContent& Finish(SoundBank sounds) {
+    partial.get()->sounds = std::move(sounds);
+    loaded = partial.get();
+    partial = nullptr;
+    piecesMade = 0;
+    return *loaded.get();
+}
 }  // namespace
 
 void PlayEveryLevelAs(const LevelLayout& layout) {
@@ -24,25 +65,28 @@ void PlayEveryLevelAs(const LevelLayout& layout) {
 }
 
 RunContent& LoadRunContent() {
-    if (!loaded.get()) {
-        auto content = std::make_shared<RunContent>();
-        // The sounds are pure arithmetic: synthesised beside the rest.
-        const int sampleRate =
-            engine::World::Current().GetSubsystem<engine::AudioDevice>().output().sampleRate();
-        std::future<SoundBank> sounds =
-            engine::StartSideWork([sampleRate] { return MakeSoundBank(sampleRate); });
-        content->levels = std::make_shared<game::LevelData>();
-        int number = 1;
-        for (const LevelLayout& layout : LoadLevels(DefaultLevelFolder())) {
-            content->levels->ListLevel.push_back(
-                LevelTemplate(standIn.get() ? *standIn.get() : layout, number++));
-        }
-        content->ads = AdsFile::Load(DefaultAdsFile());
-        RunCatalogueArt();
-        content->sounds = sounds.get();
-        loaded = content;
+    if (loaded.get())
+        return *loaded.get();
+    RunContent& content = Partial();
+    // The sounds are pure arithmetic: synthesised beside the rest.
+    std::future<SoundBank> sounds =
+        engine::StartSideWork([sampleRate = OutputRate()] { return MakeSoundBank(sampleRate); });
+    for (; piecesMade < std::size(kPieces); ++piecesMade.get())
+        kPieces[piecesMade](content);
+    return Finish(sounds.get());
+}
+
+bool LoadRunContentPiece() {
+    if (loaded.get())
+        return true;
+    RunContent& content = Partial();
+    if (piecesMade < std::size(kPieces)) {
+        kPieces[piecesMade](content);
+        ++piecesMade.get();
+        return false;
     }
-    return *loaded.get();
+    Finish(MakeSoundBank(OutputRate()));
+    return true;
 }
 
 }  // namespace content

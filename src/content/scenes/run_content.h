@@ -21,6 +21,10 @@ struct RunContent {
 // Loads and checks the data files on first use; a bad file throws a ContentError naming the file,
 // the entry and the field. Start-up calls it before the first frame so that it fails there.
 RunContent& LoadRunContent();
+// The same a piece at a time (the levels, the ads, the catalogue's art, the sounds), for a start
+// that lets the page breathe between them: loads the next piece and says whether all are loaded.
+// LoadRunContent then returns what they made, loading whatever is left.
+bool LoadRunContentPiece();
 
 // From the next load of the run's content on, every level plays this layout in place of its own
 // (a layout being tried out, or played by the simulator): there are as many levels as ever, so
