@@ -27,6 +27,9 @@ void MakeContext() {
     attributes.stencil = false;
     attributes.antialias = false;
     attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
+    // The renderer draws with WebGL 2 itself and asks for no extension; switching on every one
+    // the browser offers would take the longest part of making the context.
+    attributes.enableExtensionsByDefault = false;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE made = emscripten_webgl_create_context(kCanvas, &attributes);
     if (made <= 0) {
         throw std::runtime_error("cannot create a WebGL 2 context on the page (error " +
