@@ -103,10 +103,14 @@ bool MakeTheWorld() {
     return true;
 }
 
-bool OpenTheCanvas() {
-    // The canvas is fitted first, so the renderer starts at the page's size.
+// The canvas is fitted first, so the renderer starts at the page's size.
+bool FitTheCanvas() {
     page->events =
         std::make_unique<engine::PageEvents>(*page->world, [] { engine::PageStorage::SaveNow(); });
+    return true;
+}
+
+bool OpenTheCanvas() {
     page->surface = engine::GlSurface::Open({});
     return true;
 }

@@ -126,14 +126,24 @@ void SoundBank::AssignTo(game::SoundMN& sounds) const {
     sounds.upGold = upGold;
 }
 
-SoundBank MakeSoundBank(int sampleRate) {
+SoundBank MakeEffectSounds(int sampleRate) {
     if (sampleRate < 8000) {
         throw std::invalid_argument("the sound bank needs a sample rate of at least 8000 Hz, not " +
                                     std::to_string(sampleRate));
     }
-    return {Click(sampleRate),          Win(sampleRate),        Lose(sampleRate),
-            Collide(sampleRate),        SelectSkin(sampleRate), UpGold(sampleRate),
-            MakeHazardClips(sampleRate)};
+    return {Click(sampleRate),
+            Win(sampleRate),
+            Lose(sampleRate),
+            Collide(sampleRate),
+            SelectSkin(sampleRate),
+            UpGold(sampleRate),
+            {}};
+}
+
+SoundBank MakeSoundBank(int sampleRate) {
+    SoundBank bank = MakeEffectSounds(sampleRate);
+    bank.hazards = MakeHazardClips(sampleRate);
+    return bank;
 }
 
 }  // namespace content

@@ -26,5 +26,8 @@ struct SoundBank {
 
 // Clips at the output's rate (AudioDevice::output().sampleRate()), so nothing is resampled.
 SoundBank MakeSoundBank(int sampleRate);
+// Its first half, for a start that yields between the halves: the six effects, without the
+// hazards' clips (MakeHazardClips makes those).
+SoundBank MakeEffectSounds(int sampleRate);
 
 }  // namespace content

@@ -44,14 +44,24 @@ int OutputRate() {
     return engine::World::Current().GetSubsystem<engine::AudioDevice>().output().sampleRate();
 }
 
+// A piece at a time, the sounds come in two halves after the pieces above.
+void MakeEffectSoundsInto(RunContent& content) {
+    content.sounds = MakeEffectSounds(OutputRate());
+}
+
+void MakeHazardSoundsInto(RunContent& content) {
+    content.sounds.hazards = MakeHazardClips(OutputRate());
+}
+
+constexpr void (*kSoundPieces[])(RunContent&) = {MakeEffectSoundsInto, MakeHazardSoundsInto};
+
 RunContent& Partial() {
     if (!partial.get())
         partial = std::make_shared<RunContent>();
     return *partial.get();
 }
 
-RunContent& Finish(SoundBank sounds) {
-    partial.get()->sounds = std::move(sounds);
+RunContent& Finish() {
     loaded = partial.get();
     partial = nullptr;
     piecesMade = 0;
@@ -73,19 +83,22 @@ RunContent& LoadRunContent() {
         engine::StartSideWork([sampleRate = OutputRate()] { return MakeSoundBank(sampleRate); });
     for (; piecesMade < std::size(kPieces); ++piecesMade.get())
         kPieces[piecesMade](content);
-    return Finish(sounds.get());
+    content.sounds = sounds.get();
+    return Finish();
 }
 
 bool LoadRunContentPiece() {
     if (loaded.get())
         return true;
     RunContent& content = Partial();
-    if (piecesMade < std::size(kPieces)) {
-        kPieces[piecesMade](content);
-        ++piecesMade.get();
+    const size_t next = piecesMade;
+    if (next < std::size(kPieces))
+        kPieces[next](content);
+    else
+        kSoundPieces[next - std::size(kPieces)](content);
+    if (++piecesMade.get() < std::size(kPieces) + std::size(kSoundPieces))
         return false;
-    }
-    Finish(MakeSoundBank(OutputRate()));
+    Finish();
     return true;
 }
 
