@@ -158,9 +158,9 @@ bool BuildTheFirstScene() {
     return true;
 }
 
-constexpr bool (*kStartSteps[])() = {MakeTheWorld,       OpenTheCanvas,       AttachTheRenderer,
-                                     ReadTheRegularFont, ReadTheBoldFont,     LoadContentPiece,
-                                     FinishTheWorld,     BuildTheRunServices, BuildTheFirstScene};
+constexpr bool (*kStartSteps[])() = {
+    MakeTheWorld,    FitTheCanvas,     OpenTheCanvas,  AttachTheRenderer,   ReadTheRegularFont,
+    ReadTheBoldFont, LoadContentPiece, FinishTheWorld, BuildTheRunServices, BuildTheFirstScene};
 constexpr size_t kStartStepCount = std::size(kStartSteps);
 
 bool Started() {
