@@ -6,6 +6,8 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/start_scene.h"
 #include "app/tools/suggested_pull.h"
@@ -13,6 +15,7 @@
 #include "content/scenes/ads_object.h"
 #include "content/scenes/run_content.h"
 #include "content/scenes/scenes.h"
+#include "platform/render/font_face.h"
 #include "platform/render/font_set.h"
 #include "platform/render/gl_surface.h"
 #include "platform/render/page_context.h"
@@ -121,14 +124,23 @@ bool AttachTheRenderer() {
     return true;
 }
 
-// The text's two files, read before the first frame needs them.
+// Each DejaVu file read, and a word shaped with it, so that the shaper's tables are ready before
+// the first frame lays out its text.
+void ReadAFont(bool bold) {
+    engine::FontFace face(page->world->GetSubsystem<engine::FontSet>(), bold, 32);
+    constexpr std::u32string_view kWord = U"Swivel";
+    constexpr std::size_t kClusters[] = {0, 1, 2, 3, 4, 5, 6};
+    std::vector<engine::ShapedGlyph> glyphs;
+    face.Shape(kWord, kClusters, false, glyphs);
+}
+
 bool ReadTheRegularFont() {
-    page->world->GetSubsystem<engine::FontSet>().Primary(false);
+    ReadAFont(false);
     return true;
 }
 
 bool ReadTheBoldFont() {
-    page->world->GetSubsystem<engine::FontSet>().Primary(true);
+    ReadAFont(true);
     return true;
 }
 
