@@ -46,7 +46,7 @@ target_compile_definitions(swivel_web PRIVATE SWIVEL_ASSET_DIR="/assets")
 target_compile_options(swivel_web PRIVATE -fwasm-exceptions -Wno-deprecated-experimental-coroutine)
 # Our code at -O2 rather than the size preset's -Os, under which this emcc leaves even a vector's
 # fill as a call a byte: the start's loops over pixels and samples (painted cards, the glyph
-# atlas, synthesised sounds) ran two to three times as long, for about 23 KB less with brotli.
+# atlas, synthesised sounds) ran two to three times as long, for 63 KB less wasm with brotli.
 # (emcc keeps -Os over any -O2 beside it, so the preset's flag itself is replaced.)
 string(REPLACE "-Os" "-O2" CMAKE_CXX_FLAGS_MINSIZEREL "${CMAKE_CXX_FLAGS_MINSIZEREL}")
 target_precompile_headers(swivel_web PRIVATE ${SWIVEL_COMMON_HEADERS})
