@@ -113,14 +113,19 @@ bool FitTheCanvas() {
     return true;
 }
 
+// Watched from the moment there is a context: lost before the renderer has it, the start waits
+// with the frames, and a context given back meanwhile is attached then.
 bool OpenTheCanvas() {
     page->surface = engine::GlSurface::Open({});
+    engine::PageContext::Watch(ContextLost, ContextRestored);
     return true;
 }
 
 bool AttachTheRenderer() {
-    page->world->GetSubsystem<engine::Renderer>().Attach(std::move(page->surface));
-    engine::PageContext::Watch(ContextLost, ContextRestored);
+    auto& renderer = page->world->GetSubsystem<engine::Renderer>();
+    if (!renderer.attached())
+        renderer.Attach(std::move(page->surface));
+    page->surface.reset();
     return true;
 }
 
