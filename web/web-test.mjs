@@ -2,7 +2,8 @@
 // device scale 2. The first load goes over a slow mobile link (1.6 Mbit/s, 150 ms, CPU 4x
 // slower); then the terms are answered, a pull is cancelled by the system (nothing launches),
 // the WebGL context is lost and given back mid-race (the race waits and is drawn again), level 1
-// is won, the page reloads (a returning player: no terms, level 2 and the gold kept), a save
+// is won, the page reloads (a returning player: no terms, level 2 and the gold kept), loses the
+// context halfway through its start (the start waits and goes on once it is back), a save
 // meets a full storage (said once, retried, landed), the network is cut and the page starts
 // from its service worker, a new build is played on the next load, the context is lost for
 // good (the message and its reload button), the phone is turned sideways (the card), a site
@@ -214,6 +215,25 @@ try {
   const reloadBytes = server.bytesSent() - sent;
   figure("reload with nothing changed: bytes sent", kb(reloadBytes), "<= 50 KB");
   if (reloadBytes > 50 * 1024) fail(`the reload sent ${kb(reloadBytes)}`);
+
+  // The picture lost while the game starts, its context made but the start's steps not done: the
+  // steps wait, and go on once the browser gives it back.
+  await page.goto(url, { waitUntil: "commit" });
+  const starting = () => page.evaluate(() => window.Module?.swivelStarting ?? 0);
+  const deadline = Date.now() + 60000;
+  while ((await starting()) < 0.3 && Date.now() < deadline);
+  await page.evaluate(() => {
+    Module.swivelLoseContext = Module.canvas.getContext("webgl2").getExtension("WEBGL_lose_context");
+    Module.swivelLoseContext.loseContext();
+  });
+  await page.waitForTimeout(200);
+  const stepLost = await starting();
+  if (stepLost >= 1) fail("the start was over before the picture could be lost during it");
+  await page.waitForTimeout(800);
+  if ((await starting()) !== stepLost) fail("the start went on while the WebGL context was lost");
+  await page.evaluate(() => Module.swivelLoseContext.restoreContext());
+  await expectProgress("after a picture lost during the start");
+  figure("picture lost during the start", `waited at ${Math.round(stepLost * 100)}% of its steps, then started`, "waits, then starts");
 
   // The browser's storage full (IndexedDB refusing every write as over its quota, since this
   // chromium ignores a quota set through DevTools): the page says so once, the game retries,
