@@ -68,6 +68,7 @@ struct Page {
     std::unique_ptr<engine::World> world;
     std::unique_ptr<engine::PageEvents> events;
     std::unique_ptr<engine::GlSurface> surface;
+    std::string scene;
     size_t startStep = 0;
     double lastMs = 0.0;
 };
@@ -159,19 +160,20 @@ bool FinishTheWorld() {
     return true;
 }
 
-// The ads and the analytics outlive every scene; made as the first scene's build would.
+// The ads and the analytics outlive every scene, so they come a step before the first one: set
+// going at once where the start skips the terms, otherwise made as the consent scene would.
 bool BuildTheRunServices() {
+    page->scene = app::StartScene(*page->world, page->options);
+    if (page->scene.empty())
+        throw std::runtime_error("the game has no scene to start in");
+    content::PrepareStartAt(page->scene);
     engine::World::BuildScope scope(*page->world);
     content::BuildRunServices();
     return true;
 }
 
 bool BuildTheFirstScene() {
-    const std::string scene = app::StartScene(*page->world, page->options);
-    if (scene.empty())
-        throw std::runtime_error("the game has no scene to start in");
-    content::PrepareStartAt(scene);
-    page->world->LoadSceneNow(scene);
+    page->world->LoadSceneNow(page->scene);
     return true;
 }
 
