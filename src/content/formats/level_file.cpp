@@ -55,9 +55,12 @@ LevelPiece ReadPiece(const Fields& f) {
             break;
         case Kind::Pillar:
         case Kind::Spinner:
-            p.at = f.Numbers<2>("at", kMinZ, kMaxZ);
+            // x then z, each checked against its own side of the field.
+            p.at = f.Numbers<2>("at", kMinZ, kMaxX);
             if (std::abs(p.at.x) > kMaxX)
                 f.Fail("at", "puts the piece off the track along x");
+            if (p.at.y > kMaxZ)
+                f.Fail("at", "puts the piece off the track along z");
             p.height = f.Number("height", 0.1f, 10.0f);
             if (p.kind == Kind::Pillar) {
                 p.radius = f.Number("radius", 0.1f, 4.0f);
@@ -78,30 +81,9 @@ bool OnFloor(const std::vector<LevelPiece>& pieces, glm::vec2 point) {
     });
 }
 
-// The room a piece takes on the track, as x and z ranges, counting everything a moving piece
-// sweeps.
-std::pair<glm::vec2, glm::vec2> Footprint(const LevelPiece& p) {
-    switch (p.kind) {
-        case Kind::Pillar:
-            return {{p.at.x - p.radius, p.at.x + p.radius}, {p.at.y - p.radius, p.at.y + p.radius}};
-        case Kind::Spinner: {
-            float r = p.length * 0.5f;
-            return {{p.at.x - r, p.at.x + r}, {p.at.y - r, p.at.y + r}};
-        }
-        case Kind::Mover: {
-            glm::vec2 x = p.x, z = p.z;
-            (p.axis == 0 ? x : z) += glm::vec2(-p.travel * 0.5f, p.travel * 0.5f);
-            return {x, z};
-        }
-        default:
-            return {p.x, p.z};
-    }
-}
-
 ContentError PieceError(const LevelLayout& level, size_t i, const std::string& problem) {
     return ContentError(level.source + ": pieces[" + std::to_string(i) + "] (" +
-                        std::string(kKinds[static_cast<size_t>(level.pieces[i].kind)].name) + ") " +
-                        problem);
+                        std::string(KindName(level.pieces[i].kind)) + ") " + problem);
 }
 
 void RequireClear(const LevelLayout& level, glm::vec2 point, float margin,
@@ -180,11 +162,45 @@ void Validate(const LevelLayout& level) {
 }
 }  // namespace
 
+std::pair<glm::vec2, glm::vec2> Footprint(const LevelPiece& p) {
+    switch (p.kind) {
+        case Kind::Pillar:
+            return {{p.at.x - p.radius, p.at.x + p.radius}, {p.at.y - p.radius, p.at.y + p.radius}};
+        case Kind::Spinner: {
+            float r = p.length * 0.5f;
+            return {{p.at.x - r, p.at.x + r}, {p.at.y - r, p.at.y + r}};
+        }
+        case Kind::Mover: {
+            glm::vec2 x = p.x, z = p.z;
+            (p.axis == 0 ? x : z) += glm::vec2(-p.travel * 0.5f, p.travel * 0.5f);
+            return {x, z};
+        }
+        default:
+            return {p.x, p.z};
+    }
+}
+
+std::string_view KindName(LevelPiece::Kind kind) {
+    for (const auto& named : kKinds) {
+        if (named.value == kind)
+            return named.name;
+    }
+    return "piece";
+}
+
 LevelLayout ReadLevel(const Json& root, const std::string& source) {
     const Fields top(root, source);
     LevelLayout level;
     level.source = source;
     level.name = top.Text("name");
+    if (top.Has("generated")) {
+        const Fields origin = top.Object("generated");
+        level.generated = LevelOrigin{origin.Count("tier", "tiers"), origin.Count("seed", "seeds")};
+        if (level.generated->tier < 1 || level.generated->tier > LevelOrigin::kTiers)
+            origin.Fail("tier", "is " + std::to_string(level.generated->tier) + ", outside 1 to " +
+                                    std::to_string(LevelOrigin::kTiers));
+        origin.RejectUnread();
+    }
     const Json& pieces = top.Array("pieces");
     if (pieces.empty())
         top.Fail("pieces", "must list at least the floor");

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "content/art/sound_bank.h"
 #include "content/formats/ads_file.h"
+#include "content/formats/level_file.h"
 #include "core/level_data.h"
 
 namespace content {
@@ -15,10 +19,20 @@ struct RunContent {
     std::shared_ptr<game::LevelData> levels;
     SoundBank sounds;
     AdsFile ads;
+    // A level's own layout while another plays in its place (PlayInPlaceOf): its index and
+    // template.
+    std::optional<std::pair<std::size_t, engine::ObjectTemplate>> displaced;
 };
 
 // Loads and checks the data files on first use; a bad file throws a ContentError naming the file,
 // the entry and the field. Start-up calls it before the first frame so that it fails there.
 RunContent& LoadRunContent();
+
+// From the next level built on, level `number` (past the last level, the last: the one a stored
+// level that high plays) is built from `layout` in place of its own file; the level number still
+// decides the bots, the fog and the camera. For the tools that try layouts out.
+void PlayInPlaceOf(int number, const LevelLayout& layout);
+// Every level is built from its own file again.
+void PlayShippedLayouts();
 
 }  // namespace content

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace tools {
+
+// What every simulated race shares, loaded once before the races fork off: the level files,
+// the sounds, the catalogue's art and the interface's pictures (drawn as the main scene is first
+// built). While it lives, each race's fresh world keeps that content instead of loading its own.
+class SharedContent {
+public:
+    SharedContent();
+    ~SharedContent();
+    SharedContent(const SharedContent&) = delete;
+    SharedContent& operator=(const SharedContent&) = delete;
+
+    // How many levels the shipped files hold.
+    int levels() const { return levels_; }
+
+private:
+    int levels_ = 0;
+};
+
+}  // namespace tools
