@@ -5,6 +5,7 @@
 #include "app/analytics_report.h"
 #include "app/frames/parse_number.h"
 #include "app/frames/run_limits.h"
+#include "app/levels/levels_command.h"
 #include "app/tools/play_style.h"
 #include "app/tools/sim_options.h"
 
@@ -150,7 +151,8 @@ std::string Usage() {
         }
         text += item;
     }
-    text += "\n" + AlsoUsage(AnalyticsReportUsage()) + AlsoUsage(tools::SimUsage()) + "\n";
+    text += "\n" + AlsoUsage(AnalyticsReportUsage()) + AlsoUsage(tools::SimUsage()) +
+            AlsoUsage(levels::LevelsUsage()) + "\n";
     auto shown = [](const CommandLineFlag& flag) {
         return "  " + flag.name + (flag.value.empty() ? "" : " " + flag.value);
     };
