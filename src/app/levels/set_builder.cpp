@@ -222,10 +222,18 @@ std::vector<BuiltLevel> BuildSet(const BuildOptions& options, std::ostream& log)
         GeneratedLevel level;
     };
     std::map<int, std::pair<Candidate, std::vector<LevelSummary>>> fallback;
+    // The best pick of each place so far; a place whose pick is this near its target is settled.
+    std::map<int, std::pair<Candidate, std::vector<LevelSummary>>> best;
+    constexpr double kNearEnough = 0.04;
+    auto settled = [&](int at) {
+        auto found = best.find(at);
+        return found != best.end() &&
+               std::abs(CasualOf(found->second.second) - CasualTarget(at)) <= kNearEnough;
+    };
     for (int round = 0; round < options.rounds; ++round) {
         std::vector<Candidate> candidates;
         for (int at = 1; at <= options.levels; ++at) {
-            if (filled[static_cast<size_t>(at - 1)])
+            if (filled[static_cast<size_t>(at - 1)] || settled(at))
                 continue;
             for (int k = 0; k < options.candidates; ++k) {
                 const int seed = CandidateSeed(options.seed, at, round * options.candidates + k);
@@ -244,17 +252,16 @@ std::vector<BuiltLevel> BuildSet(const BuildOptions& options, std::ostream& log)
         log << "round " << round + 1 << ": " << candidates.size() << " candidates\n" << std::flush;
         const std::vector<std::vector<LevelSummary>> raced =
             RaceLayouts(racing, options.runs, options.seed, options.jobs);
-        std::map<int, size_t> picked;
         for (size_t i = 0; i < candidates.size(); ++i) {
             const int at = candidates[i].place;
             const double target = CasualTarget(at), casual = CasualOf(raced[i]);
             const std::vector<Breach> shortfalls =
                 Shortfalls(raced[i], content::HasPits(candidates[i].level.layout), at);
             if (shortfalls.empty()) {
-                auto found = picked.find(at);
-                if (found == picked.end() ||
-                    std::abs(casual - target) < std::abs(CasualOf(raced[found->second]) - target))
-                    picked[at] = i;
+                auto found = best.find(at);
+                if (found == best.end() ||
+                    std::abs(casual - target) < std::abs(CasualOf(found->second.second) - target))
+                    best[at] = {candidates[i], raced[i]};
                 continue;
             }
             // Kept in case no candidate of any round holds: the one nearest to holding.
@@ -268,15 +275,15 @@ std::vector<BuiltLevel> BuildSet(const BuildOptions& options, std::ostream& log)
                     score(kept->second.second, kept->second.first.level.layout))
                 fallback[at] = {candidates[i], raced[i]};
         }
-        for (const auto& [at, i] : picked) {
-            BuiltLevel& level = set[static_cast<size_t>(at - 1)];
-            level.layout = candidates[i].level.layout;
-            level.stretches = candidates[i].level.stretches;
-            level.teaches = candidates[i].level.teaches;
-            level.styles = raced[i];
-            filled[static_cast<size_t>(at - 1)] = true;
-            fallback.erase(at);
-        }
+    }
+    for (auto& [at, pick] : best) {
+        BuiltLevel& level = set[static_cast<size_t>(at - 1)];
+        level.layout = pick.first.level.layout;
+        level.stretches = pick.first.level.stretches;
+        level.teaches = pick.first.level.teaches;
+        level.styles = pick.second;
+        filled[static_cast<size_t>(at - 1)] = true;
+        fallback.erase(at);
     }
     for (auto& [at, kept] : fallback) {
         BuiltLevel& level = set[static_cast<size_t>(at - 1)];

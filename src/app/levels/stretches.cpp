@@ -126,6 +126,21 @@ bool Slider(SegmentContext& c, float from, float to, float, float) {
     return true;
 }
 
+// A pit in the middle of the track, between two lanes along the bots' lines, a block before it
+// that the bots read and steer round.
+bool Sinkhole(SegmentContext& c, float from, float to, float, float) {
+    const float half = Lerp(0.9f, 1.6f, c.difficulty) + c.draws.Between(-0.1f, 0.2f);
+    const float length = Lerp(3.0f, 6.0f, c.difficulty) * c.draws.Between(0.9f, 1.1f);
+    constexpr float kShield = 1.0f, kBetween = 0.4f;
+    if (to - from < kShield + kBetween + length + 0.5f)
+        return false;
+    const float at = from + c.draws.Between(0, to - from - kShield - kBetween - length - 0.5f);
+    PlaceBlock(c, {-half - 0.4f, half + 0.4f}, {at, at + kShield});
+    const float pitZ = at + kShield + kBetween;
+    c.plan.CutPit({-half, half}, {pitZ, pitZ + length});
+    return true;
+}
+
 bool Hurdle(SegmentContext& c, float from, float to, float, float) {
     constexpr float kDepth = 0.6f;
     if (to - from < kDepth + 2.0f || from + 1.0f > kLastBarrierZ)
@@ -154,6 +169,7 @@ constexpr std::array<Words, 4> kPostPlaces{"Alley", "Avenue", "Forest", "Grove"}
 constexpr std::array<Words, 4> kCratePlaces{"Yard", "Depot", "Dock", "Warehouse"};
 constexpr std::array<Words, 4> kMillPlaces{"Mill", "Square", "Hub", "Carousel"};
 constexpr std::array<Words, 4> kSliderPlaces{"Shuttle", "Slide", "Run", "Glide"};
+constexpr std::array<Words, 3> kSinkholePlaces{"Hollow", "Crater", "Well"};
 constexpr std::array<Words, 4> kHurdlePlaces{"Track", "Sprint", "Dash", "Circuit"};
 
 constexpr std::array<RowKind, 5> kRows{{
@@ -161,15 +177,16 @@ constexpr std::array<RowKind, 5> kRows{{
     {"pillar fence", Hazard::Pillar, kPillars, PillarFence, kFencePlaces, 0.8f},
     {"door row", Hazard::Mover, kDoor, DoorRow, kDoorPlaces, 0.8f},
     {"pit row", Hazard::Pit, kPitRow, PitRow, kPitPlaces, 0.8f},
-    {"barrier row", Hazard::Barrier, kBarriers, BarrierRow, kBarrierPlaces, 0.6f},
+    {"barrier row", Hazard::Barrier, kBarriers, BarrierRow, kBarrierPlaces, 0.5f},
 }};
 
-constexpr std::array<FeatureKind, 5> kFeatures{{
+constexpr std::array<FeatureKind, 6> kFeatures{{
     {"bot posts", Hazard::Pillar, kPillars, BotPosts, kPostPlaces, 1.0f},
     {"crate", Hazard::Block, kBlocks, Crate, kCratePlaces, 0.8f},
     {"windmill", Hazard::Spinner, kSpinners, Windmill, kMillPlaces, 1.0f},
     {"slider", Hazard::Mover, kMovers, Slider, kSliderPlaces, 0.8f},
-    {"hurdle", Hazard::Barrier, kBarriers, Hurdle, kHurdlePlaces, 0.6f},
+    {"hurdle", Hazard::Barrier, kBarriers, Hurdle, kHurdlePlaces, 0.5f},
+    {"sinkhole", Hazard::Pit, kPitRow, Sinkhole, kSinkholePlaces, 1.0f},
 }};
 }  // namespace
 

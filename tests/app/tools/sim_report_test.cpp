@@ -26,11 +26,13 @@ const std::vector<tools::PlayStyle> kStyles = {*tools::StyleNamed("careful"),
 // that ended (a race that never ended has no time), the median launches over all of them, and the
 // bots: how many raced, fell into a pit and stood still.
 TEST(SimReportTest, SumsUpEachStyleAndLevel) {
-    std::vector<tools::RaceRecord> races = {
-        Race(1, 2, Outcome::PlayerWon, 9, 5, 1),    Race(0, 3, Outcome::BotWon, 14, 7),
-        Race(0, 3, Outcome::PlayerWon, 10, 6, 0, 1), Race(0, 3, Outcome::FellIntoPit, 5, 2, 0, 1, 2),
-        Race(0, 3, Outcome::NoEnd, 60, 9),          Race(0, 2, Outcome::PlayerWon, 8, 4),
-        Race(0, 3, Outcome::FellOverWall, 12, 3, 1)};
+    std::vector<tools::RaceRecord> races = {Race(1, 2, Outcome::PlayerWon, 9, 5, 1),
+                                            Race(0, 3, Outcome::BotWon, 14, 7),
+                                            Race(0, 3, Outcome::PlayerWon, 10, 6, 0, 1),
+                                            Race(0, 3, Outcome::FellIntoPit, 5, 2, 0, 1, 2),
+                                            Race(0, 3, Outcome::NoEnd, 60, 9),
+                                            Race(0, 2, Outcome::PlayerWon, 8, 4),
+                                            Race(0, 3, Outcome::FellOverWall, 12, 3, 1)};
     auto summaries = tools::Summarise(races, kStyles);
     ASSERT_EQ(summaries.size(), 3u);
     EXPECT_EQ(summaries[0].style, "careful");
@@ -60,9 +62,10 @@ TEST(SimReportTest, SumsUpEachStyleAndLevel) {
     EXPECT_NE(table.str().find("falls over wall  no end  median s  launches bot falls bots still"),
               std::string::npos)
         << table.str();
-    EXPECT_NE(table.str().find("careful      3     5       1 (20%)        1      1         1       1 "
-                               "     11.0       6.0         2          2"),
-              std::string::npos)
+    EXPECT_NE(
+        table.str().find("careful      3     5       1 (20%)        1      1         1       1 "
+                         "     11.0       6.0         2          2"),
+        std::string::npos)
         << table.str();
 
     auto file = std::filesystem::temp_directory_path() / "swivel-sim-report.csv";
