@@ -1,6 +1,7 @@
 #include "app/levels/level_generator.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "app/levels/level_names.h"
@@ -99,6 +100,14 @@ std::optional<GeneratedLevel> TryOnce(const GenerateRequest& request,
         }
     }
 
+    // Barriers go last with nothing after them (BarrierFinale), but for a lesson in barriers.
+    const bool finale = Contains(hazards, Hazard::Barrier) && hazards.size() > 1;
+    std::vector<Hazard> upTheTrack = hazards;
+    if (finale)
+        upTheTrack.erase(std::find(upTheTrack.begin(), upTheTrack.end(), Hazard::Barrier));
+    constexpr float kFinaleRoom = 8.0f;
+    const float rowsTo = finale ? kLastBarrierZ - kFinaleRoom : kHazardsTo;
+
     // Rows up the track with their gaps on alternate sides, and features on the floor between.
     const float spacing =
         (request.teach ? 8.0f : Lerp(7.2f, 5.8f, difficulty)) * draws.Between(0.92f, 1.08f);
@@ -115,22 +124,22 @@ std::optional<GeneratedLevel> TryOnce(const GenerateRequest& request,
         row.gapWidth = std::max(kLane + 0.3f, widest + draws.Between(-0.2f, 0.3f));
         const float swing = kHalf - row.gapWidth / 2 - 0.2f;
         row.gapCentre = side * draws.Between(std::min(1.5f, swing), swing);
-        if (z + depth > kHazardsTo)
+        if (z + depth > rowsTo)
             break;
         // A row that cannot stand here gives way to another of the level's rows.
         const RowKind* kind = nullptr;
         float reached = 0;
         bool fits = false;
         for (int tries = 0; tries < 4 && !fits; ++tries) {
-            kind = DrawKind(
-                RowKinds(), hazards,
-                tries == 0 ? std::optional<Hazard>(hazards[next % hazards.size()]) : std::nullopt,
-                draws);
+            kind = DrawKind(RowKinds(), hazards,
+                            tries == 0 ? std::optional<Hazard>(upTheTrack[next % upTheTrack.size()])
+                                       : std::nullopt,
+                            draws);
             if (!kind)
                 break;
             const TrackPlan before = track;
             const std::optional<float> reach = kind->build(context, row);
-            fits = reach && z + depth + *reach <= kHazardsTo;
+            fits = reach && z + depth + *reach <= rowsTo;
             if (fits)
                 reached = *reach;
             else
@@ -142,7 +151,7 @@ std::optional<GeneratedLevel> TryOnce(const GenerateRequest& request,
             break;
         }
         first = false;
-        if (kind->features == hazards[next % hazards.size()])
+        if (kind->features == upTheTrack[next % upTheTrack.size()])
             ++next;
         note(kind->features, kind->holds, kind->places);
         const float open = z + depth + reached;
@@ -150,12 +159,12 @@ std::optional<GeneratedLevel> TryOnce(const GenerateRequest& request,
         // A feature on the floor up to the next row.
         if (draws.Chance(request.teach ? 0.3f : 0.4f + 0.4f * difficulty)) {
             const FeatureKind* feature =
-                DrawKind(FeatureKinds(), hazards, hazards[next % hazards.size()], draws);
-            const float to = std::min(nextZ, kHazardsTo);
+                DrawKind(FeatureKinds(), upTheTrack, upTheTrack[next % upTheTrack.size()], draws);
+            const float to = std::min(nextZ, rowsTo);
             TrackPlan withoutIt = track;
             if (feature &&
                 feature->build(context, open + 0.8f, to - 0.8f, row.gapCentre, -row.gapCentre)) {
-                if (feature->features == hazards[next % hazards.size()])
+                if (feature->features == upTheTrack[next % upTheTrack.size()])
                     ++next;
                 note(feature->features, feature->holds, feature->places);
             } else {
@@ -164,6 +173,12 @@ std::optional<GeneratedLevel> TryOnce(const GenerateRequest& request,
         }
         side = -side;
         z = nextZ;
+    }
+    if (finale && BarrierFinale(context, z - spacing + 1.0f) > 0) {
+        static constexpr std::array<std::string_view, 3> kFinalePlaces{"Finale", "Run-in",
+                                                                       "Home Straight"};
+        static constexpr std::array<Hazard, 1> kBarrier{Hazard::Barrier};
+        note(Hazard::Barrier, kBarrier, kFinalePlaces);
     }
     // Every hazard chosen must show, and nothing else.
     if (named.empty() || shown.size() != hazards.size() ||

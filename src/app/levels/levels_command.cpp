@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/levels/level_generator.h"
+#include "app/levels/level_sheet.h"
 #include "app/levels/levels_args.h"
 #include "app/levels/levels_check.h"
 #include "app/levels/set_builder.h"
@@ -53,7 +54,8 @@ int Build(const std::vector<std::string>& words, std::ostream& out, std::ostream
                                                 "--runs", "--jobs", "--from", "--out"});
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     BuildOptions options;
-    const std::optional<int> seed = args.Number("--seed", 1, 0, kMostSeed);
+    const std::optional<int> seed =
+        args.Number("--seed", static_cast<int>(options.seed), 0, kMostSeed);
     const std::optional<int> count = args.Number("--levels", options.levels, 1, 999);
     const std::optional<int> candidates = args.Number("--candidates", options.candidates, 1, 1000);
     const std::optional<int> rounds = args.Number("--rounds", options.rounds, 1, 100);
@@ -84,6 +86,21 @@ int Build(const std::vector<std::string>& words, std::ostream& out, std::ostream
     out << '\n';
     return lacking > 0 ? 1 : 0;
 }
+int Sheet(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+    LevelsArgs args = LevelsArgs::Parse(words, {"--from"});
+    if (args.error.empty() && args.files.size() != 1)
+        args.error = "sheet needs one picture file to write";
+    if (!args.error.empty()) {
+        err << "swivel levels: " << args.error << '\n' << LevelsUsage() << '\n';
+        return 2;
+    }
+    const std::filesystem::path folder =
+        args.Text("--from").value_or(content::DefaultLevelFolder().string());
+    const std::vector<content::LevelLayout> levels = content::LoadLevels(folder);
+    WriteLevelSheet(levels, args.files.front());
+    out << "a sheet of " << levels.size() << " levels written to " << args.files.front() << '\n';
+    return 0;
+}
 }  // namespace
 
 std::string LevelsUsage() {
@@ -108,6 +125,8 @@ int RunLevels(const std::vector<std::string>& args, std::ostream& out, std::ostr
             return RunCheck(rest, out, err, terminal);
         if (args.front() == "build")
             return Build(rest, out, err);
+        if (args.front() == "sheet")
+            return Sheet(rest, out, err);
     } catch (const std::exception& error) {
         err << "swivel levels: " << error.what() << '\n';
         return 1;

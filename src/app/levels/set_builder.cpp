@@ -34,7 +34,7 @@ constexpr int kMeasuringPlace = 10;
 // The contract with room to spare, so that a level picked here holds it under any seed.
 constexpr double kCarefulWithRoom = 0.85;
 constexpr double kShortestWithRoom = 8.4, kLongestWithRoom = 28;
-constexpr double kSlowWithRoom = 0.15;
+constexpr double kSlowWithRoom = 0.16;
 
 const LevelSummary* Style(const std::vector<LevelSummary>& styles, const char* name) {
     for (const LevelSummary& s : styles) {

@@ -14,13 +14,15 @@
 namespace levels {
 
 struct BuildOptions {
-    std::uint64_t seed = 1;
+    // The candidates' seeds and the races that judge them; not the seeds a reviewer's
+    // `swivel sim` plays by default, so that the simulation is a fresh test of the set.
+    std::uint64_t seed = 2027;
     int levels = 100;
     // Candidates generated for a level at a time, the rounds of them tried before a level is
     // given up, and the races a style each is judged by.
-    int candidates = 12;
-    int rounds = 3;
-    int runs = 40;
+    int candidates = 24;
+    int rounds = 4;
+    int runs = 60;
     int jobs = 1;
     // Where the hand-made levels are read from (the shipped folder: those with no "generated").
     std::filesystem::path folder;

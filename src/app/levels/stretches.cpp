@@ -22,10 +22,11 @@ std::optional<float> BlockRow(SegmentContext& c, const RowSpec& row) {
     return 0.0f;
 }
 
-// Pillars from wall to wall, too close together for a chair, but for the gap.
+// Posts from wall to wall with a bot's way between each two (a narrower way would be a pocket a
+// bot sticks in), and the row's gap: the chair threads them or takes the gap.
 std::optional<float> PillarFence(SegmentContext& c, const RowSpec& row) {
     const float r = c.draws.Between(0.5f, 0.7f);
-    const int gaps = static_cast<int>(std::floor((2 * (kHalf - r)) / (2 * r + 0.8f)));
+    const int gaps = static_cast<int>(std::floor((2 * (kHalf - r)) / (2 * r + 1.6f)));
     const float pitch = 2 * (kHalf - r) / static_cast<float>(gaps);
     const float z = row.z + row.depth / 2;
     for (int i = 0; i <= gaps; ++i) {
@@ -173,8 +174,8 @@ constexpr std::array<Words, 3> kSinkholePlaces{"Hollow", "Crater", "Well"};
 constexpr std::array<Words, 4> kHurdlePlaces{"Track", "Sprint", "Dash", "Circuit"};
 
 constexpr std::array<RowKind, 5> kRows{{
-    {"block row", Hazard::Block, kBlocks, BlockRow, kRowPlaces, 1.0f},
-    {"pillar fence", Hazard::Pillar, kPillars, PillarFence, kFencePlaces, 0.8f},
+    {"block row", Hazard::Block, kBlocks, BlockRow, kRowPlaces, 1.2f},
+    {"pillar fence", Hazard::Pillar, kPillars, PillarFence, kFencePlaces, 0.6f},
     {"door row", Hazard::Mover, kDoor, DoorRow, kDoorPlaces, 0.8f},
     {"pit row", Hazard::Pit, kPitRow, PitRow, kPitPlaces, 0.8f},
     {"barrier row", Hazard::Barrier, kBarriers, BarrierRow, kBarrierPlaces, 0.5f},
@@ -196,6 +197,28 @@ std::span<const RowKind> RowKinds() {
 
 std::span<const FeatureKind> FeatureKinds() {
     return kFeatures;
+}
+
+float BarrierFinale(SegmentContext& c, float from) {
+    constexpr float kDepth = 0.6f;
+    const float first = std::max(from, kLastBarrierZ - c.draws.Between(5.0f, 9.0f));
+    if (first > kLastBarrierZ)
+        return 0;
+    const float second = first + c.draws.Between(4.0f, 6.0f);
+    for (float z : {first, second}) {
+        if (z > kLastBarrierZ)
+            break;
+        const float height = c.draws.Between(0.35f, 0.4f);
+        if (c.draws.Chance(0.5f)) {
+            c.plan.Add(BoxPiece(Kind::Barrier, {-kHalf, kHalf}, {z, z + kDepth}, height));
+        } else {
+            // Two halves with a way between them.
+            const float gap = c.draws.Between(-2.0f, 2.0f);
+            c.plan.Add(BoxPiece(Kind::Barrier, {-kHalf, gap - 1.6f}, {z, z + kDepth}, height));
+            c.plan.Add(BoxPiece(Kind::Barrier, {gap + 1.6f, kHalf}, {z, z + kDepth}, height));
+        }
+    }
+    return 1;
 }
 
 void BotBlockers(SegmentContext& c, Hazard hazard) {

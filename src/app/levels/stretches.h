@@ -45,6 +45,12 @@ struct FeatureKind {
 std::span<const RowKind> RowKinds();
 std::span<const FeatureKind> FeatureKinds();
 
+// Barriers across the track from z `from` (or a little further) up to where barriers may stand,
+// with nothing after them: a bot stopped at a barrier with a trap ahead sweeps to a slow launch
+// at an angle that cannot climb it, and stays there; with open track ahead it launches straight
+// and climbs. Gives 0 when there is no room.
+float BarrierFinale(SegmentContext& context, float from);
+
 // Blocks or pillars (`hazard`) in the start zone in front of the bots' places, clear of the first
 // pull's lane: the bots steer round them from the start, and so lose a little time.
 void BotBlockers(SegmentContext& context, Hazard hazard);

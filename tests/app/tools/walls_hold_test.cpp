@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/tools/race_workers.h"
 #include "app/tools/sim_report.h"
 #include "content/formats/track_outline.h"
@@ -10,9 +12,9 @@
 
 namespace {
 
-// The sanitizers make a race some seven times slower: that tree plays a fifth of the races, and
-// CI's simulation in the development tree plays them all.
-constexpr int kRunsPerStyle = SWIVEL_SANITIZED ? 40 : 200;
+// The races over every level and style: the sanitizers make a race some seven times slower, so
+// that tree plays a fifth of them, and CI's simulation in the development tree plays more.
+constexpr int kRaces = SWIVEL_SANITIZED ? 1500 : 7500;
 constexpr int kWorkers = 2;
 
 // The simulation over every level, in every style: no racer, the player or a bot, ever leaves
@@ -29,10 +31,12 @@ TEST(WallsHold, NoRacerLeavesTheTrackButIntoAPit) {
     }
     const std::vector<tools::PlayStyle> styles = {
         *tools::StyleNamed("careful"), *tools::StyleNamed("casual"), *tools::StyleNamed("slow")};
+    const int levels = static_cast<int>(layouts.size());
+    const int runsPerStyle = std::max(3, kRaces / (levels * static_cast<int>(styles.size())));
     std::vector<tools::RaceJob> jobs;
     for (int style = 0; style < static_cast<int>(styles.size()); ++style) {
-        for (int level = 1; level <= static_cast<int>(layouts.size()); ++level) {
-            for (int run = 0; run < kRunsPerStyle; ++run)
+        for (int level = 1; level <= levels; ++level) {
+            for (int run = 0; run < runsPerStyle; ++run)
                 jobs.push_back({style, level, run, tools::RaceSeed(1, level, run)});
         }
     }
