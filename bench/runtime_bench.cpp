@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "platform/engine.h"
@@ -45,18 +48,26 @@ void BM_FrameOverhead(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOverhead)->Unit(benchmark::kMicrosecond);
 
-// One settings write through to the SQLite file.
+// One settings write through to the SQLite file: a durable commit, synced to the disk, and now
+// and then the journal folded back into the file. `slowest_us` is the dearest single write, fold
+// included.
 void BM_SettingsWrite(benchmark::State& state) {
     namespace fs = std::filesystem;
+    using Clock = std::chrono::steady_clock;
     fs::path folder = fs::temp_directory_path() / ("swivel-bench-" + std::to_string(::getpid()));
     fs::create_directories(folder);
+    Clock::duration slowest{};
     {
         SettingsStore store(folder / "settings.sqlite", nullptr);
         int value = 0;
-        for (auto _ : state)
+        for (auto _ : state) {
+            const Clock::time_point started = Clock::now();
             store.SetInt("gold", ++value);
+            slowest = std::max(slowest, Clock::now() - started);
+        }
     }
-    state.counters["target_us"] = 100;
+    state.counters["slowest_us"] = std::chrono::duration<double, std::micro>(slowest).count();
+    state.counters["target_us"] = 1000;
     fs::remove_all(folder);
 }
 BENCHMARK(BM_SettingsWrite)

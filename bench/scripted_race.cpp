@@ -18,11 +18,8 @@ constexpr int kLaunchEvery = 120;
 constexpr int kLaunchesPerRace = 4;
 }  // namespace
 
-ScriptedRace::ScriptedRace(engine::WorldConfig config,
-                           const std::function<void(engine::World&)>& prepare)
+ScriptedRace::ScriptedRace(engine::WorldConfig config)
     : world_(std::make_unique<engine::World>(std::move(config))) {
-    if (prepare)
-        prepare(*world_);
     app::PaceSdksByFrames(*world_);
     content::RegisterScenes(*world_);
     content::LoadRunContent();

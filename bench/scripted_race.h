@@ -4,7 +4,6 @@
 // launching every two seconds while the bots probe and launch on their own, one frame at a time
 // at 60 frames per game second, as headless and scripted runs play.
 
-#include <functional>
 #include <memory>
 
 #include "platform/runtime/world.h"
@@ -17,10 +16,7 @@ namespace bench_support {
 
 class ScriptedRace {
 public:
-    // `prepare` runs on the new world before the game's scenes and content come in: the place
-    // for subsystems that must be made first, or a window.
-    explicit ScriptedRace(engine::WorldConfig config,
-                          const std::function<void(engine::World&)>& prepare = {});
+    explicit ScriptedRace(engine::WorldConfig config);
 
     engine::World& world() { return *world_; }
 

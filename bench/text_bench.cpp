@@ -1,5 +1,6 @@
-// Text from font file to triangles: the first frame of a menu (fonts read, glyphs rasterised)
-// and the frames after it (layout and meshing only), in Latin and in Arabic.
+// Text from font file to triangles: the first frame of a menu (fonts read, glyphs rasterised),
+// the frames after it (the same labels: meshing, layouts kept) and frames whose labels all
+// change (each shaped and laid out again), in Latin and in Arabic.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -65,5 +66,20 @@ void BM_TextFrame(benchmark::State& state, const std::string& words) {
 }
 BENCHMARK_CAPTURE(BM_TextFrame, Latin, kLatin)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TextFrame, Arabic, kArabic)->Unit(benchmark::kMicrosecond);
+
+// Every label new each frame, as a counter would be: nothing laid out before can be kept.
+void BM_ChangingTextFrame(benchmark::State& state, const std::string& words) {
+    FontSet set{FontSet::SystemFiles()};
+    FontLibrary fonts{set};
+    UiGeometry screen, world;
+    int frame = 0;
+    for (auto _ : state) {
+        const UiDrawList list = Menu(words + " " + std::to_string(++frame));
+        UiMesher(fonts).Build(list, screen, world);
+        benchmark::DoNotOptimize(screen);
+    }
+}
+BENCHMARK_CAPTURE(BM_ChangingTextFrame, Latin, kLatin)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ChangingTextFrame, Arabic, kArabic)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,8 +1,9 @@
-# Platform files that only the desktop build compiles: the SDL, SDL_mixer and thread backends
-# whose browser counterparts are the *_browser.cpp files beside them.
+# Platform files that only the desktop build compiles: the SDL, SDL_mixer, fontconfig and thread
+# backends whose browser counterparts are the *_browser.cpp files beside them.
 set(SWIVEL_DESKTOP_BACKENDS
   src/platform/audio/mixer_audio_backend.cpp
   src/platform/audio/vibration_device.cpp
+  src/platform/render/fontconfig_font_finder.cpp
   src/platform/render/gl_surface.cpp
   src/platform/window/window_events.cpp
   src/platform/sdk/ads_worker.cpp

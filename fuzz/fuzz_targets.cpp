@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,8 +19,11 @@
 #include "economy/user_data.h"
 #include "game_base/store_keys.h"
 #include "platform/engine.h"
+#include "platform/render/font_face.h"
 #include "platform/runtime/world.h"
 #include "platform/store/settings_store.h"
+#include "platform/system/graphemes.h"
+#include "platform/system/utf8.h"
 
 namespace fuzz {
 
@@ -85,6 +89,7 @@ void ScriptParser(std::string_view bytes) {
         return;
     }
     for (const app::ScriptAction& a : parsed.script->actions) {
+        Require(a.verb && a.verb->run && !a.verb->start, "every action has a verb that runs");
         Require(Within(a.seconds, 0, app::kMaxRunSeconds), "seconds lie within the limits");
         Require(a.frames >= 0 && a.frames <= app::kMaxFrames, "frames lie within the limits");
         Require(Within(a.scale, 0, app::kMaxTimeScale), "a time scale lies within the limits");
@@ -160,6 +165,36 @@ void AdsFile(std::string_view bytes) {
     WriteFile(file, bytes);
     LoadContent([&] { content::AdsFile::Load(file); }, file.string());
     std::filesystem::remove_all(folder);
+}
+
+void TextLayout(std::string_view bytes) {
+    // The fonts are read once: DejaVu, then Devanagari and colour emoji, as a player's may be.
+    static engine::FontSet fonts(
+        {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+         "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+         {"/usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf",
+          "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"}});
+    static engine::FontFace face(fonts, false, 24);
+    const std::string text(bytes);
+    const std::vector<std::size_t> starts =
+        engine::utf8::GraphemeByteStarts(engine::utf8::CleanTyped(text));
+    Require(std::is_sorted(starts.begin(), starts.end()) && !starts.empty(),
+            "clusters start in order and end with the text");
+    for (bool wrap : {false, true}) {
+        const int caret = static_cast<int>(text.size() / 2);
+        const engine::TextBlock block = engine::LayoutText(
+            text, face, 20, {0, 0, 90, 60}, engine::TextAlign::MiddleCenter, wrap, caret);
+        Require(block.hasCaret, "a caret asked for is placed");
+        Require(std::isfinite(block.caret.x) && std::isfinite(block.width), "places are numbers");
+        for (const engine::PlacedGlyph& glyph : block.glyphs) {
+            Require(
+                glyph.byteOffset >= 0 && static_cast<std::size_t>(glyph.byteOffset) < text.size(),
+                "a glyph draws a character of the text");
+            Require(std::isfinite(glyph.origin.x) && std::isfinite(glyph.origin.y),
+                    "glyphs stand somewhere");
+            Require(face.Render(glyph.font, glyph.glyph).width >= 0, "glyphs draw");
+        }
+    }
 }
 
 }  // namespace fuzz

@@ -17,5 +17,7 @@ void SavedRecords(std::string_view bytes);
 void SettingsFile(std::string_view bytes);
 // The bytes are assets/ads.json.
 void AdsFile(std::string_view bytes);
+// The bytes are text to show, laid out with the real fonts, wrapped and not, a caret midway.
+void TextLayout(std::string_view bytes);
 
 }  // namespace fuzz

@@ -43,9 +43,8 @@ protected:
     bool HasUnitToLoad() const {
         if (AdCount >= 0 && AdCount < static_cast<std::int32_t>(AdUnitID.size()))
             return true;
-        engine::Debug::Log(Name() + ": no ad-unit id at index " + std::to_string(AdCount) +
-                           " of its list of " + std::to_string(AdUnitID.size()) +
-                           ", so nothing loads");
+        Log(Name() + ": no ad-unit id at index " + std::to_string(AdCount) + " of its list of " +
+            std::to_string(AdUnitID.size()) + ", so nothing loads");
         return false;
     }
     const std::string& CurrentUnit() const { return AdUnitID[static_cast<std::size_t>(AdCount)]; }

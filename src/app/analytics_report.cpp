@@ -11,6 +11,7 @@
 #include <ostream>
 #include <set>
 
+#include "app/frames/flag_table.h"
 #include "platform/sdk/analytics_event_file.h"
 #include "platform/sdk/analytics_sdk.h"
 #include "platform/system/data_folder.h"
@@ -65,27 +66,48 @@ void PrintEvents(const std::vector<AnalyticsEvent>& events, const std::filesyste
 }
 }  // namespace
 
+namespace {
+struct ReportOptions {
+    std::optional<std::filesystem::path> dataDir;
+    bool help = false;
+};
+
+const std::vector<Flag<ReportOptions>>& ReportFlags() {
+    static const std::vector<Flag<ReportOptions>> flags{
+        {"--data-dir", "DIR", "read the events kept in this folder",
+         [](const std::string& text, ReportOptions& o) {
+             if (text.empty())
+                 return false;
+             o.dataDir = text;
+             return true;
+         },
+         "--data-dir needs a folder"},
+        {"--help", "", "show this text",
+         [](const std::string&, ReportOptions& o) {
+             o.help = true;
+             return true;
+         },
+         "", "-h"},
+    };
+    return flags;
+}
+}  // namespace
+
 std::string AnalyticsReportUsage() {
-    return "usage: swivel analytics [--data-dir DIR]";
+    return FlagUsage("swivel analytics", ReportFlags());
 }
 
 int RunAnalyticsReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::optional<std::filesystem::path> dataDir;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--help" || args[i] == "-h") {
-            out << AnalyticsReportUsage() << '\n';
-            return 0;
-        }
-        if (args[i] == "--data-dir" && i + 1 < args.size() && !args[i + 1].empty()) {
-            dataDir = args[++i];
-            continue;
-        }
-        err << "swivel analytics: "
-            << (args[i] == "--data-dir" ? "--data-dir needs a folder" : "unknown option " + args[i])
-            << '\n'
-            << AnalyticsReportUsage() << '\n';
+    ReportOptions options;
+    if (std::optional<std::string> mistake = ReadFlags(ReportFlags(), args, options)) {
+        err << "swivel analytics: " << *mistake << "; see swivel analytics --help\n";
         return 2;
     }
+    if (options.help) {
+        out << AnalyticsReportUsage() << "\n\n" << FlagHelp(ReportFlags());
+        return 0;
+    }
+    const std::optional<std::filesystem::path>& dataDir = options.dataDir;
     // An explicit folder is only looked at, never created.
     std::optional<std::filesystem::path> folder = dataDir ? dataDir : engine::ResolveDataFolder({});
     if (!folder) {

@@ -1,7 +1,5 @@
 #include "app/command_line.h"
 
-#include <algorithm>
-
 #include "app/analytics_report.h"
 #include "app/frames/parse_number.h"
 #include "app/frames/run_limits.h"
@@ -126,66 +124,43 @@ const std::vector<CommandLineFlag>& CommandLineFlags() {
         {"--render", "", "draw offscreen in a headless run", Switch(&Options::render), ""},
         {"--ads", "FILE", "how the simulated ad network answers", NonEmpty(&Options::adsFile),
          "--ads needs a file name"},
+        {"--level-file", "FILE.json",
+         "play this layout at every level (the level number still "
+         "decides the bots)",
+         NonEmpty(&Options::levelFile), "--level-file needs a file name"},
         {"--record", "FILE", "write the run's input as a script that replays it",
          NonEmpty(&Options::recordFile), "--record needs a file name"},
         {"--autopilot", "careful|casual|slow", "let the autopilot play the player's racer",
          ReadAutopilot, "--autopilot needs a style: careful, casual or slow"},
         {"--content-sheet", "FILE.png", "draw every skin on every chair into a PNG and quit",
          NonEmpty(&Options::contentSheet), "--content-sheet needs a file name"},
-        {"--help", "", "show this text", Switch(&Options::help), ""},
+        {"--app-icons", "FOLDER", "draw the browser build's home-screen icons into FOLDER and quit",
+         NonEmpty(&Options::appIcons), "--app-icons needs a folder"},
+        {"--profile", "", "time each phase of the frame and print the table at the end",
+         Switch(&Options::profile), ""},
+        {"--version", "", "show the version", Switch(&Options::version), ""},
+        {"--help", "", "show this text", Switch(&Options::help), "", "-h"},
     };
     return flags;
 }
 
 std::string Usage() {
-    constexpr size_t kWidth = 98;
-    const std::string start = "usage: swivel";
-    std::string text = start;
-    size_t lineStart = 0;
-    for (const CommandLineFlag& flag : CommandLineFlags()) {
-        std::string item = " [" + flag.name + (flag.value.empty() ? "" : " " + flag.value) + "]";
-        if (text.size() - lineStart + item.size() > kWidth) {
-            text += "\n";
-            lineStart = text.size();
-            text += std::string(start.size(), ' ');
-        }
-        text += item;
-    }
-    text += "\n" + AlsoUsage(AnalyticsReportUsage()) + AlsoUsage(tools::SimUsage()) +
-            AlsoUsage(levels::LevelsUsage()) + "\n";
-    auto shown = [](const CommandLineFlag& flag) {
-        return "  " + flag.name + (flag.value.empty() ? "" : " " + flag.value);
-    };
-    size_t column = 0;
-    for (const CommandLineFlag& flag : CommandLineFlags())
-        column = std::max(column, shown(flag).size() + 2);
-    for (const CommandLineFlag& flag : CommandLineFlags()) {
-        std::string line = shown(flag);
-        line.resize(column, ' ');
-        text += line + flag.help + "\n";
-    }
+    std::string text = FlagUsage("swivel", CommandLineFlags()) + "\n" +
+                       AlsoUsage(AnalyticsReportUsage()) + AlsoUsage(tools::SimUsage()) +
+                       AlsoUsage(levels::LevelsUsage()) + "\n" + FlagHelp(CommandLineFlags());
     text.pop_back();
     return text;
+}
+
+std::string VersionLine() {
+    return std::string("swivel ") + SWIVEL_VERSION;
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     Options options;
     auto fail = [](std::string message) { return ParseResult{std::nullopt, std::move(message)}; };
-    const auto& flags = CommandLineFlags();
-    for (size_t i = 0; i < args.size(); ++i) {
-        auto flag = std::find_if(flags.begin(), flags.end(),
-                                 [&](const CommandLineFlag& f) { return f.name == args[i]; });
-        if (flag == flags.end())
-            return fail("unknown option " + args[i]);
-        std::string value;
-        if (!flag->value.empty()) {
-            if (i + 1 >= args.size())
-                return fail(flag->needs);
-            value = args[++i];
-        }
-        if (!flag->read(value, options))
-            return fail(flag->needs);
-    }
+    if (std::optional<std::string> mistake = ReadFlags(CommandLineFlags(), args, options))
+        return fail(*mistake);
     if (options.autopilot && options.scriptFile)
         return fail("--autopilot plays instead of a script: give one or the other");
     if (options.render && !options.headless)

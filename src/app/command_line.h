@@ -1,11 +1,12 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "app/frames/flag_table.h"
 
 namespace app {
 
@@ -28,14 +29,21 @@ struct Options {
     bool render = false;
     // Overrides how the simulated network answers the game's ad units.
     std::optional<std::filesystem::path> adsFile;
+    // Every level plays this layout file in place of its own.
+    std::optional<std::filesystem::path> levelFile;
     // Draw every skin on every chair into this PNG and quit.
     std::optional<std::filesystem::path> contentSheet;
+    std::optional<std::filesystem::path> appIcons;
     // Write the run's input into this script, to replay it headless.
     std::optional<std::filesystem::path> recordFile;
     // The autopilot plays the player's racer in this style.
     std::optional<std::string> autopilot;
+    // Time each phase of every frame and print the table at the end.
+    bool profile = false;
     // Print the usage and quit.
     bool help = false;
+    // Print the version and quit.
+    bool version = false;
     // Set by a script's start: the run keeps its store in memory and saves nothing.
     bool freshStore = false;
     // Set by a script's start: full-screen ads wait for a press on their close control.
@@ -47,20 +55,14 @@ struct ParseResult {
     std::string error;  // set when options is empty
 };
 
-// One option of the command line: the parser and the usage text both come from the table of them.
-struct CommandLineFlag {
-    // Reads the flag's value (empty for a switch) into the options; false when it does not fit.
-    using Reader = std::function<bool(const std::string& value, Options& options)>;
-    std::string name;
-    std::string value;  // what the value is, in the usage; empty for a switch
-    std::string help;
-    Reader read;
-    std::string needs;  // the sentence for a missing or unfit value
-};
+// One option of the command line: the parser, the usage and --help all come from the table.
+using CommandLineFlag = Flag<Options>;
 const std::vector<CommandLineFlag>& CommandLineFlags();
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 // Every flag with its value and what it does, and the other commands.
 std::string Usage();
+// "swivel 0.1.0".
+std::string VersionLine();
 
 }  // namespace app

@@ -4,8 +4,9 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/exit_saving.h"
 #include "app/frames/frame_step.h"
-#include "app/frames/input_recorder.h"
+#include "app/run_guard.h"
 #include "app/run_outputs.h"
 #include "app/run_plan.h"
 #include "app/run_report.h"
@@ -29,6 +30,42 @@ ScriptRunner::Screenshot ScreenshotTaker(engine::World& world, bool rendering) {
         world.GetSubsystem<engine::Renderer>().SaveScreenshot(file);
     };
 }
+
+// Plays the started run to its end and reports; returns the exit code.
+int Play(engine::World& world, const RunPlan& plan) {
+    const Options& effective = plan.options;
+    if (plan.script) {
+        std::string failure =
+            ScriptRunner(world, ScreenshotTaker(world, effective.render)).Run(*plan.script);
+        if (!failure.empty()) {
+            std::fprintf(stderr, "swivel: the script failed at %s\n", failure.c_str());
+            return SaveBeforeExit(world, 3);
+        }
+    }
+    if (effective.autopilot) {
+        tools::AutopilotRun run(*tools::StyleNamed(*effective.autopilot),
+                                effective.seed.value_or(1));
+        run.PlayHeadless(world, effective.seconds);
+        run.Report(stdout);
+    }
+    // A script may end before the asked-for length; play on to it.
+    double seconds =
+        effective.seconds.value_or(plan.script || effective.autopilot ? 0.0 : kDefaultSeconds);
+    auto target = static_cast<std::uint64_t>(std::llround(seconds * 60.0));
+    while (world.time().frameCount < target && !StopRequested())
+        StepHeadlessFrame(world);
+    // The world goes on the way out, flushing what it keeps.
+    if (StopRequested())
+        return SaveBeforeExit(world, StopExitCode());
+    if (effective.demo)
+        PrintRunReport(world, stdout);
+    std::printf("ran %llu frames (%.2f s of game time) in %s\n",
+                static_cast<unsigned long long>(world.time().frameCount), world.time().time,
+                world.activeSceneName().c_str());
+    if (effective.profile)
+        PrintFrameProfile(world.profile(), stdout);
+    return FinishRun(world, effective);
+}
 }  // namespace
 
 int RunHeadless(const Options& options) {
@@ -38,15 +75,14 @@ int RunHeadless(const Options& options) {
         std::fprintf(stderr, "swivel: %s\n", plan.error.c_str());
         return 2;
     }
-    const Options& effective = plan.options;
     if (StopRequested())
         return StopExitCode();
     std::unique_ptr<engine::World> world;
-    try {
-        world = CreateWorld(effective);
+    return GuardRun(world, [&] {
+        world = CreateWorld(plan.options);
         if (!world)
             return StopExitCode();
-        if (effective.render)
+        if (plan.options.render)
             AttachOffscreenRenderer(*world);
         world->log().SetOutput(
             [](const std::string& line) { std::printf("  log: %s\n", line.c_str()); });
@@ -57,39 +93,8 @@ int RunHeadless(const Options& options) {
         if (StopRequested())
             return StopExitCode();
         EnterStart(*world, plan);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "swivel: %s\n", error.what());
-        return 1;
-    }
-    if (plan.script) {
-        std::string failure =
-            ScriptRunner(*world, ScreenshotTaker(*world, effective.render)).Run(*plan.script);
-        if (!failure.empty()) {
-            std::fprintf(stderr, "swivel: the script failed at %s\n", failure.c_str());
-            return 3;
-        }
-    }
-    if (effective.autopilot) {
-        tools::AutopilotRun run(*tools::StyleNamed(*effective.autopilot),
-                                effective.seed.value_or(1));
-        run.PlayHeadless(*world, effective.seconds);
-        run.Report(stdout);
-    }
-    // A script may end before the asked-for length; play on to it.
-    double seconds =
-        effective.seconds.value_or(plan.script || effective.autopilot ? 0.0 : kDefaultSeconds);
-    auto target = static_cast<std::uint64_t>(std::llround(seconds * 60.0));
-    while (world->time().frameCount < target && !StopRequested())
-        StepHeadlessFrame(*world);
-    // The world goes on the way out, flushing what it keeps.
-    if (StopRequested())
-        return StopExitCode();
-    if (effective.demo)
-        PrintRunReport(*world, stdout);
-    std::printf("ran %llu frames (%.2f s of game time) in %s\n",
-                static_cast<unsigned long long>(world->time().frameCount), world->time().time,
-                world->activeSceneName().c_str());
-    return FinishRun(*world, effective) ? 0 : 1;
+        return Play(*world, plan);
+    });
 }
 
 }  // namespace app

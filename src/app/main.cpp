@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/analytics_report.h"
+#include "app/app_icon_command.h"
 #include "app/command_line.h"
 #include "app/content_sheet_command.h"
 #include "app/headless_runner.h"
@@ -26,15 +27,21 @@ int main(int argc, char** argv) {
                                  isatty(STDERR_FILENO) != 0);
     app::ParseResult parsed = app::ParseCommandLine(args);
     if (!parsed.options) {
-        std::fprintf(stderr, "swivel: %s\n%s\n", parsed.error.c_str(), app::Usage().c_str());
+        std::fprintf(stderr, "swivel: %s; see swivel --help\n", parsed.error.c_str());
         return 2;
     }
     if (parsed.options->help) {
         std::printf("%s\n", app::Usage().c_str());
         return 0;
     }
+    if (parsed.options->version) {
+        std::printf("%s\n", app::VersionLine().c_str());
+        return 0;
+    }
     if (parsed.options->contentSheet)
         return app::RunContentSheet(*parsed.options->contentSheet);
+    if (parsed.options->appIcons)
+        return app::RunAppIcons(*parsed.options->appIcons);
     return parsed.options->headless ? app::RunHeadless(*parsed.options)
                                     : app::RunWindowed(*parsed.options);
 }

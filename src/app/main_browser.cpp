@@ -11,6 +11,7 @@
 #include "app/world_setup.h"
 #include "content/scenes/scenes.h"
 #include "platform/render/gl_surface.h"
+#include "platform/render/page_context.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/world.h"
 #include "platform/store/page_storage.h"
@@ -40,7 +41,9 @@ EM_JS(void, ShowFailure, (const char* message), {
     console.error("swivel: " + text);
     var box = document.getElementById("failure");
     if (box) {
-        box.textContent = text;
+        document.getElementById("failure-title").textContent = "Swivel stopped";
+        document.getElementById("failure-text").textContent = text;
+        document.getElementById("loading").hidden = true;
         box.hidden = false;
     }
     Module.swivelFailure = text;
@@ -59,7 +62,27 @@ void Fail(const std::string& what) {
     ShowFailure(what.c_str());
 }
 
+// While the browser holds the WebGL context back no frame runs, so the race waits where it was
+// (the application is not paused: no background or foreground follows). The progress is saved
+// at once, as the page may never get its picture back. Once restored, the renderer makes every
+// GL object again from what the game keeps of it, and the race goes on from the next frame.
+void ContextLost() {
+    engine::PageStorage::SaveNow();
+    page->world->GetSubsystem<engine::Renderer>().Detach();
+}
+
+void ContextRestored() {
+    try {
+        page->world->GetSubsystem<engine::Renderer>().Attach(engine::GlSurface::Open({}));
+        page->lastMs = emscripten_get_now();
+    } catch (const std::exception& error) {
+        Fail(error.what());
+    }
+}
+
 void Frame() {
+    if (engine::PageContext::Lost())
+        return;
     try {
         const double now = emscripten_get_now();
         page->events->BeforeFrame();
@@ -86,6 +109,7 @@ void Start() {
         page->events = std::make_unique<engine::PageEvents>(*page->world,
                                                             [] { engine::PageStorage::SaveNow(); });
         page->world->GetSubsystem<engine::Renderer>().Attach(engine::GlSurface::Open({}));
+        engine::PageContext::Watch(ContextLost, ContextRestored);
         const std::string scene = app::StartScene(*page->world, options);
         if (scene.empty())
             throw std::runtime_error("the game has no scene to start in");

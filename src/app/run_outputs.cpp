@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "app/exit_saving.h"
 #include "app/frames/input_recorder.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/world.h"
@@ -24,7 +25,7 @@ bool Checked(Step step) {
 }
 }  // namespace
 
-bool FinishRun(engine::World& world, const Options& options) {
+int FinishRun(engine::World& world, const Options& options) {
     bool written = true;
     if (options.screenshot) {
         written = Checked([&] {
@@ -42,7 +43,8 @@ bool FinishRun(engine::World& world, const Options& options) {
                   }) &&
                   written;
     }
-    return Checked([&] { world.Shutdown(); }) && written;
+    written = Checked([&] { world.Shutdown(); }) && written;
+    return SaveBeforeExit(world, written ? 0 : 1);
 }
 
 }  // namespace app

@@ -10,8 +10,9 @@ namespace app {
 
 // The end of a run that played through: writes the --screenshot, finishes the --record file and
 // shuts the world down, closing its --trace last, so that every file the run wrote is checked
-// whole. Each failure is said on stderr with its file named; returns false when any failed.
-// Only the world's destructor may follow.
-bool FinishRun(engine::World& world, const Options& options);
+// whole, then gives the changes the save does not hold yet their last chance (SaveBeforeExit).
+// Each failure is said on stderr with its file named. Returns the run's exit code: 0, 1 when a
+// file could not be written, or kUnsavedExitCode. Only the world's destructor may follow.
+int FinishRun(engine::World& world, const Options& options);
 
 }  // namespace app

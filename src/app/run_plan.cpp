@@ -1,9 +1,13 @@
 #include "app/run_plan.h"
 
+#include <cstdio>
+
 #include "app/frames/input_recorder.h"
+#include "app/save_wait_card.h"
 #include "app/start_scene.h"
 #include "content/scenes/scenes.h"
 #include "platform/runtime/world.h"
+#include "platform/system/output_file.h"
 #include "platform/system/random_source.h"
 
 namespace app {
@@ -75,8 +79,24 @@ std::string ChooseStart(engine::World& world, RunPlan& plan) {
 }
 
 void EnterStart(engine::World& world, const RunPlan& plan) {
-    StartRecording(world, plan.options, plan.scene);
-    content::LoadStartScene(world, plan.scene);
+    if (world.store().loaded()) {
+        StartRecording(world, plan.options, plan.scene);
+        content::LoadStartScene(world, plan.scene);
+        return;
+    }
+    // The recording starts with the scene, once the store holds the save it starts from; a file
+    // that cannot be written is refused now, before the wait.
+    if (plan.options.recordFile)
+        engine::OutputFile(*plan.options.recordFile, "the recording",
+                           engine::OutputFile::Mode::Whole);
+    ShowSaveWaitCard([&world, options = plan.options, scene = plan.scene] {
+        try {
+            StartRecording(world, options, scene);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "swivel: %s\n", error.what());
+        }
+        content::LoadStartScene(world, scene);
+    });
 }
 
 }  // namespace app

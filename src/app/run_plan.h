@@ -27,8 +27,9 @@ RunPlan PlanRun(const Options& options);
 // Once the world exists: picks the scene the run starts in and, with --demo and no script, the
 // demo's script for it. Gives an error for an unknown scene.
 std::string ChooseStart(engine::World& world, RunPlan& plan);
-// Starts writing --record's file and loads the chosen scene. Throws std::runtime_error naming the
-// file when the recording cannot be written.
+// Starts writing --record's file and loads the chosen scene; while the save cannot be read yet,
+// it shows the card that waits for it and does both once the wait is over. Throws
+// std::runtime_error naming the file when the recording cannot be written.
 void EnterStart(engine::World& world, const RunPlan& plan);
 
 }  // namespace app

@@ -33,6 +33,22 @@ std::string Describe(const engine::Json& e) {
 }
 }  // namespace
 
+void PrintFrameProfile(const engine::FrameProfile& profile, std::FILE* out) {
+    std::fprintf(out, "frame phases over %llu frames   last us   mean us   share\n",
+                 static_cast<unsigned long long>(profile.frames()));
+    const double frame = profile.total().meanSeconds;
+    auto row = [&](const char* name, const engine::FrameProfile::Timing& timing) {
+        const double share = frame > 0 ? 100.0 * timing.meanSeconds / frame : 0.0;
+        std::fprintf(out, "  %-28s %9.1f %9.1f %6.1f%%\n", name, timing.lastSeconds * 1e6,
+                     timing.meanSeconds * 1e6, share);
+    };
+    for (std::size_t i = 0; i < engine::kFramePhases; ++i) {
+        const auto phase = static_cast<engine::FramePhase>(i);
+        row(engine::PhaseName(phase), profile.phase(phase));
+    }
+    row("the whole frame", profile.total());
+}
+
 void PrintRunReport(const engine::World& world, std::FILE* out) {
     for (const auto& e : world.trace().events()) {
         std::string line = Describe(e);

@@ -3,17 +3,17 @@
 #include <functional>
 #include <string>
 
-#include "app/frames/frame_step.h"
 #include "app/frames/script.h"
 #include "platform/runtime/world.h"
 
 namespace app {
 
 // Plays a script against a World at 60 frames per game second (a `frames` line may give its own
-// frame length). Points of the script are on the 720x1280 reference screen with the origin at the
-// top left; the pointer gets them in screen pixels with the origin at the bottom left, which is
-// how `input` lines give them already. The script's start lines are the caller's to apply.
-class ScriptRunner {
+// frame length), each line by its verb's row of the script table. Points of the script are on
+// the 720x1280 reference screen with the origin at the top left; the pointer gets them in screen
+// pixels with the origin at the bottom left, which is how `input` lines give them already. The
+// script's start lines are the caller's to apply.
+class ScriptRunner final : public ScriptPlayer {
 public:
     // Writes the file; throws std::runtime_error naming it when it cannot. A run with none
     // skips its screenshot lines (headless without --render).
@@ -29,12 +29,11 @@ public:
     // failure, naming the line.
     std::string Run(const Script& script);
 
-private:
-    std::string Do(const ScriptAction& action);
-    void Frames(int count, double dt = kHeadlessFrameSeconds);
-    glm::vec2 ToScreen(float x, float y) const;
-    std::string Check(const ScriptAction& action);
+    engine::World& world() override { return world_; }
+    void Frames(int count, double dt) override;
+    bool SaveScreenshot(const std::string& file) override;
 
+private:
     engine::World& world_;
     Screenshot screenshot_;
     Step step_;

@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/exit_saving.h"
 #include "app/frame_pacer.h"
-#include "app/frames/frame_step.h"
+#include "app/run_guard.h"
 #include "app/run_outputs.h"
 #include "app/run_plan.h"
+#include "app/run_report.h"
 #include "app/script_runner.h"
 #include "app/stop_signals.h"
 #include "app/tools/autopilot_run.h"
@@ -22,7 +24,14 @@ namespace app {
 namespace {
 using Clock = FramePacer::Clock;
 
-int Run(const Options& options) {
+// A run that played to its end: the profile asked for, then FinishRun.
+int Finish(engine::World& world, const Options& options) {
+    if (options.profile)
+        PrintFrameProfile(world.profile(), stdout);
+    return FinishRun(world, options);
+}
+
+int Run(const Options& options, std::unique_ptr<engine::World>& world) {
     RunPlan plan = PlanRun(options);
     if (!plan.error.empty()) {
         std::fprintf(stderr, "swivel: %s\n", plan.error.c_str());
@@ -33,7 +42,7 @@ int Run(const Options& options) {
         return StopExitCode();
     // The world first: its content may photograph the catalogue in a GL context of its own, and
     // the window's context must be the current one once that is done.
-    std::unique_ptr<engine::World> world = CreateWorld(effective);
+    world = CreateWorld(effective);
     if (!world)
         return StopExitCode();
     if (std::string error = ChooseStart(*world, plan); !error.empty()) {
@@ -60,7 +69,7 @@ int Run(const Options& options) {
         bool open = true;
         ScriptRunner::Step step = [&](double dt) {
             open = open && events.Pump(*world);
-            StepFrame(*world, dt);
+            world->Frame(dt);
             std::this_thread::sleep_until(pacer.Next(Clock::now()));
         };
         ScriptRunner::Screenshot shot = [&](const std::string& file) {
@@ -69,12 +78,12 @@ int Run(const Options& options) {
         };
         std::string failure = ScriptRunner(*world, shot, step).Run(*plan.script);
         if (StopRequested())
-            return StopExitCode();
+            return SaveBeforeExit(*world, StopExitCode());
         if (!failure.empty()) {
             std::fprintf(stderr, "swivel: the script failed at %s\n", failure.c_str());
-            return 3;
+            return SaveBeforeExit(*world, 3);
         }
-        return FinishRun(*world, effective) ? 0 : 1;
+        return Finish(*world, effective);
     }
     std::optional<tools::AutopilotRun> autopilot;
     if (effective.autopilot)
@@ -83,26 +92,22 @@ int Run(const Options& options) {
         Clock::time_point now = Clock::now();
         if (autopilot)
             autopilot->Act(*world);
-        StepFrame(*world, std::chrono::duration<double>(now - last).count());
+        world->Frame(std::chrono::duration<double>(now - last).count());
         last = now;
         if (effective.seconds && world->time().unscaledTime >= *effective.seconds)
             break;
         std::this_thread::sleep_until(pacer.Next(Clock::now()));
     }
     if (StopRequested())
-        return StopExitCode();
-    return FinishRun(*world, effective) ? 0 : 1;
+        return SaveBeforeExit(*world, StopExitCode());
+    return Finish(*world, effective);
 }
 }  // namespace
 
 int RunWindowed(const Options& options) {
     StopSignals stopSignals;
-    try {
-        return Run(options);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "swivel: %s\n", error.what());
-        return 1;
-    }
+    std::unique_ptr<engine::World> world;
+    return GuardRun(world, [&] { return Run(options, world); });
 }
 
 void AttachOffscreenRenderer(engine::World& world) {

@@ -38,6 +38,7 @@ std::unique_ptr<engine::World> CreateWorld(const Options& options) {
     config.developmentRun = options.developmentRun;
     config.headless = options.headless;
     auto world = std::make_unique<engine::World>(config);
+    world->profile().SetEnabled(options.profile);
     if (StopRequested())
         return nullptr;
     // A recorded window run keeps the network's time by its frames too, so that a headless
@@ -51,6 +52,8 @@ std::unique_ptr<engine::World> CreateWorld(const Options& options) {
                                                        : engine::AdOverlay::Closing::ByViewer);
     content::RegisterScenes(*world);
     // Bad data files stop the start here, with the file and field named.
+    if (options.levelFile)
+        content::PlayEveryLevelAs(content::LoadLevel(*options.levelFile));
     content::RunContent& content = content::LoadRunContent();
     if (options.adsFile)
         content.ads.Override(*options.adsFile);

@@ -7,6 +7,7 @@
 #include "ads/analytics_logger.h"
 #include "core/camera_script.h"
 #include "core/fog_color.h"
+#include "core/pending_win.h"
 #include "core/start_position.h"
 #include "core/target_mn.h"
 #include "core/ui_manager.h"
@@ -19,9 +20,20 @@
 
 namespace game {
 
+void GameManager::Awake() {
+    Singleton<GameManager>::Awake();
+    // Before any screen reads the level: a win the last run decided at the finish line and did
+    // not live to save is the player's.
+    if (Instance.get() == this)
+        settledLevel = PendingWin::Settle(*levelData);
+}
+
 void GameManager::Start() {
     if (AdsManagerWrapper::Instance) {
         AdsManagerWrapper::Instance->ShowBanner(AdPosition::Bottom, AdSize::SmartBanner);
+    }
+    if (settledLevel != 0 && AnalyticsLogger::ins) {
+        AnalyticsLogger::ins->LogEvent("Level_" + std::to_string(settledLevel) + "_Completed");
     }
 }
 
@@ -147,14 +159,18 @@ Routine GameManager::IEEndGame(bool isWin) {
 }
 
 void GameManager::WinGame() {
-    // The reward the win panel owes is saved with the level advance, or neither is.
+    // The reward the win panel owes is saved with the level advance, or neither is; the win
+    // pending since the finish line goes in the same save.
     engine::Store::Transaction levelAndReward;
     SoundMN::Win();
     UIManager::Instance->Show(UIManager::Instance->winUI);
     levelData->UpdateCurrLevel();
+    PendingWin::Clear();
 }
 
 void GameManager::GameOver() {
+    // A racer that reached the finish and died before the win was called has lost.
+    PendingWin::Clear();
     SoundMN::Lose();
     UIManager::Instance->Show(UIManager::Instance->loseUI);
     if (AnalyticsLogger::ins) {

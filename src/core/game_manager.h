@@ -29,6 +29,7 @@ public:
     GameState state = GameState::NONE;
     Ref<PlayerMoveAnimation> playerAnim;
 
+    void Awake() override;
     void Start() override;
 
     void InitGame();
@@ -65,6 +66,9 @@ private:
 
     int botNum = 0;
     int i = 0;
+    // The level whose win the last run decided but did not live to save; its completion is
+    // logged when the manager starts. 0: none.
+    int settledLevel = 0;
     // Kept so that tearing the level down also stops bots that are still on their way.
     RoutineHandle botRoutine;
 };

@@ -4,6 +4,7 @@
 
 #include "core/camera_script.h"
 #include "core/game_manager.h"
+#include "core/pending_win.h"
 #include "core/ui_manager.h"
 #include "game_base/store_keys.h"
 #include "racers/player.h"
@@ -27,6 +28,10 @@ void TraceArrival(const GameObject& racer) {
 
 void TargetMN::OnTriggerEnter(Collider& other) {
     GameObject& arriving = other.gameObject();
+    // The win is the player's from here: saved first, so that a game closed during the
+    // celebration keeps it.
+    if (arriving.CompareTag("Player"))
+        PendingWin::Record();
     if (arriving.CompareTag("Player") || arriving.CompareTag("Bot"))
         TraceArrival(arriving);
     if (arriving.CompareTag("Player")) {

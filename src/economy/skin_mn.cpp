@@ -135,42 +135,44 @@ bool SkinMN::CanUnlock(int price) {
     return UserData::Instance->LoadedGold() >= price;
 }
 
-void SkinMN::UnLockSkin(Skin& skin, int price) {
+template <class Entry>
+void SkinMN::Unlock(std::vector<Entry> SkinData::*list, Entry& entry, int price,
+                    const char* operation) {
     EnsureLoaded();
-    RequireEntryOf(Catalogue().ListCommonSkin, skin, "UnLockSkin");
+    RequireEntryOf(Catalogue().*list, entry, operation);
     // The gold and the unlock are saved together, or neither is.
     engine::Store::Transaction purchase;
-    engine::Debug::Log("UnlockSkin");
     UserData::Instance->UpdateGold(Charge(price));
-    skin.isLock = false;
+    entry.isLock = false;
     Save();
+}
+
+template <class Entry>
+void SkinMN::Select(std::vector<Entry> SkinData::*list, Entry*& current, Entry& entry,
+                    const char* operation) {
+    EnsureLoaded();
+    RequireEntryOf(Catalogue().*list, entry, operation);
+    current->isCurrent = false;
+    current = &entry;
+    current->isCurrent = true;
+    Save();
+}
+
+void SkinMN::UnLockSkin(Skin& skin, int price) {
+    engine::Debug::Log("UnlockSkin");
+    Unlock(&SkinData::ListCommonSkin, skin, price, "UnLockSkin");
 }
 
 void SkinMN::UnlockChair(Chairs& chair, int price) {
-    EnsureLoaded();
-    RequireEntryOf(Catalogue().ListCommonChair, chair, "UnlockChair");
-    engine::Store::Transaction purchase;
-    UserData::Instance->UpdateGold(Charge(price));
-    chair.isLock = false;
-    Save();
+    Unlock(&SkinData::ListCommonChair, chair, price, "UnlockChair");
 }
 
 void SkinMN::UpdateCurrSkin(Skin& skin) {
-    EnsureLoaded();
-    RequireEntryOf(Catalogue().ListCommonSkin, skin, "UpdateCurrSkin");
-    currentSkin->isCurrent = false;
-    currentSkin = &skin;
-    currentSkin->isCurrent = true;
-    Save();
+    Select(&SkinData::ListCommonSkin, currentSkin, skin, "UpdateCurrSkin");
 }
 
 void SkinMN::UpdateCurrChair(Chairs& chair) {
-    EnsureLoaded();
-    RequireEntryOf(Catalogue().ListCommonChair, chair, "UpdateCurrChair");
-    currentChair->isCurrent = false;
-    currentChair = &chair;
-    currentChair->isCurrent = true;
-    Save();
+    Select(&SkinData::ListCommonChair, currentChair, chair, "UpdateCurrChair");
 }
 
 int SkinMN::GetPrice() const {

@@ -59,6 +59,12 @@ public:
 
 private:
     SkinData& Catalogue() const;
+    // The one body of each skin and chair twin above.
+    template <class Entry>
+    void Unlock(std::vector<Entry> SkinData::*list, Entry& entry, int price, const char* operation);
+    template <class Entry>
+    void Select(std::vector<Entry> SkinData::*list, Entry*& current, Entry& entry,
+                const char* operation);
 
     bool loaded_ = false;
 };

@@ -8,8 +8,6 @@
 namespace game {
 
 namespace {
-constexpr float kChairScale = 100.0f;
-constexpr vec3 kChairLift{0.0f, 100.0f, 0.0f};
 constexpr float kSkinYaw = 180.0f;
 constexpr int kVideoReward = 200;
 }  // namespace

@@ -10,6 +10,11 @@ namespace game {
 // turns on a stand in `Container`; closing it sets the level up again in the new selection.
 class SkinSelectMN : public Singleton<SkinSelectMN> {
 public:
+    // A chair's preview stands at kChairScale times its template's scale, kChairLift up; a skin's
+    // keeps its template's own place and size. The stand's art is measured to match.
+    static constexpr float kChairScale = 100.0f;
+    static constexpr vec3 kChairLift{0.0f, 100.0f, 0.0f};
+
     Ref<GameObject> Container;
     Ref<GameObject> currSkin;
     Ref<GameObject> currChair;

@@ -4,11 +4,6 @@
 
 namespace game {
 
-void AnimateContent::Awake() {
-    if (!Instance.get())
-        Instance = Ref<AnimateContent>(this);
-}
-
 void AnimateContent::OnEnable() {
     Open();
 }

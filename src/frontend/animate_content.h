@@ -15,9 +15,6 @@ public:
     float openTime = 0.5f;
     float closeTime = 0.2f;
 
-    // Registers the first one as the instance, and keeps every later one: each animates its own
-    // panel, and a panel must not vanish because another carries this too.
-    void Awake() override;
     void OnEnable() override;
 
     void Close(std::function<void()> action);

@@ -1,5 +1,7 @@
 #include "frontend/easy_ui_animate.h"
 
+#include <memory>
+
 #include "platform/tween/tweens.h"
 
 namespace game {
@@ -39,8 +41,7 @@ void EasyUIAnimate::OnEnable() {
 }
 
 void EasyUIAnimate::Initialize() {
-    for (bool& started : startedByEnable_)
-        started = false;
+    ++run_;
     if (MoveStartOnEnable && Move)
         StartPart(kMove);
     if (ScaleStartInEnable) {
@@ -55,14 +56,13 @@ void EasyUIAnimate::Initialize() {
         FadeIn();
 }
 
+// Right after the first enabling: a part that enabling started gets a second copy beside it.
 void EasyUIAnimate::Start() {
-    // The first enabling ran just before: a second copy of a part would run beside the first
-    // for ever when the part repeats.
-    if (Move && !startedByEnable_[kMove])
+    if (Move)
         StartPart(kMove);
-    if (Scale && !startedByEnable_[kScale])
+    if (Scale)
         StartPart(kScale);
-    if (DoColorTween && !startedByEnable_[kColor])
+    if (DoColorTween)
         StartPart(kColor);
 }
 
@@ -71,49 +71,47 @@ void EasyUIAnimate::OnDisable() {
 }
 
 void EasyUIAnimate::StartPart(Part part) {
-    startedByEnable_[part] = true;
-    const int run = ++runs_[part];
     switch (part) {
         case kMove:
-            StartRoutine(DoMove(run));
+            StartRoutine(DoMove());
             break;
         case kScale:
-            StartRoutine(DoScale(run));
+            StartRoutine(DoScale());
             break;
         case kColor:
-            StartRoutine(DoColor(run));
-            break;
-        case kParts:
+            StartRoutine(DoColor());
             break;
     }
 }
 
-std::function<void()> EasyUIAnimate::Then(Part part, int run, void (EasyUIAnimate::*step)()) {
-    return [self = Ref<EasyUIAnimate>(this), part, run, step] {
-        if (self && self->runs_[part] == run)
+std::function<void()> EasyUIAnimate::Then(int run, void (EasyUIAnimate::*step)()) {
+    return [self = Ref<EasyUIAnimate>(this), run, step] {
+        if (self && self->run_ == run)
             (self.Get()->*step)();
     };
 }
 
-Routine EasyUIAnimate::DoMove(int run) {
+Routine EasyUIAnimate::DoMove() {
+    const int run = run_;
     _thisRect->SetAnchoredPosition({MoveStartX, MoveStartY});
     co_await WaitForSeconds{MoveDelay};
     Tweens::AnchorPos(*_thisRect, {MoveEndX, MoveEndY}, MoveTime)
         .SetUpdate(MoveIgnoreTimescale)
         .SetEase(MoveEasy)
-        .OnComplete(Then(kMove, run, &EasyUIAnimate::OnCompleteDoMoveX));
+        .OnComplete(Then(run, &EasyUIAnimate::OnCompleteDoMoveX));
 }
 
 void EasyUIAnimate::OnCompleteDoMoveX() {
     if (MoveDisableObjectOnComplete)
         DeactivateOrComplain(MoveDisableObject, kMoveComplaint);
     if (MoveRepeating)
-        StartRoutine(DoMove(runs_[kMove]));
+        StartRoutine(DoMove());
 }
 
-Routine EasyUIAnimate::DoScale(int run) {
+Routine EasyUIAnimate::DoScale() {
+    const int run = run_;
     if (PopingEffect) {
-        StartRoutine(DoScalePoping(run));
+        StartRoutine(DoScalePoping());
         co_return;
     }
     transform().SetLocalScale(vec3(StartScale));
@@ -121,33 +119,34 @@ Routine EasyUIAnimate::DoScale(int run) {
     Tweens::Scale(transform(), EndScale, ScaleTime)
         .SetUpdate(ScaleIgnoreTimescale)
         .SetEase(ScaleEase)
-        .OnComplete(Then(kScale, run, &EasyUIAnimate::ScaleOnComplete));
+        .OnComplete(Then(run, &EasyUIAnimate::ScaleOnComplete));
 }
 
 void EasyUIAnimate::ScaleOnComplete() {
     if (ScaleDisableObjectOnComplete)
         DeactivateOrComplain(ScaleDisableObject, kScaleComplaint);
     if (ScaleRepeating && !PopingEffect)
-        StartRoutine(DoScale(runs_[kScale]));
+        StartRoutine(DoScale());
 }
 
-Routine EasyUIAnimate::DoScalePoping(int run) {
+Routine EasyUIAnimate::DoScalePoping() {
+    const int run = run_;
     transform().SetLocalScale(vec3(StartScale));
     co_await WaitForSeconds{ScaleDelay};
     Tweens::Scale(transform(), EndScale, ScaleTime / 2)
         .SetUpdate(ScaleIgnoreTimescale)
         .SetEase(ScaleEase)
-        .OnComplete(Then(kScale, run, &EasyUIAnimate::PopingOncomplete));
+        .OnComplete(Then(run, &EasyUIAnimate::PopingOncomplete));
 }
 
 void EasyUIAnimate::PopingOncomplete() {
     Tweens::Scale(transform(), StartScale, ScaleTime / 2)
         .SetUpdate(ScaleIgnoreTimescale)
-        .OnComplete(Then(kScale, runs_[kScale], &EasyUIAnimate::PopingOnCompleteStageTwo));
+        .OnComplete(Then(run_, &EasyUIAnimate::PopingOnCompleteStageTwo));
 }
 
 void EasyUIAnimate::PopingOnCompleteStageTwo() {
-    StartRoutine(DoScalePoping(runs_[kScale]));
+    StartRoutine(DoScalePoping());
 }
 
 std::vector<Graphic*> EasyUIAnimate::Graphics() const {
@@ -168,24 +167,25 @@ void EasyUIAnimate::SetGraphics(Color color) {
 
 void EasyUIAnimate::TweenGraphics(Color to, void (EasyUIAnimate::*step)()) {
     const std::vector<Graphic*> graphics = Graphics();
-    colorTweensLeft_ = static_cast<int>(graphics.size());
-    const std::function<void()> then = Then(kColor, runs_[kColor], step);
+    // One completion step per swing, not one per graphic: each would start a chain of its own,
+    // doubling them at every swing.
+    auto left = std::make_shared<int>(static_cast<int>(graphics.size()));
+    const std::function<void()> then = Then(run_, step);
     for (Graphic* graphic : graphics) {
         Tweens::Color(*graphic, to, DoColorTime)
             .SetEase(ColorEase)
             .SetUpdate(ColorIgnoreTimescale)
-            .OnComplete([self = Ref<EasyUIAnimate>(this), then] {
-                if (self && --self->colorTweensLeft_ == 0)
+            .OnComplete([left, then] {
+                if (--*left == 0)
                     then();
             });
     }
 }
 
-Routine EasyUIAnimate::DoColor(int run) {
+Routine EasyUIAnimate::DoColor() {
     SetGraphics(StartColor);
     co_await WaitForSeconds{DoColorDelay};
-    if (run == runs_[kColor])
-        TweenGraphics(EndColor, &EasyUIAnimate::ColorOnComplete);
+    TweenGraphics(EndColor, &EasyUIAnimate::ColorOnComplete);
 }
 
 void EasyUIAnimate::ColorOnComplete() {
@@ -194,12 +194,12 @@ void EasyUIAnimate::ColorOnComplete() {
     if (BoomerangColor) {
         TweenGraphics(StartColor, &EasyUIAnimate::BoomerangColorOnComplete);
     } else if (ColorRepeating) {
-        StartRoutine(DoColor(runs_[kColor]));
+        StartRoutine(DoColor());
     }
 }
 
 void EasyUIAnimate::BoomerangColorOnComplete() {
-    StartRoutine(DoColor(runs_[kColor]));
+    StartRoutine(DoColor());
 }
 
 void EasyUIAnimate::DeactivateOrComplain(const Ref<GameObject>& target, const char* complaint) {
@@ -245,16 +245,9 @@ void EasyUIAnimate::FadeOutOnComplete() {
 void EasyUIAnimate::CustomDisable() {
     StopAllRoutines();
     CancelInvoke();
-    // The tweens sit on the parts the element animates, not on its object.
-    Tweens::Kill(transform());
-    for (const Component* target :
-         {static_cast<const Component*>(_thisRect.Get()),
-          static_cast<const Component*>(_image.Get()), static_cast<const Component*>(_text.Get()),
-          static_cast<const Component*>(_rawImage.Get()),
-          static_cast<const Component*>(canvasGroup.Get())}) {
-        if (target)
-            Tweens::Kill(*target);
-    }
+    // Only tweens made on the object itself: this component's own sit on the element's rect,
+    // transform, graphics and group, so one already running completes.
+    Tweens::Kill(gameObject());
 }
 
 void EasyUIAnimate::CustomDisable2() {

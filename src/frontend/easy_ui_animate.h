@@ -15,9 +15,10 @@ namespace game {
 // anchored position, a scale (once, repeating, or an endless pop), a colour change of its
 // graphics (once, repeating, or swinging back and forth), and a fade of its group's alpha.
 //
-// Each part runs as one chain at a time: starting a part again supersedes the chain before,
-// a colour step waits for the tweens of all the element's graphics, and the start after the
-// first enabling leaves alone what that enabling already started.
+// Each enabling starts its parts afresh, and the start after the first enabling starts each used
+// part once more, so on the first showing two copies of a part run side by side, each with its
+// own completion steps. Steps left over from an earlier enabling are dropped, and a colour step
+// waits for the tweens of all the element's graphics, so the copies never multiply.
 class EasyUIAnimate : public Component {
 public:
     bool Move = false;
@@ -87,15 +88,14 @@ private:
     Ref<Text> _text;
     Ref<RawImage> _rawImage;
 
-    // Which parts run: a chain checks, before each step, that its run is still the current one.
-    enum Part { kMove, kScale, kColor, kParts };
+    enum Part { kMove, kScale, kColor };
 
     void Initialize();
     void StartPart(Part part);
-    Routine DoMove(int run);
-    Routine DoScale(int run);
-    Routine DoScalePoping(int run);
-    Routine DoColor(int run);
+    Routine DoMove();
+    Routine DoScale();
+    Routine DoScalePoping();
+    Routine DoColor();
     void OnCompleteDoMoveX();
     void ScaleOnComplete();
     void PopingOncomplete();
@@ -103,8 +103,8 @@ private:
     void ColorOnComplete();
     void BoomerangColorOnComplete();
 
-    // Calls `step` when the tween of `run` completes, if that run is still the part's current.
-    std::function<void()> Then(Part part, int run, void (EasyUIAnimate::*step)());
+    // Calls `step` when a tween of `run` completes, unless another enabling came since.
+    std::function<void()> Then(int run, void (EasyUIAnimate::*step)());
     // Tweens every graphic the element has to `to`; `step` runs once, after the last of them.
     void TweenGraphics(Color to, void (EasyUIAnimate::*step)());
     void SetGraphics(Color color);
@@ -113,9 +113,8 @@ private:
     void DeactivateOrComplain(const Ref<GameObject>& target, const char* complaint);
     bool HasGroup();
 
-    int runs_[kParts] = {0, 0, 0};
-    bool startedByEnable_[kParts] = {false, false, false};
-    int colorTweensLeft_ = 0;
+    // Counts enablings: a chain carries the one that started it.
+    int run_ = 0;
 };
 
 }  // namespace game

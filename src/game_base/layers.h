@@ -13,6 +13,9 @@ inline constexpr int kWall = 8;
 inline constexpr int kTrap = 12;
 inline constexpr int kBarrier = 13;
 inline constexpr int kRacer = 14;
+// Floor pads (boost, slick, conveyor): triggers lying on the floor that only racers touch. No
+// probe's mask holds them, so neither the aim, the tilt probe nor the bots' trap probe meets them.
+inline constexpr int kPad = 15;
 // The shop's turning preview: drawn only by its own camera, into the picture on the panel.
 inline constexpr int kPreviewStage = 20;
 

@@ -17,5 +17,8 @@ inline constexpr const char* Feedbacktxt = "Feedbacktxt";
 // The part of a won reward the coins have not paid yet; saved with the level advance, so a kill
 // during the payout loses none of it.
 inline constexpr const char* rewardOwed = "rewardOwed";
+// A win decided at the finish line and not yet saved with its level advance (a PendingWin
+// record); empty when there is none.
+inline constexpr const char* winPending = "winPending";
 
 }  // namespace game::keys

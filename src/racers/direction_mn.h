@@ -32,6 +32,8 @@ public:
     void OnDown();
     void OnDrag();
     void OnUp();
+    // Drops the aim in progress without a launch, as if the pull had never begun.
+    void CancelAim();
     void OnPlayerCollide();
     void ResetCanvasParent();
     void ResetCanvasPosition();
@@ -40,7 +42,6 @@ public:
     bool AimBeganBefore(std::uint64_t frame) const;
 
 private:
-    void CancelAim();
     // Steps 2 to 6 of the aim for a pull; returns the pull length after clamping.
     float ApplyPull(vec3 pull);
     void StraightPull(vec3 currPosition);

@@ -66,6 +66,13 @@ void InputControl::OnPointerUp() {
     }
 }
 
+// A pull the system took away launches nothing; on the first level the hint comes back.
+void InputControl::OnPointerCancel() {
+    DirectionMN::Instance->CancelAim();
+    if (OnFirstLevel())
+        Tutorial::ins->Tutorial_Img->SetActive(true);
+}
+
 void InputControl::ShowFeedback(bool on) {
     Tutorial::ins->tut_Feedback_Text.at(static_cast<size_t>(currentindex))
         ->gameObject()

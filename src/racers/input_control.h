@@ -14,6 +14,7 @@ public:
     void OnPointerDown() override;
     void OnPointerDrag() override;
     void OnPointerUp() override;
+    void OnPointerCancel() override;
 
 private:
     Routine Delay_Off_Text();

@@ -164,8 +164,8 @@ TEST_P(AdUnitPass, AnEmptyListNeverLoadsAndSaysSo) {
     EXPECT_TRUE(LinesStartingWith(c.loadingLine).empty());
     const Strings lines = LogLines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-        return line.rfind(c.unit(ads).Name() + ": no ad-unit id", 0) == 0;
-    })) << "the designer is told which unit has no ids";
+        return line.rfind("Veltro" + c.unit(ads).Name() + ": no ad-unit id", 0) == 0;
+    })) << "the designer is told which unit has no ids, through the ad manager's log";
 }
 
 TEST_P(AdUnitPass, AUnitGoneBeforeItsAdAnswersHearsNothing) {

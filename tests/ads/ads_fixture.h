@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "ads/ads_manager_wrapper.h"
@@ -89,24 +86,8 @@ protected:
         }
         return found;
     }
-    // Runs `action` from an Update of the next frame, as game code would.
-    void InNextUpdate(std::function<void()> action) {
-        engine::CreateGameObject("Once").AddComponent<Once>(std::move(action));
-    }
 
 private:
-    class Once : public engine::Component {
-    public:
-        explicit Once(std::function<void()> action) : action_(std::move(action)) {}
-        void Update() override {
-            if (auto action = std::exchange(action_, nullptr))
-                action();
-        }
-
-    private:
-        std::function<void()> action_;
-    };
-
     template <class T>
     engine::Ref<T> Unit(engine::GameObject& root, const std::string& name, const Strings& ids) {
         engine::GameObject& child = engine::CreateGameObject(name, &root.transform());

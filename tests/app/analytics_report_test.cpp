@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--verbose"},
                 2,
                 true,
-                "unknown option --verbose\nusage: swivel analytics [--data-dir DIR]"},
+                "swivel analytics: unknown option --verbose; see swivel analytics --help\n"},
         Outcome{"folder_missing", nullptr, {"--data-dir"}, 2, true, "--data-dir needs a folder"},
         Outcome{"help", nullptr, {"--help"}, 0, false, "usage: swivel analytics"}),
     [](const auto& info) { return std::string(info.param.what); });

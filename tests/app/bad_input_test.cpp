@@ -175,4 +175,42 @@ INSTANTIATE_TEST_SUITE_P(
                "{scratch}/missing"}),
     [](const testing::TestParamInfo<BadRun>& info) { return std::string(info.param.name); });
 
+// A usage mistake is one line, naming the option and pointing at the help, never the whole help.
+TEST(UsageMistakes, AreOneLineThatNamesTheOption) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const fs::path out = fs::temp_directory_path() / ("swivel-usage-" + std::to_string(getpid()));
+    for (const Case& c :
+         {Case{{"--bogus"}, "swivel: unknown option --bogus; see swivel --help\n"},
+          Case{
+              {"--headless", "--seconds=soon"},
+              "swivel: --seconds needs a number of seconds from 0 to 1000000; see swivel --help\n"},
+          Case{{"--demo=yes"}, "swivel: --demo takes no value; see swivel --help\n"},
+          Case{{"sim", "--jobs", "none"},
+               "swivel sim: --jobs needs a whole number of workers, 1 or more; see swivel sim "
+               "--help\n"},
+          Case{{"analytics", "--verbose"},
+               "swivel analytics: unknown option --verbose; see swivel analytics --help\n"}}) {
+        testing_support::GameProcess run(c.args, out);
+        const int status = run.Wait();
+        ASSERT_TRUE(WIFEXITED(status)) << c.args[0];
+        EXPECT_EQ(WEXITSTATUS(status), 2) << c.args[0];
+        EXPECT_EQ(testing_support::ReadText(out), c.says);
+    }
+    fs::remove(out);
+}
+
+TEST(UsageMistakes, TheVersionAndTheHelpAreOneFlagAway) {
+    const fs::path out = fs::temp_directory_path() / ("swivel-version-" + std::to_string(getpid()));
+    testing_support::GameProcess version({"--version"}, out);
+    ASSERT_EQ(version.Wait(), 0);
+    EXPECT_EQ(testing_support::ReadText(out).rfind("swivel ", 0), 0u);
+    testing_support::GameProcess help({"-h"}, out);
+    ASSERT_EQ(help.Wait(), 0);
+    EXPECT_EQ(testing_support::ReadText(out).rfind("usage: swivel [--headless]", 0), 0u);
+    fs::remove(out);
+}
+
 }  // namespace

@@ -5,10 +5,11 @@
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    auto parsed = app::ParseCommandLine({"--headless", "--scene", "MainScene", "--seconds", "2.5",
-                                         "--trace", "t.jsonl", "--data-dir", "/tmp/d", "--set",
-                                         "level=3", "--set-str", "playerName=Ana Lu", "--seed",
-                                         "42", "--dev", "--ads", "quiet-ads.json"});
+    auto parsed = app::ParseCommandLine(
+        {"--headless", "--scene",   "MainScene",         "--seconds",    "2.5",
+         "--trace",    "t.jsonl",   "--data-dir",        "/tmp/d",       "--set",
+         "level=3",    "--set-str", "playerName=Ana Lu", "--seed",       "42",
+         "--dev",      "--ads",     "quiet-ads.json",    "--level-file", "lesson.json"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const app::Options& o = *parsed.options;
     EXPECT_TRUE(o.headless);
@@ -19,6 +20,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.adsFile, "quiet-ads.json");
+    EXPECT_EQ(o.levelFile, "lesson.json");
     EXPECT_EQ(o.setInts, (std::vector<std::pair<std::string, int>>{{"level", 3}}));
     EXPECT_EQ(o.setStrings,
               (std::vector<std::pair<std::string, std::string>>{{"playerName", "Ana Lu"}}));
@@ -29,6 +31,9 @@ TEST(CommandLineTest, ReadsTheContentSheetFile) {
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_EQ(parsed.options->contentSheet, "docs/content-sheet.png");
     EXPECT_FALSE(app::ParseCommandLine({}).options->contentSheet);
+    auto icons = app::ParseCommandLine({"--app-icons", "web/icons"});
+    ASSERT_TRUE(icons.options) << icons.error;
+    EXPECT_EQ(icons.options->appIcons, "web/icons");
 }
 
 TEST(CommandLineTest, ReadsTheRecordingAndTheAutopilot) {
@@ -43,9 +48,11 @@ TEST(CommandLineTest, ReadsTheRecordingAndTheAutopilot) {
 TEST(CommandLineTest, TheUsageListsEveryFlagTheParserTakes) {
     const std::string usage = app::Usage();
     for (const app::CommandLineFlag& flag : app::CommandLineFlags()) {
-        const std::string shown = flag.name + (flag.value.empty() ? "" : " " + flag.value);
+        const std::string shown = flag.Shown();
         EXPECT_NE(usage.find("[" + shown + "]"), std::string::npos) << flag.name;
-        EXPECT_NE(usage.find("  " + shown + " "), std::string::npos) << flag.name;
+        EXPECT_NE(usage.find("  " + shown + (flag.alias.empty() ? " " : ", " + flag.alias)),
+                  std::string::npos)
+            << flag.name;
         EXPECT_NE(usage.find(flag.help), std::string::npos) << flag.name;
         auto alone = app::ParseCommandLine({flag.name});
         if (flag.value.empty()) {
@@ -61,13 +68,50 @@ TEST(CommandLineTest, TheUsageListsEveryFlagTheParserTakes) {
         EXPECT_NE(usage.find(command), std::string::npos) << command;
 }
 
-TEST(CommandLineTest, HelpAsksForTheUsage) {
-    const auto help = app::ParseCommandLine({"--help"});
-    ASSERT_TRUE(help.options) << help.error;
-    EXPECT_TRUE(help.options->help);
+TEST(CommandLineTest, HelpAndVersionAskForTheirText) {
+    for (const char* asks : {"--help", "-h"}) {
+        const auto help = app::ParseCommandLine({asks});
+        ASSERT_TRUE(help.options) << help.error;
+        EXPECT_TRUE(help.options->help) << asks;
+    }
+    const auto version = app::ParseCommandLine({"--version"});
+    ASSERT_TRUE(version.options) << version.error;
+    EXPECT_TRUE(version.options->version);
+    EXPECT_EQ(app::VersionLine().rfind("swivel ", 0), 0u);
+    EXPECT_GT(app::VersionLine().size(), 7u);
     const auto plain = app::ParseCommandLine({});
     ASSERT_TRUE(plain.options) << plain.error;
     EXPECT_FALSE(plain.options->help);
+    EXPECT_FALSE(plain.options->version);
+}
+
+// Every option that takes a value takes it after '=' as well, and reads the same; a switch takes
+// none that way either.
+TEST(CommandLineTest, AValueMayFollowAnEqualsSign) {
+    auto joined =
+        app::ParseCommandLine({"--headless", "--scene=MainScene", "--seconds=2.5", "--set=level=3",
+                               "--set-str=playerName=Ana Lu", "--seed=42", "--trace=", "t.jsonl"});
+    EXPECT_FALSE(joined.options) << "--trace= gives an empty name";
+    EXPECT_EQ(joined.error, "--trace needs a file name");
+    joined = app::ParseCommandLine({"--headless", "--scene=MainScene", "--seconds=2.5",
+                                    "--set=level=3", "--set-str=playerName=Ana Lu", "--seed=42"});
+    ASSERT_TRUE(joined.options) << joined.error;
+    const auto spaced =
+        app::ParseCommandLine({"--headless", "--scene", "MainScene", "--seconds", "2.5", "--set",
+                               "level=3", "--set-str", "playerName=Ana Lu", "--seed", "42"});
+    ASSERT_TRUE(spaced.options) << spaced.error;
+    EXPECT_EQ(joined.options->scene, spaced.options->scene);
+    EXPECT_EQ(joined.options->seconds, spaced.options->seconds);
+    EXPECT_EQ(joined.options->setInts, spaced.options->setInts);
+    EXPECT_EQ(joined.options->setStrings, spaced.options->setStrings);
+    EXPECT_EQ(joined.options->seed, spaced.options->seed);
+    for (const app::CommandLineFlag& flag : app::CommandLineFlags()) {
+        if (!flag.value.empty())
+            continue;
+        const auto valued = app::ParseCommandLine({flag.name + "=1"});
+        EXPECT_FALSE(valued.options) << flag.name;
+        EXPECT_EQ(valued.error, flag.name + " takes no value");
+    }
 }
 
 TEST(CommandLineTest, RefusesBadInputWithAReason) {
@@ -89,6 +133,7 @@ TEST(CommandLineTest, RefusesBadInputWithAReason) {
                                                {"--set-str", "novalue"},
                                                {"--content-sheet"},
                                                {"--content-sheet", ""},
+                                               {"--app-icons"},
                                                {"--ads"},
                                                {"--ads", ""},
                                                {"--record"},
@@ -96,8 +141,13 @@ TEST(CommandLineTest, RefusesBadInputWithAReason) {
                                                {"--autopilot", "careful", "--script", "s"}}) {
         auto parsed = app::ParseCommandLine(bad);
         EXPECT_FALSE(parsed.options) << bad[0];
-        EXPECT_FALSE(parsed.error.empty());
+        // One sentence that names the option it is about.
+        EXPECT_NE(parsed.error.find(bad[0].substr(0, bad[0].find('='))), std::string::npos)
+            << parsed.error;
+        EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << parsed.error;
     }
+    EXPECT_EQ(app::ParseCommandLine({"--bogus=3"}).error, "unknown option --bogus");
+    EXPECT_EQ(app::ParseCommandLine({"stray"}).error, "unknown option stray");
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -24,6 +26,27 @@ using Saved = std::map<std::string, std::string>;
 
 constexpr int kKills = 20;
 
+// What one trial found: where the game was killed, the save it left, and what a restart made of
+// it. Trials run side by side, so they only gather; the test thread judges.
+struct Trial {
+    unsigned seed = 0;
+    // The frame of the line that opened the window, the frame the kill was aimed at, and the last
+    // frame the killed game traced.
+    std::uint64_t openedFrame = 0;
+    std::uint64_t killFrame = 0;
+    std::uint64_t landedFrame = 0;
+    bool killedInTheWindow = false;
+    std::string killedOutput;
+    bool intact = false;
+    Saved killed;
+    bool restartedCleanly = false;
+    std::string restartOutput;
+    bool keptCopies = false;
+    Saved restarted;
+    // The analytics events the restart logged.
+    std::vector<std::string> restartEvents;
+};
+
 // One kind of progress that must survive a kill: the headless game plays `script`, and is
 // killed at a random frame within `windowFrames` of the first trace line that `opens` the
 // window. `check` judges the save a restart finds, given the save the killed run left.
@@ -33,7 +56,7 @@ struct KillCase {
     std::string script;
     std::function<bool(const Json&)> opens;
     int windowFrames;
-    std::function<void(const Saved& killed, const Saved& restarted)> check;
+    std::function<void(const Trial& trial)> check;
     // Printed for each trial, as left by the kill and after the restart.
     std::vector<std::string> shownKeys;
     // Whether the kill left the work half done; some trial must, or the window is off.
@@ -60,12 +83,45 @@ bool SavesKey(const Json& line, const char* key) {
 
 // The reward is won when the level advance is saved; from then on gold plus what is still owed
 // is the reward, and a restart pays what is owed.
-void CheckTheReward(const Saved& killed, const Saved& restarted) {
-    const bool won = IntOr(killed, "level", 1) == 2;
+void CheckTheReward(const Trial& trial) {
+    const bool won = IntOr(trial.killed, "level", 1) == 2;
     const int reward = won ? 100 : 0;
-    EXPECT_EQ(IntOr(killed, "gold", 0) + std::max(IntOr(killed, "rewardOwed", 0), 0), reward);
-    EXPECT_EQ(IntOr(restarted, "gold", 0), reward);
-    EXPECT_LE(IntOr(restarted, "rewardOwed", 0), 0);
+    EXPECT_EQ(IntOr(trial.killed, "gold", 0) + std::max(IntOr(trial.killed, "rewardOwed", 0), 0),
+              reward);
+    EXPECT_EQ(IntOr(trial.restarted, "gold", 0), reward);
+    EXPECT_LE(IntOr(trial.restarted, "rewardOwed", 0), 0);
+}
+
+bool WinPending(const Saved& saved) {
+    const auto found = saved.find("winPending");
+    return found != saved.end() && !found->second.empty();
+}
+
+// The win is the player's from the finish line on: killed at any moment after it, the restart
+// finds the level advanced and the reward paid, and logs the completion if the kill came first.
+void CheckTheWin(const Trial& trial) {
+    EXPECT_EQ(IntOr(trial.restarted, "level", 1), 2);
+    EXPECT_EQ(IntOr(trial.restarted, "gold", 0), 100);
+    EXPECT_LE(IntOr(trial.restarted, "rewardOwed", 0), 0);
+    EXPECT_FALSE(WinPending(trial.restarted));
+    if (WinPending(trial.killed)) {
+        EXPECT_EQ(
+            std::count(trial.restartEvents.begin(), trial.restartEvents.end(), "Level_1_Completed"),
+            1);
+    }
+}
+
+// The video earns its 200 gold on top of the level's 100 as the viewer closes it, and the gold is
+// saved before that frame ends: a kill inside the frame may find either, one after it the 300.
+void CheckTheVideosGold(const Trial& trial) {
+    const int kept =
+        IntOr(trial.killed, "gold", 0) + std::max(IntOr(trial.killed, "rewardOwed", 0), 0);
+    if (trial.landedFrame > trial.openedFrame) {
+        EXPECT_EQ(kept, 300) << "the game lived past the frame that earned it";
+    } else {
+        EXPECT_TRUE(kept == 100 || kept == 300) << kept;
+    }
+    EXPECT_EQ(IntOr(trial.restarted, "gold", 0), kept);
 }
 
 // Opens the shop with 1000 gold and buys the second skin (200 gold) with one tap.
@@ -84,12 +140,12 @@ bool SecondSkinUnlocked(const Saved& saved) {
 }
 
 // The purchase is all or nothing: either the gold is charged and the skin unlocked, or neither.
-void CheckThePurchase(const Saved& killed, const Saved& restarted) {
-    for (const Saved* saved : {&killed, &restarted}) {
+void CheckThePurchase(const Trial& trial) {
+    for (const Saved* saved : {&trial.killed, &trial.restarted}) {
         const int charged = SecondSkinUnlocked(*saved) ? 200 : 0;
         EXPECT_EQ(IntOr(*saved, "gold", 0) + charged, 1000);
     }
-    EXPECT_EQ(SecondSkinUnlocked(killed), SecondSkinUnlocked(restarted));
+    EXPECT_EQ(SecondSkinUnlocked(trial.killed), SecondSkinUnlocked(trial.restarted));
 }
 
 const KillCase kCases[] = {
@@ -110,6 +166,29 @@ const KillCase kCases[] = {
      48 + 12,
      CheckThePurchase,
      {"gold"},
+     {}},
+    {"WinCelebration",
+     {"--scene", "MainScene"},
+     kWinTheFirstLevel,
+     [](const Json& line) { return line["ev"] == "finish" && line["racer"] == "player"; },
+     // From the player's arrival to the level advance on the first level: the carry, the turn,
+     // the camera's first second and the 2 s before the win panel.
+     320,
+     CheckTheWin,
+     {"level", "gold", "rewardOwed", "winPending"},
+     [](const Saved& killed) { return WinPending(killed); }},
+    {"DoubleGoldVideo",
+     {"--scene", "MainScene"},
+     kWinTheFirstLevel.substr(0, kWinTheFirstLevel.rfind("wait 600")) +
+         "wait 10\ntap DoubleGoldButton\nwait 600\n",
+     [](const Json& line) {
+         return line["ev"] == "ad" && line["call"] == "close" && line["format"] == "rewarded" &&
+                line["reward_earned"] == true;
+     },
+     // The frame the viewer closes the video, and a few after it.
+     6,
+     CheckTheVideosGold,
+     {"gold", "rewardOwed"},
      {}},
 };
 
@@ -147,20 +226,6 @@ private:
 void PrintTo(const KillCase& kind, std::ostream* out) {
     *out << kind.name;
 }
-
-// What one trial found: where the game was killed, the save it left, and what a restart made of
-// it. Trials run side by side, so they only gather; the test thread judges.
-struct Trial {
-    std::uint64_t killFrame = 0;
-    bool killedInTheWindow = false;
-    std::string killedOutput;
-    bool intact = false;
-    Saved killed;
-    bool restartedCleanly = false;
-    std::string restartOutput;
-    bool keptCopies = false;
-    Saved restarted;
-};
 
 class KillTrials : public testing::TestWithParam<KillCase> {
 protected:
@@ -204,6 +269,7 @@ protected:
                 }
                 const std::uint64_t frame = (*line)["f"];
                 if (!killAt && GetParam().opens(*line)) {
+                    trial.openedFrame = frame;
                     killAt = frame + std::uniform_int_distribution<std::uint64_t>(
                                          0, GetParam().windowFrames - 1)(random);
                 }
@@ -213,7 +279,13 @@ protected:
                 }
             }
             const int status = game.Wait();
+            trial.seed = seed;
             trial.killFrame = killAt.value_or(0);
+            // The trace is written through at once: its last line is the last frame the game
+            // lived to trace.
+            trial.landedFrame = trial.killFrame;
+            while (std::optional<Json> line = lines.Next())
+                trial.landedFrame = std::max<std::uint64_t>(trial.landedFrame, (*line)["f"]);
             trial.killedInTheWindow = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
             trial.killedOutput = testing_support::ReadText(data / "killed.out");
         }
@@ -221,8 +293,10 @@ protected:
         trial.intact = testing_support::FileIsIntact(save);
         trial.killed = testing_support::ReadSavedFile(save);
 
+        const fs::path restartTrace = data / "restart.jsonl";
         testing_support::GameProcess restart(
-            {"--headless", "--data-dir", data.string(), "--scene", "MainScene", "--seconds", "0.1"},
+            {"--headless", "--data-dir", data.string(), "--scene", "MainScene", "--seconds", "0.1",
+             "--trace", restartTrace.string()},
             data / "restart.out");
         const int status = restart.Wait();
         trial.restartOutput = testing_support::ReadText(data / "restart.out");
@@ -231,6 +305,11 @@ protected:
         for (const auto& entry : fs::directory_iterator(data))
             trial.keptCopies |= entry.path().string().find(".corrupt-") != std::string::npos;
         trial.restarted = testing_support::ReadSavedFile(save);
+        TraceFollower restartLines(restartTrace);
+        while (std::optional<Json> line = restartLines.Next()) {
+            if ((*line)["ev"] == "analytics")
+                trial.restartEvents.push_back((*line)["name"]);
+        }
         return trial;
     }
 
@@ -240,11 +319,21 @@ protected:
 // A few at a time: each run loads the whole game, which takes seconds under the sanitizers.
 constexpr int kSideBySide = 4;
 
+// The seed of a run of trials: SWIVEL_KILL_SEED when set, to play a run again; otherwise a fresh
+// one, printed.
+unsigned FirstSeed() {
+    if (const char* given = std::getenv("SWIVEL_KILL_SEED"))
+        return static_cast<unsigned>(std::stoul(given));
+    return std::random_device()();
+}
+
 TEST_P(KillTrials, EveryKillLeavesASaveThatOpensCleanlyAndARestartFinishesTheJob) {
-    std::random_device seeds;
+    const unsigned first = FirstSeed();
+    std::printf("%s: seeded with %u (SWIVEL_KILL_SEED=%u plays these kills again)\n",
+                GetParam().name, first, first);
     std::vector<unsigned> seed(kKills);
-    for (unsigned& s : seed)
-        s = seeds();
+    for (int i = 0; i < kKills; ++i)
+        seed[i] = first + static_cast<unsigned>(i);
     std::vector<Trial> trials(kKills);
     std::atomic<int> next{0};
     std::vector<std::thread> workers;
@@ -261,21 +350,22 @@ TEST_P(KillTrials, EveryKillLeavesASaveThatOpensCleanlyAndARestartFinishesTheJob
     int halfDone = 0;
     for (int i = 0; i < kKills; ++i) {
         const Trial& trial = trials[i];
-        SCOPED_TRACE("trial " + std::to_string(i) + ", killed at frame " +
-                     std::to_string(trial.killFrame));
+        SCOPED_TRACE("trial " + std::to_string(i) + ", seed " + std::to_string(trial.seed) +
+                     ", last frame traced " + std::to_string(trial.landedFrame));
         std::string shown;
         for (const auto& key : GetParam().shownKeys) {
             shown += " " + key + "=" + (trial.killed.count(key) ? trial.killed.at(key) : "-") +
                      "->" + (trial.restarted.count(key) ? trial.restarted.at(key) : "-");
         }
-        std::printf("killed at frame %llu:%s\n", static_cast<unsigned long long>(trial.killFrame),
-                    shown.c_str());
+        std::printf("seed %u, aimed at frame %llu, last frame traced %llu:%s\n", trial.seed,
+                    static_cast<unsigned long long>(trial.killFrame),
+                    static_cast<unsigned long long>(trial.landedFrame), shown.c_str());
         EXPECT_TRUE(trial.killedInTheWindow) << "the game was not killed inside the window:\n"
                                              << trial.killedOutput;
         EXPECT_TRUE(trial.intact);
         EXPECT_TRUE(trial.restartedCleanly) << trial.restartOutput;
         EXPECT_FALSE(trial.keptCopies) << "a sound save was moved aside";
-        GetParam().check(trial.killed, trial.restarted);
+        GetParam().check(trial);
         halfDone += GetParam().halfDone && GetParam().halfDone(trial.killed);
     }
     if (GetParam().halfDone) {

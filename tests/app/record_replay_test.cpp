@@ -158,7 +158,7 @@ TEST_F(RecordReplay, FrameLengthsTypingAndTheScreenReplayExactly) {
         double dt = 0.011;
         auto frames = [&](int n) {
             for (int i = 0; i < n; ++i) {
-                app::StepFrame(world, dt);
+                world.Frame(dt);
                 dt = dt > 0.03 ? 0.0093 : dt * 1.37;
             }
         };

@@ -48,23 +48,6 @@ protected:
     }
 
     std::string Stored(const std::string& key) const { return world->store().GetString(key); }
-    // The values written under `key`, in order.
-    std::vector<std::string> Writes(const std::string& key) const {
-        std::vector<std::string> writes;
-        for (const auto& event : world->trace().events()) {
-            const std::string name = event["ev"];
-            if ((name == "store.str" || name == "store.int") && event["key"] == key) {
-                writes.push_back(event["value"].dump());
-            }
-        }
-        return writes;
-    }
-    std::vector<std::string> LogLines() const {
-        std::vector<std::string> lines;
-        for (const auto& event : world->trace().EventsNamed("log"))
-            lines.push_back(event["text"]);
-        return lines;
-    }
 
     // Index of an entry within its catalogue list.
     template <class Entry>

@@ -39,23 +39,13 @@ protected:
 
     // Writes of one store key since the save the test began with, in order.
     std::vector<std::string> WritesOf(const std::string& key) const {
-        std::vector<std::string> writes;
-        for (const auto& e : world->trace().events()) {
-            const std::string ev = e["ev"];
-            if ((ev == "store.int" || ev == "store.str") && e["key"] == key &&
-                e["f"] > savedBefore_)
-                writes.push_back(e["value"].dump());
-        }
-        return writes;
+        return StoreWrites(key, savedBefore_ + 1);
     }
     // The keys written since the save the test began with, in order.
     std::vector<std::string> KeysWritten() const {
         std::vector<std::string> keys;
-        for (const auto& e : world->trace().events()) {
-            const std::string ev = e["ev"];
-            if ((ev == "store.int" || ev == "store.str") && e["f"] > savedBefore_)
-                keys.push_back(e["key"]);
-        }
+        for (const auto& e : StoreWriteEvents(savedBefore_ + 1))
+            keys.push_back(e["key"]);
         return keys;
     }
     // When the named object went on or off, in game seconds.

@@ -51,8 +51,8 @@ TEST_F(CatalogueTest, AFirstRunSelectsTheDefaultsAndStoresNothing) {
     EXPECT_EQ(CurrentFlags(data.ListCommonChair), (Flags{false, false, true}));
     EXPECT_EQ(Locks(data.ListCommonSkin), (Flags{false, true, true}));
     EXPECT_EQ(Locks(data.ListCommonChair), (Flags{false, false, true}));
-    EXPECT_TRUE(Writes(game::keys::skin).empty());
-    EXPECT_TRUE(Writes(game::keys::chair).empty());
+    EXPECT_TRUE(StoreWrites(game::keys::skin).empty());
+    EXPECT_TRUE(StoreWrites(game::keys::chair).empty());
 }
 
 TEST_F(CatalogueTest, SavesCompactRecordsSkinFirst) {
@@ -84,7 +84,7 @@ TEST_F(CatalogueTest, UnlockingAtExactlyTheBalanceLeavesZeroAndKeepsTheSelection
     catalogue.UnLockSkin(skin, skin.priceUnlock);
 
     EXPECT_EQ(UserData::Instance->gold, 0);
-    EXPECT_EQ(Writes(game::keys::gold).back(), "0");
+    EXPECT_EQ(StoreWrites(game::keys::gold).back(), "0");
     EXPECT_FALSE(skin.isLock);
     EXPECT_EQ(catalogue.currentSkin, &data.ListCommonSkin[0]);
     EXPECT_EQ(Stored(game::keys::skin),
@@ -92,7 +92,7 @@ TEST_F(CatalogueTest, UnlockingAtExactlyTheBalanceLeavesZeroAndKeepsTheSelection
               R"({"isLock":true,"isCurrent":false},{"isLock":false,"isCurrent":false}],)"
               R"("ListCommonChair":[{"isLock":false,"isCurrent":false},)"
               R"({"isLock":true,"isCurrent":false},{"isLock":true,"isCurrent":false}]})");
-    EXPECT_EQ(Writes(game::keys::chair).size(), 1u);
+    EXPECT_EQ(StoreWrites(game::keys::chair).size(), 1u);
     EXPECT_EQ(LogLines(), (std::vector<std::string>{"UnlockSkin"}));
 }
 
@@ -108,7 +108,7 @@ TEST_F(CatalogueTest, UnlockingAChairChargesAndSavesWithoutALogLine) {
     EXPECT_EQ(Stored(game::keys::chair),
               R"({"ListCommonChair":[{"isLock":false,"isCurrent":false},)"
               R"({"isLock":false,"isCurrent":false},{"isLock":true,"isCurrent":false}]})");
-    EXPECT_EQ(Writes(game::keys::skin).size(), 1u);
+    EXPECT_EQ(StoreWrites(game::keys::skin).size(), 1u);
     EXPECT_TRUE(LogLines().empty());
 }
 
@@ -133,8 +133,8 @@ TEST_F(CatalogueTest, TheSelectionSurvivesARestart) {
 
     EXPECT_EQ(CurrentFlags(data.ListCommonSkin), (Flags{false, true, false}));
     EXPECT_EQ(CurrentFlags(data.ListCommonChair), (Flags{false, false, true}));
-    EXPECT_EQ(Writes(game::keys::skin).size(), 2u);
-    EXPECT_EQ(Writes(game::keys::chair).size(), 2u);
+    EXPECT_EQ(StoreWrites(game::keys::skin).size(), 2u);
+    EXPECT_EQ(StoreWrites(game::keys::chair).size(), 2u);
 
     Ref<SkinMN> old = catalogue;
     SkinMN& restarted = Reload();

@@ -70,15 +70,24 @@ TEST_F(AnimationTest, AnimatedContentGrowsFromNothingEachTimeItIsShown) {
     EXPECT_EQ(panel.transform().localScale(), vec3(0));
 }
 
-TEST_F(AnimationTest, ASecondPanelWithAnimatedContentKeepsItsObject) {
+// It is a manager like the others: one instance at a time, a second one destroys its own object,
+// and one set to survive loads takes its whole panel through them.
+TEST_F(AnimationTest, AnimatedContentRegistersAsTheOneInstance) {
+    world->scenes().Register("Next", 0, [] {});
     RectTransform& first = CreateUiObject("First", root);
+    first.gameObject().SetActive(false);
     auto& registered = first.gameObject().AddComponent<game::AnimateContent>();
-    RectTransform& second = CreateUiObject("Second", root);
-    second.gameObject().AddComponent<game::AnimateContent>();
-    Ref<GameObject> kept(second.gameObject());
-    Frames(31);
+    registered.isDestroyOnLoad = false;
+    first.gameObject().SetActive(true);
+    Ref<GameObject> second = CreateUiObject("Second", root).gameObject();
+    second->AddComponent<game::AnimateContent>();
+    Frames(1);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(game::AnimateContent::Instance.get(), &registered);
+    Ref<GameObject> kept = first.gameObject();
+    world->LoadScene("Next");
+    Frames(1);
     ASSERT_TRUE(kept);
-    EXPECT_EQ(second.transform().localScale(), vec3(1)) << "it animates its own panel";
     EXPECT_EQ(game::AnimateContent::Instance.get(), &registered);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "frontend/easy_ui_animate.h"
 #include "frontend/frontend_fixture.h"
 
@@ -17,6 +19,9 @@ protected:
         animate->DoColorDelay = 0;
     }
     void Show() { element.gameObject().SetActive(true); }
+    // Leaves the scale and colour parts to the start alone, so one copy of each runs and its
+    // values show clean (two copies a frame apart overwrite each other's ends).
+    void OneCopy() { animate->ScaleStartInEnable = false; }
     // Runs `frames` frames and returns the most tweens that ran at once; it stops early once
     // they run away, which doubling chains do within a few cycles.
     int MostTweens(int frames) {
@@ -42,6 +47,7 @@ TEST_F(EasyUIAnimateTest, APopPulsesBetweenItsScalesForEverAndDisablesNothing) {
     animate->ScaleTime = 0.5f;
     animate->ScaleDisableObjectOnComplete = true;
     animate->ScaleDisableObject = other;
+    OneCopy();
     Show();
     float low = 10, high = 0;
     int most = 0;
@@ -54,7 +60,7 @@ TEST_F(EasyUIAnimateTest, APopPulsesBetweenItsScalesForEverAndDisablesNothing) {
     }
     EXPECT_NEAR(low, 1.0f, 1e-5f);
     EXPECT_NEAR(high, 1.5f, 1e-5f);
-    EXPECT_EQ(most, 1) << "the start after the first enabling must not pop a second copy";
+    EXPECT_EQ(most, 1);
     EXPECT_TRUE(other.activeSelf());
     // Ten seconds of pops of about half a second each, still going.
     Frames(8);
@@ -68,9 +74,11 @@ TEST_F(EasyUIAnimateTest, ABoomerangColourWaitsAtTheStartThenSwingsOutAndBack) {
     animate->EndColor = Hex(0xff0000);
     animate->DoColorTime = 0.5f;
     animate->DoColorDelay = 0.5f;
+    OneCopy();
     Show();
+    Frames(1);
     EXPECT_EQ(image->color, Hex(0xffffff, 0));
-    Frames(30);
+    Frames(29);
     EXPECT_EQ(image->color, Hex(0xffffff, 0)) << "the delay holds the start colour";
     int reachedEnd = 0, reachedStart = 0;
     Color last = image->color;
@@ -92,39 +100,149 @@ TEST_F(EasyUIAnimateTest, TwoKindsOfGraphicKeepOneColourCyclePerSwing) {
     animate->BoomerangColor = true;
     animate->DoColorTime = 0.05f;
     Show();
-    // Sixty swings: one tween per graphic at a time, however long it goes.
-    EXPECT_EQ(MostTweens(60 * 8), 2);
+    // Sixty swings: one tween per graphic and copy at a time, however long it goes.
+    EXPECT_EQ(MostTweens(60 * 8), 4);
     EXPECT_EQ(label.color, image->color);
     EXPECT_TRUE(LogLines().empty());
 }
 
-TEST_F(EasyUIAnimateTest, ARepeatingMoveRunsAsOneChainFromTheFirstShowing) {
-    animate->Move = true;
-    animate->MoveStartX = -100;
-    animate->MoveEndX = 100;
-    animate->MoveTime = 0.2f;
-    animate->MoveRepeating = true;
+// The first showing runs a part twice, the enabling's copy and the start's side by side, each
+// repeating on its own; a later showing runs one. However long they repeat they never multiply.
+struct RepeatCase {
+    const char* name;
+    std::function<void(game::EasyUIAnimate&)> set;
+};
+
+class EasyUIAnimateRepeats : public EasyUIAnimateTest,
+                             public testing::WithParamInterface<RepeatCase> {};
+
+TEST_P(EasyUIAnimateRepeats, TheFirstShowingRunsTwoCopiesAndALaterOneRunsOne) {
+    GetParam().set(*animate);
     Show();
-    EXPECT_EQ(element.anchoredPosition(), glm::vec2(-100, 0));
-    EXPECT_EQ(MostTweens(300), 1);
+    EXPECT_EQ(MostTweens(600), 2);
+    EXPECT_EQ(MostTweens(60), 2) << "both still repeating";
     element.gameObject().SetActive(false);
-    EXPECT_EQ(RunningTweens(), 0) << "disabling stops the tweens on the element's own parts";
+    // What was running finishes; the repeat it would start is refused while the object is hidden.
+    Frames(60);
+    EXPECT_EQ(RunningTweens(), 0);
     Show();
-    EXPECT_EQ(MostTweens(120), 1);
+    EXPECT_EQ(MostTweens(600), 1);
 }
 
-TEST_F(EasyUIAnimateTest, DisablingMidWayStopsTheMoveWhereItIs) {
+INSTANTIATE_TEST_SUITE_P(Parts, EasyUIAnimateRepeats,
+                         testing::Values(RepeatCase{"Move",
+                                                    [](game::EasyUIAnimate& a) {
+                                                        a.Move = true;
+                                                        a.MoveEndX = 100;
+                                                        a.MoveTime = 0.2f;
+                                                        a.MoveRepeating = true;
+                                                    }},
+                                         RepeatCase{"Scale",
+                                                    [](game::EasyUIAnimate& a) {
+                                                        a.Scale = true;
+                                                        a.ScaleTime = 0.2f;
+                                                        a.ScaleRepeating = true;
+                                                    }},
+                                         RepeatCase{"Pop",
+                                                    [](game::EasyUIAnimate& a) {
+                                                        a.Scale = true;
+                                                        a.PopingEffect = true;
+                                                        a.ScaleTime = 0.4f;
+                                                    }},
+                                         RepeatCase{"Colour",
+                                                    [](game::EasyUIAnimate& a) {
+                                                        a.DoColorTween = true;
+                                                        a.DoColorTime = 0.2f;
+                                                        a.ColorRepeating = true;
+                                                    }},
+                                         RepeatCase{"Boomerang",
+                                                    [](game::EasyUIAnimate& a) {
+                                                        a.DoColorTween = true;
+                                                        a.DoColorTime = 0.1f;
+                                                        a.BoomerangColor = true;
+                                                    }}),
+                         [](const testing::TestParamInfo<RepeatCase>& info) {
+                             return info.param.name;
+                         });
+
+// A repeating scale jumps back to its start and grows again, one cycle a ScaleTime; a repeating
+// colour jumps back to its start colour and waits DoColorDelay before each change.
+TEST_F(EasyUIAnimateTest, ARepeatingScaleAndColourStartOverFromTheirStartValues) {
+    animate->Scale = true;
+    animate->StartScale = 0.5f;
+    animate->ScaleTime = 0.5f;
+    animate->ScaleRepeating = true;
+    animate->DoColorTween = true;
+    animate->StartColor = Hex(0x000000);
+    animate->EndColor = Hex(0xffffff);
+    animate->DoColorTime = 0.5f;
+    animate->DoColorDelay = 0.5f;
+    animate->ColorRepeating = true;
+    Show();
+    int scaleRestarts = 0, colourRestarts = 0;
+    float lowest = 10;
+    float lastScale = element.transform().localScale().x;
+    Color lastColour = image->color;
+    for (int i = 0; i < 600; ++i) {
+        Frames(1);
+        const float scale = element.transform().localScale().x;
+        lowest = std::min(lowest, scale);
+        scaleRestarts += scale < lastScale;
+        colourRestarts += image->color.r < lastColour.r;
+        lastScale = scale;
+        lastColour = image->color;
+    }
+    EXPECT_NEAR(lowest, 0.5f, 1e-5f);
+    EXPECT_NEAR(scaleRestarts, 20, 1);   // ten seconds of half-second cycles
+    EXPECT_NEAR(colourRestarts, 10, 1);  // a second's wait and change each
+}
+
+// Disabling stops what waits and leaves alone a tween already running on the element's parts:
+// only tweens made on the object itself are killed, and the component makes none.
+TEST_F(EasyUIAnimateTest, DisablingStopsAWaitAndLetsARunningTweenFinish) {
     animate->Move = true;
     animate->MoveEndX = 200;
     animate->MoveTime = 1;
+    animate->Scale = true;
+    animate->ScaleDelay = 2;
     Show();
     Frames(31);
     element.gameObject().SetActive(false);
-    const glm::vec2 stopped = element.anchoredPosition();
-    Frames(60);
-    EXPECT_EQ(element.anchoredPosition(), stopped);
-    EXPECT_GT(stopped.x, 0);
-    EXPECT_LT(stopped.x, 200);
+    Frames(120);
+    EXPECT_EQ(element.anchoredPosition(), glm::vec2(200, 0));
+    EXPECT_EQ(element.transform().localScale(), vec3(0)) << "the scale's wait was stopped";
+    EXPECT_EQ(RunningTweens(), 0);
+}
+
+// CustomDisable2, bound to a control, does the same and hides the element.
+TEST_F(EasyUIAnimateTest, CustomDisable2StopsTheWaitsAndHidesTheElement) {
+    animate->Move = true;
+    animate->MoveEndX = 200;
+    animate->MoveDelay = 1;
+    Show();
+    Frames(30);
+    animate->CustomDisable2();
+    EXPECT_FALSE(element.gameObject().activeSelf());
+    Frames(120);
+    EXPECT_EQ(element.anchoredPosition(), glm::vec2(0, 0)) << "the move never began";
+    EXPECT_EQ(RunningTweens(), 0);
+}
+
+// The colour deactivates its object when a change completes: after DoColorDelay and DoColorTime.
+TEST_F(EasyUIAnimateTest, TheColourDisablesItsObjectWhenItsChangeCompletes) {
+    GameObject& other = CreateGameObject("Other");
+    element.gameObject().AddComponent<Text>();
+    animate->DoColorTween = true;
+    animate->DoColorDelay = 0.5f;
+    animate->DoColorTime = 0.5f;
+    animate->ColorDisableObjectOnComplete = true;
+    animate->ColorDisableObject = other;
+    Show();
+    Frames(59);
+    EXPECT_TRUE(other.activeSelf());
+    Frames(1);
+    EXPECT_FALSE(other.activeSelf());
+    EXPECT_TRUE(LogLines().empty());
 }
 
 TEST_F(EasyUIAnimateTest, WithoutAGroupTheFadesSayWhatIsMissingAndDoNothing) {
@@ -156,39 +274,61 @@ TEST_F(EasyUIAnimateTest, WithAGroupItFadesInOnShowingAndOutToHidden) {
     EXPECT_FALSE(element.gameObject().activeSelf());
 }
 
+enum class Part { kMove, kScale, kColour };
+
 struct Complaint {
-    bool move;
+    Part part;
     const char* line;
 };
 
 class EasyUIAnimateComplaints : public EasyUIAnimateTest,
                                 public testing::WithParamInterface<Complaint> {};
 
+// Each copy of a part has its own completion step: two complaints on the first showing, one on
+// each later showing, and two kinds of graphic still complain once a colour change.
 TEST_P(EasyUIAnimateComplaints, DisablingOnCompleteWithNothingToDisableIsReported) {
-    if (GetParam().move) {
-        animate->Move = true;
-        animate->MoveTime = 0.1f;
-        animate->MoveDisableObjectOnComplete = true;
-    } else {
-        animate->Scale = true;
-        animate->ScaleTime = 0.1f;
-        animate->ScaleDisableObjectOnComplete = true;
+    switch (GetParam().part) {
+        case Part::kMove:
+            animate->Move = true;
+            animate->MoveTime = 0.1f;
+            animate->MoveDisableObjectOnComplete = true;
+            break;
+        case Part::kScale:
+            animate->Scale = true;
+            animate->ScaleTime = 0.1f;
+            animate->ScaleDisableObjectOnComplete = true;
+            break;
+        case Part::kColour:
+            element.gameObject().AddComponent<Text>();
+            animate->DoColorTween = true;
+            animate->DoColorTime = 0.1f;
+            animate->ColorDisableObjectOnComplete = true;
+            break;
     }
+    const std::string line = GetParam().line;
     Show();
     Frames(20);
-    EXPECT_EQ(LogLines(), std::vector<std::string>{GetParam().line});
+    EXPECT_EQ(LogLines(), (std::vector<std::string>{line, line}));
+    element.gameObject().SetActive(false);
+    Show();
+    Frames(20);
+    EXPECT_EQ(LogLines(), (std::vector<std::string>{line, line, line}));
 }
+
+constexpr const char* kMoveComplaint =
+    "<color=red>Missing Reference:</color><color=black> You have selected disable object "
+    "OnComplete but not assigned a gameObject in <b>Animate in XY Axis</b>. Assign a "
+    "gameObject.</color>";
 
 INSTANTIATE_TEST_SUITE_P(
     Parts, EasyUIAnimateComplaints,
-    testing::Values(Complaint{true,
-                              "<color=red>Missing Reference:</color><color=black> You have "
-                              "selected disable object OnComplete but not assigned a gameObject "
-                              "in <b>Animate in XY Axis</b>. Assign a gameObject.</color>"},
-                    Complaint{false,
+    testing::Values(Complaint{Part::kMove, kMoveComplaint},
+                    Complaint{Part::kScale,
                               "<color=red>Missing Reference:</color> You have selected disable "
                               "object OnComplete but not assigned a gameObject in <b>Animate "
-                              "Scale</b>. Assign a gameObject."}));
+                              "Scale</b>. Assign a gameObject."},
+                    // The colour part says what the move part says.
+                    Complaint{Part::kColour, kMoveComplaint}));
 
 TEST_F(EasyUIAnimateTest, TheScaleRunsInRealTimeAfterADelayInGameTime) {
     animate->Scale = true;

@@ -42,12 +42,6 @@ protected:
             count += e["clip"] == clip;
         return count;
     }
-    std::vector<std::string> LogLines() const {
-        std::vector<std::string> lines;
-        for (const auto& e : world->trace().EventsNamed("log"))
-            lines.push_back(e["text"]);
-        return lines;
-    }
     int RunningTweens() { return world->GetSubsystem<engine::TweenSystem>().ActiveCount(); }
 };
 

@@ -47,7 +47,7 @@ protected:
     std::span<const PlayedSound> Played() {
         return world->GetSubsystem<AudioDevice>().output().played();
     }
-    size_t StoreWrites() const { return world->trace().EventsNamed("store.int").size(); }
+    size_t IntWrites() const { return world->trace().EventsNamed("store.int").size(); }
 };
 
 struct PlayCase {
@@ -83,12 +83,12 @@ class SoundMNStart : public SoundMNTest, public testing::WithParamInterface<Stor
 TEST_P(SoundMNStart, OnlyAStoredZeroMutesAndNothingIsWritten) {
     if (GetParam().stored)
         world->store().SetInt(game::keys::mute, *GetParam().stored);
-    const size_t writesBefore = StoreWrites();
+    const size_t writesBefore = IntWrites();
     SoundMN& sounds = MakeManager();
     Frames(1);
     EXPECT_EQ(sounds.Mute(), GetParam().muted);
     EXPECT_EQ(sounds.audioSource->mute(), GetParam().muted);
-    EXPECT_EQ(StoreWrites(), writesBefore);
+    EXPECT_EQ(IntWrites(), writesBefore);
     EXPECT_EQ(world->store().Find(game::keys::mute).has_value(), GetParam().stored.has_value());
 }
 

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "fuzz/fuzz_targets.h"
 
@@ -11,9 +13,38 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Target {
+    const char* name;    // as fuzz/targets.txt names it
     const char* folder;  // under tests/corpus
     void (*feed)(std::string_view);
 };
+
+const Target kTargets[] = {
+    {"ScriptParser", "script_parser", fuzz::ScriptParser},
+    {"LevelFile", "level_file", fuzz::LevelFile},
+    {"CatalogueFile", "catalogue_file", fuzz::CatalogueFile},
+    {"SavedRecords", "saved_records", fuzz::SavedRecords},
+    {"SettingsFile", "settings_file", fuzz::SettingsFile},
+    {"AdsFile", "ads_file", fuzz::AdsFile},
+    {"TextLayout", "text_layout", fuzz::TextLayout},
+};
+
+// The fuzzers built and run are the lines of fuzz/targets.txt; the replay must feed the same.
+TEST(FuzzTargets, TheReplayFeedsEveryListedFuzzerFromItsFolder) {
+    std::ifstream list(SWIVEL_FUZZ_LIST);
+    ASSERT_TRUE(list) << SWIVEL_FUZZ_LIST;
+    std::vector<std::string> listed, replayed;
+    std::string line;
+    while (std::getline(list, line)) {
+        std::istringstream words(line);
+        std::string name, folder;
+        if (line.empty() || line[0] == '#' || !(words >> name >> folder))
+            continue;
+        listed.push_back(name + " " + folder);
+    }
+    for (const Target& target : kTargets)
+        replayed.push_back(std::string(target.name) + " " + target.folder);
+    EXPECT_EQ(replayed, listed);
+}
 
 class CorpusReplay : public testing::TestWithParam<Target> {};
 
@@ -35,13 +66,7 @@ TEST_P(CorpusReplay, HandlesEveryKeptInput) {
     EXPECT_GT(inputs, 0) << "no inputs in " << folder;
 }
 
-INSTANTIATE_TEST_SUITE_P(Fuzzers, CorpusReplay,
-                         testing::Values(Target{"script_parser", fuzz::ScriptParser},
-                                         Target{"level_file", fuzz::LevelFile},
-                                         Target{"catalogue_file", fuzz::CatalogueFile},
-                                         Target{"saved_records", fuzz::SavedRecords},
-                                         Target{"settings_file", fuzz::SettingsFile},
-                                         Target{"ads_file", fuzz::AdsFile}),
+INSTANTIATE_TEST_SUITE_P(Fuzzers, CorpusReplay, testing::ValuesIn(kTargets),
                          [](const testing::TestParamInfo<Target>& info) {
                              return std::string(info.param.folder);
                          });

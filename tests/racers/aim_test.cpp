@@ -194,6 +194,28 @@ TEST_F(AimTest, APullHeldWhileTheRaceIsDecidedLaunchesNothing) {
     EXPECT_EQ(Aim().powerLine->GetPosition(0), Aim().powerLine->GetPosition(1));
 }
 
+// The system taking the touch mid-pull (a notification, its own gesture) is no release: nothing
+// launches, the line and the lean go, and the next pull launches as usual.
+TEST_F(AimTest, APullTheSystemCancelsLaunchesNothing) {
+    Pointer().Press({360, 700});
+    Frames(1);
+    for (float y : {600.0f, 450.0f, 300.0f}) {
+        Pointer().Move({360, y});
+        Frames(1);
+    }
+    ASSERT_TRUE(Aim().isDrag);
+    Pointer().Cancel({360, 300});
+    Frames(30);
+    EXPECT_EQ(PlayerLaunches(Events("launch")), 0u);
+    EXPECT_FALSE(Aim().isBeginDrag);
+    EXPECT_EQ(Aim().powerLine->GetPosition(0), Aim().powerLine->GetPosition(1));
+    EXPECT_NEAR(Racer().transform().forward().y, 0, 1e-4);
+    EXPECT_NEAR(glm::length(Racer().rgBody->velocity()), 0, 1e-3);
+
+    Drag({360, 700}, {360, 300}, 10);
+    EXPECT_EQ(PlayerLaunches(Events("launch")), 1u);
+}
+
 TEST_F(AimTest, TheReadyRingShowsExactlyWhileAPressWouldAim) {
     Frames(1);
     const Ref<GameObject>& ring = Racer().canMoveImage;

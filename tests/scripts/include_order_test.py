@@ -43,7 +43,7 @@ class IncludeOrder(unittest.TestCase):
             ("content/formats/level_file.cpp", "content/art/pit_art.h"),
             ("content/art/pit_art.cpp", "content/components/trap_motion.h"),
             ("content/components/trap_motion.cpp", "content/scenes/ui_kit.h"),
-            ("app/frames/frame_step.cpp", "app/tools/autopilot_run.h"),
+            ("app/frames/input_recorder.cpp", "app/tools/autopilot_run.h"),
             ("app/tools/race_run.cpp", "app/start_scene.h"),
             ("platform/system/utf8.cpp", "platform/ui/text.h"),
             ("platform/runtime/world.cpp", "platform/physics/rigidbody.h"),

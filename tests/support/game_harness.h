@@ -1,9 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
+#include "app/frames/headless_step.h"
 #include "content/scenes/scenes.h"
 #include "core/game_manager.h"
 #include "frontend/button_animation.h"
@@ -19,12 +22,18 @@ namespace testing_support {
 // A headless World with the game's scenes, playing the main scene at 60 frames a second.
 class GameHarness : public WorldTest {
 protected:
-    GameHarness() {
-        app::PaceSdksByFrames(*world);
-        world->GetSubsystem<engine::AdOverlay>().SetClosing(
-            engine::AdOverlay::Closing::WhenClosable);
-        settleSdks = true;
-        content::RegisterScenes(*world);
+    GameHarness() { Prepare(); }
+
+    // Starts the app again, with its settings in `settingsFile` as a run with a data folder keeps
+    // them.
+    void RestartWith(const std::filesystem::path& settingsFile) {
+        world.reset();
+        engine::WorldConfig config;
+        config.traceInMemory = true;
+        config.seed = 1234;
+        config.settingsFile = settingsFile;
+        world = std::make_unique<engine::World>(config);
+        Prepare();
     }
 
     // Writes the store (as a returning player's save would hold it), then loads the main scene
@@ -92,6 +101,13 @@ protected:
     }
 
 private:
+    void Prepare() {
+        app::PaceSdksByFrames(*world);
+        world->GetSubsystem<engine::AdOverlay>().SetClosing(
+            engine::AdOverlay::Closing::WhenClosable);
+        content::RegisterScenes(*world);
+    }
+
     std::uint64_t sceneStartFrame_ = 0;
 };
 

@@ -3,18 +3,35 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "app/frames/headless_step.h"
 #include "platform/engine.h"
 #include "platform/runtime/world.h"
 
 namespace testing_support {
 
 inline constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// Runs test code at phases of the frame, as game code would.
+class TestHooks : public engine::Component {
+public:
+    std::function<void()> fixedUpdate;
+    std::function<void()> update;
+
+    void FixedUpdate() override {
+        if (fixedUpdate)
+            fixedUpdate();
+    }
+    void Update() override {
+        if (update)
+            update();
+    }
+};
 
 // A fresh World per test: in-memory settings, trace kept in memory, fixed seed, 60 Hz frames.
 class WorldTest : public ::testing::Test {
@@ -30,13 +47,8 @@ protected:
     void TearDown() override { world.reset(); }
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            if (settleSdks) {
-                app::StepHeadlessFrame(*world);
-            } else {
-                world->Frame(kFrameSeconds);
-            }
-        }
+        for (int i = 0; i < count; ++i)
+            world->Frame(kFrameSeconds);
     }
     void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0))); }
     std::uint64_t Frame() const { return world->time().frameCount; }
@@ -52,10 +64,42 @@ protected:
         }
         return std::nullopt;
     }
+    // Runs `action` once, from an Update of the next frame.
+    void InNextUpdate(std::function<void()> action) {
+        engine::CreateGameObject("Once").AddComponent<TestHooks>().update =
+            [action = std::move(action)]() mutable {
+                if (auto once = std::exchange(action, nullptr))
+                    once();
+            };
+    }
+    // Every debug log line so far, shown or not.
+    std::vector<std::string> LogLines() const {
+        std::vector<std::string> lines;
+        for (const auto& line : world->trace().EventsNamed("log"))
+            lines.push_back(line["text"]);
+        return lines;
+    }
+    // The settings-store writes traced from frame `since` on, in order.
+    std::vector<engine::Json> StoreWriteEvents(std::uint64_t since = 0) const {
+        std::vector<engine::Json> writes;
+        for (const auto& event : world->trace().events()) {
+            const std::string name = event["ev"];
+            if ((name == "store.int" || name == "store.str") && event["f"] >= since)
+                writes.push_back(event);
+        }
+        return writes;
+    }
+    // The values written under `key` from frame `since` on, as JSON text, in order.
+    std::vector<std::string> StoreWrites(const std::string& key, std::uint64_t since = 0) const {
+        std::vector<std::string> values;
+        for (const auto& event : StoreWriteEvents(since)) {
+            if (event["key"] == key)
+                values.push_back(event["value"].dump());
+        }
+        return values;
+    }
 
     std::unique_ptr<engine::World> world;
-    // As headless runs do: SDK answers that are due land before each frame.
-    bool settleSdks = false;
 };
 
 // Records lifecycle calls as "name:Hook" lines into a shared log.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_icon_command.h"
 #include "app/content_sheet_command.h"
 #include "content/art/catalogue_art.h"
 #include "content/art/content_sheet.h"
@@ -113,6 +114,43 @@ TEST(ContentSheetCommand, SaysWhyWhenTheFileCannotBeWritten) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("cannot make the content sheet"), std::string::npos) << said;
     EXPECT_NE(said.find("/proc/swivel/sheet.png"), std::string::npos) << said;
+}
+
+// Each icon is square at its size, the racer in the middle on the sky, and nothing of it in
+// the outer tenth that a launcher's round mask may cut.
+TEST(AppIconsCommand, DrawsTheRacerOnTheSkyInsideTheMasksSafeZone) {
+    const auto folder = std::filesystem::temp_directory_path() / "swivel-app-icons-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(app::RunAppIcons(folder), 0);
+    for (int size : {192, 512}) {
+        SCOPED_TRACE(size);
+        const Picture icon = Picture::Load(folder / ("icon-" + std::to_string(size) + ".png"));
+        ASSERT_EQ(icon.width, size);
+        ASSERT_EQ(icon.height, size);
+        EXPECT_GT(icon.DistinctColours(), 500u);
+        const int edge = size / 10;
+        for (int i = 0; i < size; i += size / 16) {
+            for (auto [x, y] : {std::pair{i, edge / 2},
+                                {i, size - 1 - edge / 2},
+                                {edge / 2, i},
+                                {size - 1 - edge / 2, i}}) {
+                const glm::vec3 sky = icon.At(x, y);
+                EXPECT_GT(sky.b, sky.r + 0.15f) << x << "," << y;
+            }
+        }
+        const glm::vec3 middle = icon.At(size / 2, size / 2);
+        EXPECT_GT(glm::distance(middle, icon.At(edge / 2, size / 2)), 0.2f);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(AppIconsCommand, SaysWhyWhenTheFolderCannotBeWritten) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app::RunAppIcons("/proc/swivel"), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("cannot make the icons"), std::string::npos) << said;
+    EXPECT_NE(said.find("/proc/swivel/icon-192.png"), std::string::npos) << said;
 }
 
 }  // namespace

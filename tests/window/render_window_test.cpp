@@ -282,7 +282,7 @@ TEST_F(PlainScene, ACameraDrawsItsLayerIntoATextureThatAPanelShows) {
     auto& r = box.AddComponent<MeshRenderer>();
     r.mesh = std::make_shared<Mesh>(MeshBuilder::Box({1.5f, 1.5f, 1.5f}));
     r.material = MakeMaterial(Hex(0xff0000), true);
-    Camera::main()->cullingMask = kEveryLayer & ~(1u << kStage);
+    Camera::main()->cullingMask = kAllLayers & ~(1u << kStage);
     auto& stage = CreateGameObject("Stage Camera").AddComponent<Camera>();
     stage.cullingMask = 1u << kStage;
     stage.backgroundColor = Hex(0x00ff00);

@@ -149,11 +149,12 @@ TEST_F(WindowEventsTest, TypingReachesTextInputOnlyWhileAFieldWantsIt) {
         Push(press);
     }
     Step();
-    EXPECT_EQ(text().TakeTyped(), std::vector<std::string>{"\xc3\xa9t\xc3\xa9"});
+    using Typed = TextInput::Typed;
+    EXPECT_EQ(text().TakeTyped(), (std::vector<Typed>{{"\xc3\xa9t\xc3\xa9", std::nullopt},
+                                                      {"", TextInput::Key::Backspace},
+                                                      {"", TextInput::Key::Left},
+                                                      {"", TextInput::Key::Return}}));
     EXPECT_EQ(text().composition(), "ka");
-    EXPECT_EQ(text().TakeKeys(),
-              (std::vector<TextInput::Key>{TextInput::Key::Backspace, TextInput::Key::Left,
-                                           TextInput::Key::Return}));
     text().SetWanted(false);
     Step();
     EXPECT_FALSE(SDL_IsTextInputActive());

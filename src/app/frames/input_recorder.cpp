@@ -28,12 +28,15 @@ const char* PointerWord(engine::PointerEvent event) {
             return "move";
         case engine::PointerEvent::Release:
             return "release";
+        case engine::PointerEvent::Cancel:
+            return "cancel";
     }
     return "";
 }
 }  // namespace
 
-InputRecorder::InputRecorder(engine::World& world) : world_(world) {}
+InputRecorder::InputRecorder(engine::World& world)
+    : Subsystem(engine::SubsystemSlot::kInputRecorder), world_(world) {}
 
 InputRecorder::~InputRecorder() {
     // A run that ends early (a stop signal, a failed script line) keeps what it recorded.

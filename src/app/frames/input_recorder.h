@@ -26,7 +26,7 @@ struct RecordingStart {
 // Writes the input a run takes as a script of the headless runner: the run's start (seed, scene,
 // every stored value), then each frame's length and the pointer, typing, app-state, screen-size
 // and time-scale changes that came in before it, so a headless replay takes the same input on
-// the same frames. Frames go through StepFrame, which tells the recorder about each one.
+// the same frames. As a subsystem it hears of every frame before and after it runs.
 class InputRecorder final : public engine::Subsystem, public engine::InputObserver {
 public:
     explicit InputRecorder(engine::World& world);
@@ -41,8 +41,9 @@ public:
     // A script line that changed the world directly (`type`), written as it came.
     void NoteLine(const std::string& line);
 
-    void BeforeFrame(double dt);
-    void AfterFrame();
+    // Writes down each frame's length and the input that came in before it.
+    void BeforeFrame(double dt) override;
+    void AfterFrame() override;
     // Writes what is still held back and closes the file. Throws std::runtime_error naming the
     // file when any of it could not be written.
     void Finish();

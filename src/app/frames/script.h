@@ -2,49 +2,27 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+namespace engine {
+class World;
+}
+
 namespace app {
+
+class LineParser;
+struct ScriptVerb;
 
 // One line of an input script. Times are game seconds at 60 frames per second; points are
 // pixels on the 720x1280 reference screen with the origin at the top left, except those of
 // `input` lines: screen pixels with the origin at the bottom left, exactly as a recording took
 // them.
 struct ScriptAction {
-    enum class Kind {
-        Wait,
-        Frames,
-        // Runs frames until the UI element is active, for at most `seconds`.
-        WaitFor,
-        Tap,
-        Press,
-        Move,
-        Release,
-        Drag,
-        Type,
-        Background,
-        Foreground,
-        TimeScale,
-        Screenshot,
-        ExpectActive,
-        ExpectInactive,
-        ExpectText,
-        ExpectStore,
-        ExpectScene,
-        // Input for the next frame, queued as a window queues it; no frame runs.
-        InputPress,
-        InputMove,
-        InputRelease,
-        InputText,
-        InputKey,
-        InputBackground,
-        InputForeground,
-        InputScreen
-    };
-    Kind kind = Kind::Wait;
+    const ScriptVerb* verb = nullptr;
     int line = 0;
     std::string name;  // element, file, store key, scene
     std::string text;  // typed or expected text, expected store value
@@ -74,6 +52,38 @@ struct Script {
     ScriptStart start;
     std::vector<ScriptAction> actions;
 };
+
+// What a script's actions act on as they run: the World, and what the runner steps and draws.
+class ScriptPlayer {
+public:
+    virtual engine::World& world() = 0;
+    // Runs `count` frames of `dt` seconds each, fewer when the run is asked to stop.
+    virtual void Frames(int count, double dt) = 0;
+    // Writes a PNG of the last frame drawn; false when this run draws nothing. Throws
+    // std::runtime_error naming the file when it cannot be written.
+    virtual bool SaveScreenshot(const std::string& file) = 0;
+
+protected:
+    ~ScriptPlayer() = default;
+};
+
+// One verb of the script language, one row of its table: its words, what it does (the README's
+// table is made of these), how its line is read, and what it does when it runs. A start line
+// (`seed`, `set`) sets up the run before its first action and does not run.
+struct ScriptVerb {
+    std::string name;  // "wait", "input press"
+    std::string args;  // its words after the verb, as the README shows them: "S"
+    std::string help;
+    std::function<void(LineParser&, ScriptStart&)> start;
+    std::function<void(LineParser&, ScriptAction&)> read;
+    // Returns what went wrong, or nothing when the line held.
+    std::function<std::string(ScriptPlayer&, const ScriptAction&)> run;
+};
+
+// Every verb: the actions first, then the lines a recording is made of.
+const std::vector<ScriptVerb>& ScriptVerbs();
+// The README's table of them.
+std::string ScriptVerbsMarkdown();
 
 // Key names of the `input key` line, as TextInput numbers them.
 const std::vector<std::string>& EditingKeyNames();

@@ -21,17 +21,34 @@ constexpr std::array<Words, 3> kSpinnerAdjectives{"Spinning", "Whirling", "Windm
 constexpr std::array<Words, 3> kSpinnerNouns{"Spinners", "Windmills", "Rotors"};
 constexpr std::array<Words, 3> kBarrierAdjectives{"Hurdle", "Bumpy", "Kerbside"};
 constexpr std::array<Words, 3> kBarrierNouns{"Hurdles", "Bumps", "Kerbs"};
+constexpr std::array<Words, 3> kBumperAdjectives{"Bumper", "Bouncy", "Rebound"};
+constexpr std::array<Words, 3> kBumperNouns{"Bumpers", "Bouncers", "Springs"};
+constexpr std::array<Words, 3> kBoostAdjectives{"Boost", "Turbo", "Rocket"};
+constexpr std::array<Words, 3> kBoostNouns{"Boosts", "Jets", "Rockets"};
+constexpr std::array<Words, 3> kSlickAdjectives{"Slick", "Icy", "Glassy"};
+constexpr std::array<Words, 3> kSlickNouns{"Ice", "Slicks", "Glaze"};
+constexpr std::array<Words, 3> kConveyorAdjectives{"Conveyor", "Drifting", "Belted"};
+constexpr std::array<Words, 3> kConveyorNouns{"Belts", "Conveyors", "Drifts"};
+constexpr std::array<Words, 3> kArmAdjectives{"Swinging", "Sweeping", "Pendulum"};
+constexpr std::array<Words, 3> kArmNouns{"Arms", "Sweepers", "Pendulums"};
 constexpr std::array<Words, 4> kPitAdjectives{"Sinkhole", "Cliff", "Pitfall", "Chasm"};
 constexpr std::array<Words, 3> kPitNouns{"Pits", "Drops", "Holes"};
 
-// Level 11 opens the second tier with barriers alone; pits join with the third tier.
-constexpr std::array<HazardKind, 6> kKinds{{
+// Each tier from the second opens with a lesson: barriers, then the new kinds one a tier; pits
+// join with the third tier.
+constexpr std::array<HazardKind, 11> kKinds{{
     {Hazard::Block, "block", Kind::Block, 0, 1, false, kBlockAdjectives, kBlockNouns},
     {Hazard::Pillar, "pillar", Kind::Pillar, 0, 1, false, kPillarAdjectives, kPillarNouns},
     {Hazard::Mover, "mover", Kind::Mover, 0, 1, false, kMoverAdjectives, kMoverNouns},
     {Hazard::Spinner, "spinner", Kind::Spinner, 0, 1, false, kSpinnerAdjectives, kSpinnerNouns},
     {Hazard::Barrier, "barrier", Kind::Barrier, 11, 2, false, kBarrierAdjectives, kBarrierNouns},
     {Hazard::Pit, "pit", std::nullopt, 0, 3, false, kPitAdjectives, kPitNouns},
+    {Hazard::Bumper, "bumper", Kind::Bumper, 21, 3, true, kBumperAdjectives, kBumperNouns},
+    {Hazard::Boost, "boost", Kind::Boost, 31, 4, true, kBoostAdjectives, kBoostNouns},
+    {Hazard::Slick, "slick", Kind::Slick, 41, 5, true, kSlickAdjectives, kSlickNouns},
+    {Hazard::Conveyor, "conveyor", Kind::Conveyor, 51, 6, true, kConveyorAdjectives,
+     kConveyorNouns},
+    {Hazard::Arm, "arm", Kind::Arm, 61, 7, true, kArmAdjectives, kArmNouns},
 }};
 }  // namespace
 

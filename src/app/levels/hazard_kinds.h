@@ -11,7 +11,19 @@ namespace levels {
 
 // What a generated level's difficulty is built from: every kind of piece that acts on a racer,
 // and the pits cut in the floor. Walls and the floor are the track's shape.
-enum class Hazard { Block, Pillar, Mover, Spinner, Barrier, Pit };
+enum class Hazard {
+    Block,
+    Pillar,
+    Mover,
+    Spinner,
+    Barrier,
+    Pit,
+    Bumper,
+    Boost,
+    Slick,
+    Conveyor,
+    Arm,
+};
 
 // One row per hazard: a new kind plugs in here and in the segments that feature it.
 struct HazardKind {

@@ -38,12 +38,14 @@ Box3 BoundsOf(const LevelPiece& p) {
         x = p.x;
         z = p.z;
     }
-    return {{x[0], 0, z[0]}, {x[1], p.height, z[1]}};
+    // A bumper stands a post's height; a pad lies on the floor.
+    const float height = p.kind == Kind::Bumper ? 1.0f : p.height;
+    return {{x[0], 0, z[0]}, {x[1], height, z[1]}};
 }
 
 bool Occludes(const LevelPiece& p) {
     return p.kind == Kind::Wall || p.kind == Kind::Block || p.kind == Kind::Pillar ||
-           p.kind == Kind::Mover;
+           p.kind == Kind::Mover || p.kind == Kind::Bumper;
 }
 
 // Whether the segment from `from` to `to` passes through the box (the slab test).

@@ -50,24 +50,28 @@ const Kind* DrawKind(std::span<const Kind> kinds, const std::vector<Hazard>& all
 }
 
 // The hazards the level holds: the lesson's one, the pairing's two, or a few of `allowed`.
+// The hazards the level holds. Plain blocks give most levels their rows (the rows of other
+// kinds leave too much open track for a race to last): a lesson teaches its hazard among blocks
+// (barriers, whose own rows hold a race, alone) and the next two levels pair it with them; other
+// levels hold one or two kinds early, more later, with blocks.
 std::vector<Hazard> ChooseHazards(const GenerateRequest& request,
                                   const std::vector<Hazard>& allowed, SeededDraws& draws) {
-    if (request.teach)
-        return {*request.teach};
-    std::vector<Hazard> chosen, left = allowed;
-    if (request.pair) {
-        chosen.push_back(*request.pair);
-        left.erase(std::remove(left.begin(), left.end(), *request.pair), left.end());
+    if (request.teach) {
+        return *request.teach == Hazard::Barrier
+                   ? std::vector<Hazard>{Hazard::Barrier}
+                   : std::vector<Hazard>{*request.teach, Hazard::Block};
     }
-    // Early tiers hold one or two kinds of hazard, later ones more; a pairing exactly two.
-    const int kinds = request.pair        ? 2
-                      : request.tier <= 2 ? 1 + draws.Below(2)
-                                          : 2 + draws.Below(2);
+    if (request.pair)
+        return {*request.pair, Hazard::Block};
+    std::vector<Hazard> chosen, left = allowed;
+    const int kinds = request.tier <= 2 ? 1 + draws.Below(2) : 2 + draws.Below(2);
     while (static_cast<int>(chosen.size()) < kinds && !left.empty()) {
         const int i = draws.Below(static_cast<int>(left.size()));
         chosen.push_back(left[static_cast<size_t>(i)]);
         left.erase(left.begin() + i);
     }
+    if (!Contains(chosen, Hazard::Block) && Contains(allowed, Hazard::Block))
+        chosen.push_back(Hazard::Block);
     return chosen;
 }
 
@@ -222,8 +226,6 @@ GeneratedLevel Generate(const GenerateRequest& request) {
                                     std::to_string(content::LevelOrigin::kTiers));
     std::vector<Hazard> allowed =
         request.allowed.empty() ? KnownAt(FirstLevelOf(request.tier)) : request.allowed;
-    if (request.teach)
-        allowed = {*request.teach};
     // The tier goes into the stream too: one seed gives each tier its own layout.
     SeededDraws draws(static_cast<std::uint64_t>(request.seed) * 0x100000001b3ULL +
                       static_cast<std::uint64_t>(request.tier));

@@ -50,6 +50,16 @@ Rgb ColourOf(Kind kind) {
             return {239, 83, 80};
         case Kind::Spinner:
             return {236, 64, 122};
+        case Kind::Bumper:
+            return {174, 234, 0};
+        case Kind::Boost:
+            return {13, 71, 161};
+        case Kind::Slick:
+            return {100, 255, 218};
+        case Kind::Conveyor:
+            return {55, 71, 79};
+        case Kind::Arm:
+            return {29, 233, 182};
     }
     return kFaint;
 }
@@ -107,6 +117,30 @@ void DrawPiece(ChartCanvas& canvas, const Tile& tile, const LevelPiece& p, int n
             canvas.Line(tile.X(p.at.x - p.length / 2), tile.Y(p.at.y),
                         tile.X(p.at.x + p.length / 2), tile.Y(p.at.y), 0.5f * kScale + 1,
                         ColourOf(p.kind));
+            break;
+        case Kind::Bumper:
+            canvas.FillDisc(tile.X(p.at.x), tile.Y(p.at.y), p.radius * kScale, ColourOf(p.kind));
+            break;
+        case Kind::Boost:
+        case Kind::Slick:
+            tile.Box(canvas, p.x, p.z, ColourOf(p.kind));
+            break;
+        case Kind::Conveyor:
+            tile.Box(canvas, p.x, p.z, ColourOf(p.kind));
+            // Stripes across it, as the belt's chevrons show it moving.
+            for (float x = p.x[0] + 0.5f; x < p.x[1]; x += 1.5f)
+                tile.Box(canvas, {x, x + 0.4f}, p.z, {255, 214, 0});
+            break;
+        case Kind::Arm:
+            // The arm where it points, and faintly at both ends of its swing.
+            for (float degrees : {p.angle - p.swing, p.angle + p.swing, p.angle}) {
+                const float r = glm::radians(degrees);
+                const bool rest = degrees == p.angle;
+                canvas.Line(tile.X(p.at.x), tile.Y(p.at.y), tile.X(p.at.x + p.length * std::sin(r)),
+                            tile.Y(p.at.y + p.length * std::cos(r)),
+                            rest ? 0.5f * kScale + 1 : 1.0f,
+                            rest ? ColourOf(p.kind) : Lighter(ColourOf(p.kind)));
+            }
             break;
     }
 }
@@ -174,7 +208,7 @@ void Legend(ChartCanvas& canvas) {
     for (const Entry& e : entries) {
         canvas.Fill(x, 62, x + 16, 78, e.colour);
         canvas.Text(e.name, x + 22, 76, 16, kInk, ChartCanvas::Align::Left);
-        x += 30 + canvas.TextWidth(e.name, 16) + 20;
+        x += 22 + canvas.TextWidth(e.name, 16) + 16;
     }
 }
 }  // namespace

@@ -9,6 +9,16 @@ namespace {
 using Kind = content::LevelPiece::Kind;
 constexpr float kBlockHeight = 1.0f;
 constexpr float kPillarHeight = 2.0f;
+
+// Against the wall, like a stub, or a bot's way from it.
+float PostX(float x, float radius) {
+    const float toWall = kHalf - std::abs(x) - radius;
+    if (toWall < kWallRoom / 2)
+        return std::copysign(kHalf - radius, x);
+    if (toWall < kWallRoom)
+        return std::copysign(kInnerEdge - radius, x);
+    return x;
+}
 }  // namespace
 
 float Lerp(float from, float to, float t) {
@@ -25,13 +35,11 @@ void PlaceBlock(SegmentContext& c, glm::vec2 x, glm::vec2 z) {
 }
 
 void PlacePillar(SegmentContext& c, float x, float z, float radius) {
-    // Against the wall, like a stub, or a bot's way from it.
-    const float toWall = kHalf - std::abs(x) - radius;
-    if (toWall < kWallRoom / 2)
-        x = std::copysign(kHalf - radius, x);
-    else if (toWall < kWallRoom)
-        x = std::copysign(kInnerEdge - radius, x);
-    c.plan.Add(PillarPiece({x, z}, radius, kPillarHeight));
+    c.plan.Add(PillarPiece({PostX(x, radius), z}, radius, kPillarHeight));
+}
+
+void PlaceBumper(SegmentContext& c, float x, float z, float radius, float strength) {
+    c.plan.Add(BumperPiece({PostX(x, radius), z}, radius, strength));
 }
 
 void RowWithGap(SegmentContext& c, float z, float depth, float gapCentre, float gapWidth) {

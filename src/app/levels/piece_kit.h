@@ -30,8 +30,10 @@ float Lerp(float from, float to, float t);
 
 // A block across x and z, moved to stand against a wall or a bot's way from it.
 void PlaceBlock(SegmentContext& c, glm::vec2 x, glm::vec2 z);
-// A pillar at (x, z), moved to stand against a wall or a bot's way from it.
+// A pillar (or a bumper, `strength` its kick) at (x, z), moved to stand against a wall or a
+// bot's way from it.
 void PlacePillar(SegmentContext& c, float x, float z, float radius);
+void PlaceBumper(SegmentContext& c, float x, float z, float radius, float strength);
 // A row of blocks from wall to wall with one gap in it.
 void RowWithGap(SegmentContext& c, float z, float depth, float gapCentre, float gapWidth);
 

@@ -55,11 +55,16 @@ std::vector<tools::Breach> SetBreaches(const std::vector<content::LevelLayout>& 
         // kinds as they have them, and pits come with the blocks that keep the bots out.
         if (kind.taughtAt == 0 && !kind.isNew)
             continue;
-        if (held[first].size() != 1) {
-            out.push_back({"one new thing at a time",
-                           "the " + std::string(kind.name) + " arrives on " +
-                               LevelNamed(levels, first) + " beside " +
-                               std::to_string(held[first].size() - 1) + " other hazards"});
+        // Plain blocks may give a lesson its rows; nothing else may stand beside the newcomer.
+        const auto others = std::count_if(held[first].begin(), held[first].end(), [&](Hazard h) {
+            return h != kind.hazard && h != Hazard::Block;
+        });
+        if (others > 0) {
+            out.push_back(
+                {"one new thing at a time",
+                 "the " + std::string(kind.name) + " arrives on " + LevelNamed(levels, first) +
+                     " beside " +
+                     (others == 1 ? "another hazard" : std::to_string(others) + " other hazards")});
         }
         for (size_t n = 1; n < holding.size() && n <= 2; ++n) {
             const size_t i = holding[n];
@@ -67,7 +72,7 @@ std::vector<tools::Breach> SetBreaches(const std::vector<content::LevelLayout>& 
                 out.push_back({"one new thing at a time",
                                LevelNamed(levels, i) + " mixes the new " + std::string(kind.name) +
                                    " with " + std::to_string(held[i].size() - 1) +
-                                   " other hazards; one is enough so soon"});
+                                   " other kinds; one is enough so soon"});
             }
         }
     }

@@ -8,9 +8,9 @@
 namespace levels {
 
 // What a whole set of levels, in play order, must show: no two levels share a layout; at least
-// eight kinds of hazard, three of them new to the game; each hazard arrives on a level where it
-// is the only one (but those the hand-made first levels bring), and a generated level that next
-// holds it pairs it with one other at most, twice.
+// eight kinds of hazard, three of them new to the game; each hazard with a lesson arrives on a
+// level where nothing else acts (plain blocks may shape its rows), and the next two generated
+// levels that hold it pair it with one other kind at most.
 std::vector<tools::Breach> SetBreaches(const std::vector<content::LevelLayout>& levels);
 
 inline constexpr int kLeastHazardKinds = 8;

@@ -38,6 +38,37 @@ std::optional<float> PillarFence(SegmentContext& c, const RowSpec& row) {
     return 0.0f;
 }
 
+// Bumpers from wall to wall too close together for a chair, but for the gap: a chair that meets
+// one is thrown back, and a bot is never held between two (as between two posts), for they
+// throw it out.
+std::optional<float> BumperFence(SegmentContext& c, const RowSpec& row) {
+    const float r = c.draws.Between(0.55f, 0.75f);
+    const float strength = Lerp(8.0f, 16.0f, c.difficulty) * c.draws.Between(0.9f, 1.1f);
+    const int gaps = static_cast<int>(std::floor((2 * (kHalf - r)) / (2 * r + 0.8f)));
+    const float pitch = 2 * (kHalf - r) / static_cast<float>(gaps);
+    const float z = row.z + row.depth / 2;
+    for (int i = 0; i <= gaps; ++i) {
+        const float x = -kHalf + r + pitch * static_cast<float>(i);
+        if (std::abs(x - row.gapCentre) >= row.gapWidth / 2 + r)
+            PlaceBumper(c, x, z, r, strength);
+    }
+    return 0.0f;
+}
+
+// An arm swinging on the side away from the gap, pivoted near the middle and pointing at the
+// wall: the gap's side stays open, the arm's side is open when it swings clear.
+std::optional<float> ArmRow(SegmentContext& c, const RowSpec& row) {
+    const float side = row.gapCentre > 0 ? -1.0f : 1.0f;
+    const float swing = c.draws.Between(20.0f, 32.0f);
+    const float pivotX = -side * 0.3f + side * c.draws.Between(0.0f, 0.6f);
+    const float length = kHalf - std::abs(pivotX) - 0.6f;
+    // The tip swings this far either way along the track.
+    const float reach = length * std::sin(glm::radians(swing)) + 0.3f;
+    const float period = Lerp(4.2f, 2.2f, c.difficulty) * c.draws.Between(0.9f, 1.1f);
+    c.plan.Add(ArmPiece({pivotX, row.z + reach}, length, side * 90.0f, swing, period));
+    return 2 * reach - row.depth;
+}
+
 // A door that slides across a wider gap: at either end of its travel the rest of the gap is
 // still the row's gap wide.
 std::optional<float> DoorRow(SegmentContext& c, const RowSpec& row) {
@@ -142,6 +173,58 @@ bool Sinkhole(SegmentContext& c, float from, float to, float, float) {
     return true;
 }
 
+bool BumperPosts(SegmentContext& c, float from, float to, float, float) {
+    const float r = c.draws.Between(0.5f, 0.7f);
+    if (to - from < 2 * r + 1.0f)
+        return false;
+    const float z = c.draws.Between(from + r + 0.5f, to - r - 0.5f);
+    const float strength = Lerp(8.0f, 16.0f, c.difficulty);
+    for (float sign : {-1.0f, 1.0f})
+        PlaceBumper(c, sign * (track::kBotOffsetX + c.draws.Between(-0.3f, 0.3f)), z, r, strength);
+    return true;
+}
+
+// A strip up the way the track bends to, from one gap to the next, that speeds a chair on.
+bool BoostStrip(SegmentContext& c, float from, float to, float gapBefore, float gapAfter) {
+    const float length = c.draws.Between(2.0f, 3.5f);
+    if (to - from < length + 0.5f)
+        return false;
+    const float x =
+        std::clamp((gapBefore + gapAfter) / 2 + c.draws.Between(-1.0f, 1.0f), -4.0f, 4.0f);
+    const float z = c.draws.Between(from, to - length);
+    LevelPiece pad = PadPiece(Kind::Boost, {x - 1.5f, x + 1.5f}, {z, z + length});
+    pad.speed = std::round(Lerp(6.0f, 14.0f, c.difficulty));
+    c.plan.Add(pad);
+    return true;
+}
+
+// Ice across the track: a chair on it slides on further than it means to.
+bool SlickPatch(SegmentContext& c, float from, float to, float, float) {
+    const float length = c.draws.Between(2.0f, 4.0f);
+    if (to - from < length + 0.5f)
+        return false;
+    const float z = c.draws.Between(from, to - length);
+    LevelPiece pad = PadPiece(Kind::Slick, {-kHalf, kHalf}, {z, z + length});
+    pad.drag = Snap(Lerp(0.9f, 0.3f, c.difficulty));
+    c.plan.Add(pad);
+    return true;
+}
+
+// A belt across the track that drifts a chair sideways, towards the next gap or away from it.
+bool ConveyorBelt(SegmentContext& c, float from, float to, float, float gapAfter) {
+    const float length = c.draws.Between(2.0f, 3.0f);
+    if (to - from < length + 0.5f)
+        return false;
+    const float z = c.draws.Between(from, to - length);
+    LevelPiece pad = PadPiece(Kind::Conveyor, {-kHalf, kHalf}, {z, z + length});
+    const float toTheGap = gapAfter > 0 ? 1.0f : -1.0f;
+    // Harder belts drift away from where the chair wants to go.
+    const float way = c.draws.Chance(0.3f + 0.5f * c.difficulty) ? -toTheGap : toTheGap;
+    pad.drift = Snap(way * Lerp(2.0f, 5.0f, c.difficulty));
+    c.plan.Add(pad);
+    return true;
+}
+
 bool Hurdle(SegmentContext& c, float from, float to, float, float) {
     constexpr float kDepth = 0.6f;
     if (to - from < kDepth + 2.0f || from + 1.0f > kLastBarrierZ)
@@ -158,6 +241,11 @@ constexpr std::array<Hazard, 2> kDoor{Hazard::Mover, Hazard::Block};
 constexpr std::array<Hazard, 1> kMovers{Hazard::Mover};
 constexpr std::array<Hazard, 2> kPitRow{Hazard::Pit, Hazard::Block};
 constexpr std::array<Hazard, 1> kBarriers{Hazard::Barrier};
+constexpr std::array<Hazard, 1> kBumpers{Hazard::Bumper};
+constexpr std::array<Hazard, 1> kArms{Hazard::Arm};
+constexpr std::array<Hazard, 1> kBoosts{Hazard::Boost};
+constexpr std::array<Hazard, 1> kSlicks{Hazard::Slick};
+constexpr std::array<Hazard, 1> kConveyors{Hazard::Conveyor};
 constexpr std::array<Hazard, 1> kSpinners{Hazard::Spinner};
 
 constexpr std::array<Words, 8> kRowPlaces{"Gaps",  "Zigzag", "Walls",      "Maze",
@@ -170,24 +258,35 @@ constexpr std::array<Words, 4> kPostPlaces{"Alley", "Avenue", "Forest", "Grove"}
 constexpr std::array<Words, 4> kCratePlaces{"Yard", "Depot", "Dock", "Warehouse"};
 constexpr std::array<Words, 4> kMillPlaces{"Mill", "Square", "Hub", "Carousel"};
 constexpr std::array<Words, 4> kSliderPlaces{"Shuttle", "Slide", "Run", "Glide"};
+constexpr std::array<Words, 3> kBumperPlaces{"Pinball", "Bounce", "Rebound"};
+constexpr std::array<Words, 3> kArmPlaces{"Sweep", "Swing", "Pendulum"};
+constexpr std::array<Words, 3> kBoostPlaces{"Lane", "Launch", "Rush"};
+constexpr std::array<Words, 3> kSlickPlaces{"Stretch", "Rink", "Glide"};
+constexpr std::array<Words, 3> kConveyorPlaces{"Crossing", "Belt", "Drift"};
 constexpr std::array<Words, 3> kSinkholePlaces{"Hollow", "Crater", "Well"};
 constexpr std::array<Words, 4> kHurdlePlaces{"Track", "Sprint", "Dash", "Circuit"};
 
-constexpr std::array<RowKind, 5> kRows{{
+constexpr std::array<RowKind, 7> kRows{{
     {"block row", Hazard::Block, kBlocks, BlockRow, kRowPlaces, 1.2f},
     {"pillar fence", Hazard::Pillar, kPillars, PillarFence, kFencePlaces, 0.6f},
     {"door row", Hazard::Mover, kDoor, DoorRow, kDoorPlaces, 0.8f},
     {"pit row", Hazard::Pit, kPitRow, PitRow, kPitPlaces, 0.8f},
     {"barrier row", Hazard::Barrier, kBarriers, BarrierRow, kBarrierPlaces, 0.5f},
+    {"bumper fence", Hazard::Bumper, kBumpers, BumperFence, kBumperPlaces, 0.8f},
+    {"arm", Hazard::Arm, kArms, ArmRow, kArmPlaces, 0.8f},
 }};
 
-constexpr std::array<FeatureKind, 6> kFeatures{{
+constexpr std::array<FeatureKind, 10> kFeatures{{
     {"bot posts", Hazard::Pillar, kPillars, BotPosts, kPostPlaces, 1.0f},
     {"crate", Hazard::Block, kBlocks, Crate, kCratePlaces, 0.8f},
     {"windmill", Hazard::Spinner, kSpinners, Windmill, kMillPlaces, 1.0f},
     {"slider", Hazard::Mover, kMovers, Slider, kSliderPlaces, 0.8f},
     {"hurdle", Hazard::Barrier, kBarriers, Hurdle, kHurdlePlaces, 0.5f},
     {"sinkhole", Hazard::Pit, kPitRow, Sinkhole, kSinkholePlaces, 1.0f},
+    {"bumper posts", Hazard::Bumper, kBumpers, BumperPosts, kBumperPlaces, 0.8f},
+    {"boost strip", Hazard::Boost, kBoosts, BoostStrip, kBoostPlaces, 1.0f},
+    {"slick patch", Hazard::Slick, kSlicks, SlickPatch, kSlickPlaces, 1.0f},
+    {"conveyor belt", Hazard::Conveyor, kConveyors, ConveyorBelt, kConveyorPlaces, 1.0f},
 }};
 }  // namespace
 

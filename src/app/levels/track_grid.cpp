@@ -14,6 +14,7 @@ using Kind = LevelPiece::Kind;
 namespace track = content::track;
 
 constexpr float kSpinnerBarHalfDepth = 0.25f;
+constexpr float kArmHalfWidth = 0.25f;
 // A moving piece is looked at in these many places along its travel or its half turn.
 constexpr int kPhases = 6;
 
@@ -36,19 +37,39 @@ bool Covers(const Body& body, glm::vec2 point, float margin) {
 }  // namespace
 
 bool Moves(const LevelPiece& piece) {
-    return piece.kind == Kind::Mover || piece.kind == Kind::Spinner;
+    return piece.kind == Kind::Mover || piece.kind == Kind::Spinner || piece.kind == Kind::Arm;
 }
 
 std::vector<Body> BodiesOf(const LevelPiece& p) {
     switch (p.kind) {
         case Kind::Floor:
         case Kind::Barrier:
+        case Kind::Boost:
+        case Kind::Slick:
+        case Kind::Conveyor:
             return {};
         case Kind::Wall:
         case Kind::Block:
             return {Box(p.x, p.z)};
         case Kind::Pillar:
+        case Kind::Bumper:
             return {{Body::Shape::Disc, p.at, {p.radius, p.radius}, 0}};
+        case Kind::Arm: {
+            // The bar from its pivot, across its swing; a box turned from +x, the arm's angle
+            // from +z.
+            std::vector<Body> phases;
+            for (int i = 0; i < kPhases; ++i) {
+                const float degrees =
+                    p.angle - p.swing + 2 * p.swing * static_cast<float>(i) / (kPhases - 1);
+                const float r = glm::radians(degrees);
+                const glm::vec2 along{std::sin(r), std::cos(r)};
+                phases.push_back({Body::Shape::Box,
+                                  p.at + along * (p.length / 2),
+                                  {p.length / 2, kArmHalfWidth},
+                                  90.0f - degrees});
+            }
+            return phases;
+        }
         case Kind::Mover: {
             std::vector<Body> phases;
             for (int i = 0; i < kPhases; ++i) {

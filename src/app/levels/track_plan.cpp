@@ -65,6 +65,35 @@ LevelPiece PillarPiece(glm::vec2 at, float radius, float height) {
     return p;
 }
 
+LevelPiece BumperPiece(glm::vec2 at, float radius, float strength) {
+    LevelPiece p;
+    p.kind = Kind::Bumper;
+    p.at = {Snap(at.x), Snap(at.y)};
+    p.radius = Snap(radius);
+    p.strength = std::round(strength);
+    return p;
+}
+
+LevelPiece PadPiece(Kind kind, glm::vec2 x, glm::vec2 z) {
+    LevelPiece p;
+    p.kind = kind;
+    p.x = {Snap(x[0]), Snap(x[1])};
+    p.z = {Snap(z[0]), Snap(z[1])};
+    return p;
+}
+
+LevelPiece ArmPiece(glm::vec2 at, float length, float angle, float swing, float period) {
+    LevelPiece p;
+    p.kind = Kind::Arm;
+    p.at = {Snap(at.x), Snap(at.y)};
+    p.length = Snap(length);
+    p.height = 0.8f;
+    p.angle = std::round(angle);
+    p.swing = std::round(swing);
+    p.period = Snap(period);
+    return p;
+}
+
 LevelPiece SpinnerPiece(glm::vec2 at, float length, float speed, float height) {
     LevelPiece p;
     p.kind = Kind::Spinner;

@@ -44,6 +44,9 @@ private:
 content::LevelPiece BoxPiece(content::LevelPiece::Kind kind, glm::vec2 x, glm::vec2 z,
                              float height);
 content::LevelPiece PillarPiece(glm::vec2 at, float radius, float height);
+content::LevelPiece BumperPiece(glm::vec2 at, float radius, float strength);
+content::LevelPiece PadPiece(content::LevelPiece::Kind kind, glm::vec2 x, glm::vec2 z);
+content::LevelPiece ArmPiece(glm::vec2 at, float length, float angle, float swing, float period);
 content::LevelPiece SpinnerPiece(glm::vec2 at, float length, float speed, float height);
 content::LevelPiece MoverPiece(glm::vec2 x, glm::vec2 z, float height, int axis, float travel,
                                float period);

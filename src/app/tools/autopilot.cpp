@@ -131,6 +131,9 @@ bool Autopilot::HeadingForTrouble(glm::vec3 position, glm::vec3 velocity) const 
         return false;
     if (velocity.z < -kBackwardsSpeed)
         return true;
+    // Over pads the slide goes where they take it.
+    if (!track_.probe->pads().empty())
+        return track_.planner->SlideEndsInAPit(position, flat, kTroubleMargin);
     float slide = ShotPlanner::SlideLength(speed);
     PathView view = track_.probe->Look(position, flat / speed, slide + ShotPlanner::kEdgeMargin);
     // Where the slide ends, at a wall or an obstacle if it meets one first.

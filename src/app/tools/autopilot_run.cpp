@@ -22,9 +22,12 @@ void AutopilotRun::Look(engine::World& world) {
     watch_.Look(world);
 }
 
-RaceResult AutopilotRun::PlayRace(engine::World& world, double limit) {
+RaceResult AutopilotRun::PlayRace(engine::World& world, double limit,
+                                  const std::function<void(const engine::World&)>& afterEachFrame) {
     while (!watch_.decided()) {
         Step(world);
+        if (afterEachFrame)
+            afterEachFrame(world);
         const double now = world.time().time;
         const double since = now - watch_.startedAt().value_or(0.0);
         if (since >= limit) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 #include "app/tools/autopilot.h"
@@ -27,7 +28,8 @@ public:
 
     // Headless: plays until the race is decided, or until `limit` seconds have passed since the
     // level started (then the race counts as never ending).
-    RaceResult PlayRace(engine::World& world, double limit);
+    RaceResult PlayRace(engine::World& world, double limit,
+                        const std::function<void(const engine::World&)>& afterEachFrame = {});
     // Headless: plays the race, then lets its ending show; or exactly `seconds` of game time.
     void PlayHeadless(engine::World& world, std::optional<double> seconds);
 

@@ -2,20 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/render/font_face.h"
 #include "platform/render/font_set.h"
 #include "platform/render/png_file.h"
+#include "platform/render/text_layout.h"
 #include "platform/system/utf8.h"
 
 namespace tools {
 
 namespace {
-std::u32string Decode(const std::string& text) {
-    std::u32string out;
-    for (const engine::utf8::DecodedChar& c : engine::utf8::Decode(text))
-        out.push_back(c.codepoint);
-    return out;
+// One line of text at the face's own size, in its pixels: x from the pen, y up from the baseline.
+engine::TextBlock LayOut(const std::string& text, const engine::FontFace& face) {
+    const engine::Rect line{0, 0, 1e6f, face.LineHeight()};
+    engine::TextBlock block = engine::LayoutText(text, face, face.LineHeight(), line,
+                                                 engine::TextAlign::LowerLeft, false);
+    for (engine::PlacedGlyph& glyph : block.glyphs)
+        glyph.origin.y -= face.LineHeight() - face.Ascent();
+    return block;
 }
 }  // namespace
 
@@ -88,37 +93,26 @@ engine::FontFace& ChartCanvas::Face(int size, bool bold) {
 }
 
 int ChartCanvas::TextWidth(const std::string& text, int size, bool bold) {
-    engine::FontFace& face = Face(size, bold);
-    std::u32string chars = Decode(text);
-    float width = 0;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        width += face.Advance(chars[i]);
-        if (i + 1 < chars.size())
-            width += face.Kerning(chars[i], chars[i + 1]);
-    }
-    return static_cast<int>(width);
+    return static_cast<int>(LayOut(text, Face(size, bold)).width);
 }
 
 void ChartCanvas::Text(const std::string& text, int x, int y, int size, Rgb colour, Align align,
                        bool bold) {
     engine::FontFace& face = Face(size, bold);
-    int width = TextWidth(text, size, bold);
-    float pen = static_cast<float>(align == Align::Left     ? x
-                                   : align == Align::Centre ? x - width / 2
-                                                            : x - width);
-    std::u32string chars = Decode(text);
-    for (size_t i = 0; i < chars.size(); ++i) {
-        engine::GlyphBitmap glyph = face.Render(chars[i]);
-        int left = static_cast<int>(pen) + glyph.left;
+    const engine::TextBlock block = LayOut(text, face);
+    const int width = static_cast<int>(block.width);
+    const int pen = align == Align::Left ? x : align == Align::Centre ? x - width / 2 : x - width;
+    for (const engine::PlacedGlyph& placed : block.glyphs) {
+        const engine::GlyphBitmap glyph = face.Render(placed.font, placed.glyph);
+        const std::size_t step = glyph.colour ? 4 : 1;
+        const int left = pen + static_cast<int>(std::lround(placed.origin.x)) + glyph.left;
+        const int top = y - static_cast<int>(std::lround(placed.origin.y)) - glyph.top;
         for (int row = 0; row < glyph.height; ++row) {
             for (int col = 0; col < glyph.width; ++col) {
-                Blend(left + col, y - glyph.top + row, colour,
-                      glyph.alpha[static_cast<size_t>(row) * glyph.width + col]);
+                const std::size_t at = static_cast<std::size_t>(row) * glyph.width + col;
+                Blend(left + col, top + row, colour, glyph.pixels[at * step + step - 1]);
             }
         }
-        pen += face.Advance(chars[i]);
-        if (i + 1 < chars.size())
-            pen += face.Kerning(chars[i], chars[i + 1]);
     }
 }
 

@@ -33,7 +33,8 @@ RaceResult PlayRace(const RaceSetup& setup) {
     // As a player reaches it: past the consent scene, with what that scene leaves behind.
     content::LoadStartScene(world, content::kMainScene);
 
-    return AutopilotRun(setup.style, setup.seed).PlayRace(world, setup.limitSeconds);
+    return AutopilotRun(setup.style, setup.seed)
+        .PlayRace(world, setup.limitSeconds, setup.afterEachFrame);
 }
 
 }  // namespace tools

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "app/tools/play_style.h"
 #include "content/formats/level_file.h"
+
+namespace engine {
+class World;
+}
 
 namespace tools {
 
@@ -33,6 +38,8 @@ struct RaceSetup {
     double limitSeconds = 60;
     // A layout to play in the level's place (one being tried out), instead of its file's.
     const content::LevelLayout* layout = nullptr;
+    // Looks at the world after each frame of the race, if set: for a test to follow the racers.
+    std::function<void(const engine::World&)> afterEachFrame;
 };
 
 // Plays one level headless from a fresh in-memory store set to that level, with the autopilot

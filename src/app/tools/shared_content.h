@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
+
 namespace tools {
 
 // What every simulated race shares, loaded once before the races fork off: the level files,
@@ -7,7 +10,8 @@ namespace tools {
 // built). While it lives, each race's fresh world keeps that content instead of loading its own.
 class SharedContent {
 public:
-    SharedContent();
+    // `everyLevelAs`: a level file that plays in every level's place (content::PlayEveryLevelAs).
+    explicit SharedContent(const std::optional<std::filesystem::path>& everyLevelAs = std::nullopt);
     ~SharedContent();
     SharedContent(const SharedContent&) = delete;
     SharedContent& operator=(const SharedContent&) = delete;

@@ -20,6 +20,9 @@ constexpr float kClimbSpeed = 18.0f;
 constexpr float kChairGap = 0.3f;
 // What a bump costs, in units of progress: the chair bounces off somewhere unplanned.
 constexpr float kBumpCost = 8.0f;
+// Slower than this a chair meeting a wall or an obstacle just comes to rest against it, as a belt
+// carries it into the side wall.
+constexpr float kGentleBump = 6.0f;
 // Into the finish: nothing else comes close.
 constexpr float kFinishing = 1000.0f;
 constexpr float kNever = -std::numeric_limits<float>::infinity();
@@ -41,10 +44,64 @@ float ShotPlanner::SlideLength(float speed) {
     return speed * kSlidePerSpeed;
 }
 
+bool ShotPlanner::SlidesOnSafely(glm::vec3 bumped, glm::vec3 direction, float onwards,
+                                 float margin) const {
+    // A chair that bumps a wall or an obstacle at an angle slides on along it, up the track: that
+    // way must hold it too.
+    if (direction.z <= 0)
+        return true;
+    onwards *= direction.z;
+    return probe_.FloorReach(bumped, {0, 0, 1}, onwards + margin) >= onwards + margin;
+}
+
+ShotPlanner::Outcome ShotPlanner::JudgeSlide(glm::vec3 from, const Slide& slide,
+                                             float margin) const {
+    Outcome outcome;
+    glm::vec3 end = from;
+    bool bump = false, finishes = false;
+    for (size_t i = 0; i < slide.legs.size(); ++i) {
+        const SlideLeg& leg = slide.legs[i];
+        const PathView view = probe_.Look(leg.from, leg.direction, leg.length + margin);
+        float stop = leg.length;
+        bool met = false;
+        if (view.clear < stop) {
+            stop = view.clear;
+            met = true;
+        }
+        if (view.barrier < stop && leg.speed - view.barrier * leg.drag < kClimbSpeed) {
+            stop = view.barrier;
+            met = true;
+        }
+        // The chair passes over a leg's floor; where it stops it needs room to spare.
+        const bool stops = met || i + 1 == slide.legs.size();
+        if (view.floor < stop + (stops ? margin : 0.0f))
+            return outcome;
+        end = leg.from + leg.direction * stop;
+        finishes = finishes || end.z > finishZ_ + 0.5f;
+        if (met) {
+            const float left = leg.speed - stop * leg.drag;
+            bump = left > kGentleBump;
+            const glm::vec3 bumped = leg.from + leg.direction * std::max(0.0f, stop - kChairGap);
+            if (bump && !SlidesOnSafely(bumped, leg.direction, SlideLength(left), margin))
+                return outcome;
+            break;
+        }
+    }
+    outcome.end = end;
+    outcome.finishes = finishes;
+    outcome.gain = (end.z - from.z) - (bump ? kBumpCost : 0.0f);
+    return outcome;
+}
+
 ShotPlanner::Outcome ShotPlanner::Judge(glm::vec3 from, glm::vec3 direction, const PathView& view,
                                         float power) const {
-    Outcome outcome;
     const float speed = power * fullSpeed_;
+    if (!probe_.pads().empty()) {
+        const Slide slide = FollowSlide(probe_.pads(), from, direction * speed);
+        if (slide.touchesPads)
+            return JudgeSlide(from, slide, kEdgeMargin);
+    }
+    Outcome outcome;
     float stop = SlideLength(speed);
     bool bump = false;
     if (view.clear < stop) {
@@ -57,18 +114,19 @@ ShotPlanner::Outcome ShotPlanner::Judge(glm::vec3 from, glm::vec3 direction, con
     }
     if (view.floor < stop + kEdgeMargin)
         return outcome;
-    // A chair that bumps a wall or an obstacle at an angle slides on along it, up the track: that
-    // way must hold it too.
-    if (bump && direction.z > 0) {
-        const float onwards = (SlideLength(speed) - stop) * direction.z;
-        const glm::vec3 bumped = from + direction * std::max(0.0f, stop - kChairGap);
-        if (probe_.FloorReach(bumped, {0, 0, 1}, onwards + kEdgeMargin) < onwards + kEdgeMargin)
-            return outcome;
+    if (bump && !SlidesOnSafely(from + direction * std::max(0.0f, stop - kChairGap), direction,
+                                SlideLength(speed) - stop, kEdgeMargin)) {
+        return outcome;
     }
     outcome.end = from + direction * stop;
     outcome.finishes = outcome.end.z > finishZ_ + 0.5f;
     outcome.gain = (outcome.end.z - from.z) - (bump ? kBumpCost : 0.0f);
     return outcome;
+}
+
+bool ShotPlanner::SlideEndsInAPit(glm::vec3 from, glm::vec3 velocity, float margin) const {
+    const Slide slide = FollowSlide(probe_.pads(), from, velocity);
+    return JudgeSlide(from, slide, margin).gain == kNever;
 }
 
 Shot ShotPlanner::Plan(glm::vec3 from) const {

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "app/tools/slide_model.h"
 #include "app/tools/track_probe.h"
 
 namespace tools {
@@ -29,10 +30,16 @@ public:
     Shot Plan(glm::vec3 from) const;
     // How far a launch at this speed slides on open floor.
     static float SlideLength(float speed);
+    // Whether a chair sliding from here at this velocity, over the level's pads, ends in a pit or
+    // closer than `margin` to one.
+    bool SlideEndsInAPit(glm::vec3 from, glm::vec3 velocity, float margin) const;
 
 private:
     struct Outcome;
     Outcome Judge(glm::vec3 from, glm::vec3 direction, const PathView& view, float power) const;
+    // The same for a slide that pads turn or speed up, leg by leg.
+    Outcome JudgeSlide(glm::vec3 from, const Slide& slide, float margin) const;
+    bool SlidesOnSafely(glm::vec3 bumped, glm::vec3 direction, float onwards, float margin) const;
 
     const TrackProbe& probe_;
     float fullSpeed_;

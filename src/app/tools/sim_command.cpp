@@ -102,23 +102,22 @@ void PrintVerdict(const std::vector<LevelSummary>& summaries, int runs, std::ost
 int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            bool terminal) {
     SimParse parsed = ParseSimOptions(args);
-    if (parsed.help) {
-        out << SimUsage() << '\n';
-        return 0;
-    }
     if (!parsed.options) {
-        err << "swivel sim: " << parsed.error << '\n' << SimUsage() << '\n';
+        err << "swivel sim: " << parsed.error << "; see swivel sim --help\n";
         return 2;
+    }
+    if (parsed.options->help) {
+        out << SimHelp() << '\n';
+        return 0;
     }
     const SimOptions& options = *parsed.options;
     try {
-        // The workers share what is loaded here.
-        const SharedContent shared;
+        // The workers share what is loaded here; a --level-file plays in every level's place.
+        const SharedContent shared(options.levelFile);
         const int levels = shared.levels();
         if (options.lastLevel > levels) {
             err << "swivel sim: --levels goes up to " << levels << ": there are " << levels
-                << " levels\n"
-                << SimUsage() << '\n';
+                << " levels; see swivel sim --help\n";
             return 2;
         }
         std::vector<RaceJob> jobs = Jobs(options);
@@ -140,8 +139,10 @@ int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
             WriteCsv(summaries, *options.csvFile);
             out << "table written to " << options.csvFile->string() << '\n';
         }
-        WriteWinRateChart(summaries, options.chartFile);
-        out << "chart written to " << options.chartFile.string() << '\n';
+        if (options.chartFile) {
+            WriteWinRateChart(summaries, *options.chartFile);
+            out << "chart written to " << options.chartFile->string() << '\n';
+        }
         // Both are faults of the levels, not of a player.
         int stuck = 0, overWall = 0;
         for (const LevelSummary& s : summaries) {

@@ -7,20 +7,22 @@ namespace tools {
 namespace {
 using app::ParseNumber;
 
-// "A..B" or a single level "A".
-bool ParseLevels(const std::string& text, int& first, int& last) {
-    size_t dots = text.find("..");
-    if (dots == std::string::npos)
-        return ParseNumber(text, first) && ParseNumber(text, last);
-    return ParseNumber(text.substr(0, dots), first) && ParseNumber(text.substr(dots + 2), last);
+// "A..B" or a single level "A", with 1 <= A <= B.
+bool ReadLevels(const std::string& text, SimOptions& o) {
+    const size_t dots = text.find("..");
+    const bool read = dots == std::string::npos
+                          ? ParseNumber(text, o.firstLevel) && ParseNumber(text, o.lastLevel)
+                          : ParseNumber(text.substr(0, dots), o.firstLevel) &&
+                                ParseNumber(text.substr(dots + 2), o.lastLevel);
+    return read && o.firstLevel >= 1 && o.lastLevel >= o.firstLevel;
 }
 
 // "careful", "casual,slow" or "all".
-bool ParseStyles(const std::string& text, std::vector<PlayStyle>& out) {
-    out.clear();
+bool ReadStyles(const std::string& text, SimOptions& o) {
+    o.styles.clear();
     if (text == "all") {
         for (const std::string& name : StyleNames())
-            out.push_back(*StyleNamed(name));
+            o.styles.push_back(*StyleNamed(name));
         return true;
     }
     size_t from = 0;
@@ -30,64 +32,75 @@ bool ParseStyles(const std::string& text, std::vector<PlayStyle>& out) {
         std::optional<PlayStyle> style = StyleNamed(name);
         if (!style)
             return false;
-        out.push_back(*style);
+        o.styles.push_back(*style);
         if (comma == std::string::npos)
             break;
         from = comma + 1;
     }
-    return !out.empty();
+    return !o.styles.empty();
+}
+
+// A whole number of at least 1.
+SimOption::Reader Count(int SimOptions::*field) {
+    return [field](const std::string& text, SimOptions& o) {
+        return ParseNumber(text, o.*field) && o.*field >= 1;
+    };
+}
+
+SimOption::Reader File(std::optional<std::filesystem::path> SimOptions::*field) {
+    return [field](const std::string& text, SimOptions& o) {
+        if (text.empty())
+            return false;
+        o.*field = text;
+        return true;
+    };
 }
 }  // namespace
 
+const std::vector<SimOption>& SimOptionTable() {
+    static const std::vector<SimOption> options{
+        {"--levels", "A..B", "the levels to play, or one level (default 1..12)", ReadLevels,
+         "--levels needs A..B with 1 <= A <= B, or one level"},
+        {"--runs", "N", "races a level for each style (default 20)", Count(&SimOptions::runs),
+         "--runs needs a whole number of runs, 1 or more"},
+        {"--style", "careful|casual|slow|all", "how the autopilot plays, or a list with commas",
+         ReadStyles, "--style needs careful, casual, slow, a list of them with commas, or all"},
+        {"--seed", "S", "where the races' seeds start (default 1)",
+         [](const std::string& text, SimOptions& o) { return ParseNumber(text, o.seed); },
+         "--seed needs a whole number"},
+        {"--csv", "FILE", "write the table as CSV too", File(&SimOptions::csvFile),
+         "--csv needs a file name"},
+        {"--chart", "FILE.png", "draw the win rate per level as a PNG chart",
+         File(&SimOptions::chartFile), "--chart needs a file name"},
+        {"--level-file", "FILE.json", "play this layout at every level in place of its own",
+         File(&SimOptions::levelFile), "--level-file needs a file name"},
+        {"--jobs", "J", "worker processes (default: one a core)", Count(&SimOptions::jobs),
+         "--jobs needs a whole number of workers, 1 or more"},
+        {"--help", "", "show this text",
+         [](const std::string&, SimOptions& o) {
+             o.help = true;
+             return true;
+         },
+         "", "-h"},
+    };
+    return options;
+}
+
 std::string SimUsage() {
-    return "usage: swivel sim [--levels A..B] [--runs N] [--style careful|casual|slow|all]\n"
-           "                  [--seed S] [--csv FILE] [--chart FILE.png] [--jobs J]";
+    return app::FlagUsage("swivel sim", SimOptionTable(), 86);
+}
+
+std::string SimHelp() {
+    std::string text = SimUsage() + "\n\n" + app::FlagHelp(SimOptionTable());
+    text.pop_back();
+    return text;
 }
 
 SimParse ParseSimOptions(const std::vector<std::string>& args) {
     SimOptions options;
     options.styles = {*StyleNamed("casual")};
-    auto fail = [](std::string message) { return SimParse{std::nullopt, std::move(message)}; };
-    // Every option takes the word after it.
-    for (size_t i = 0; i < args.size(); i += 2) {
-        const std::string& flag = args[i];
-        std::string text;
-        const bool hasValue = i + 1 < args.size();
-        if (hasValue)
-            text = args[i + 1];
-        if (flag == "--help" || flag == "-h")
-            return {std::nullopt, "", true};
-        if (flag == "--levels") {
-            if (!hasValue || !ParseLevels(text, options.firstLevel, options.lastLevel) ||
-                options.firstLevel < 1 || options.lastLevel < options.firstLevel) {
-                return fail("--levels needs A..B with 1 <= A <= B, or one level");
-            }
-        } else if (flag == "--runs") {
-            if (!hasValue || !ParseNumber(text, options.runs) || options.runs < 1)
-                return fail("--runs needs a whole number of runs, 1 or more");
-        } else if (flag == "--style") {
-            if (!hasValue || !ParseStyles(text, options.styles))
-                return fail(
-                    "--style needs careful, casual, slow, a list of them with commas, "
-                    "or all");
-        } else if (flag == "--seed") {
-            if (!hasValue || !ParseNumber(text, options.seed))
-                return fail("--seed needs a whole number");
-        } else if (flag == "--csv") {
-            if (!hasValue || text.empty())
-                return fail("--csv needs a file name");
-            options.csvFile = text;
-        } else if (flag == "--chart") {
-            if (!hasValue || text.empty())
-                return fail("--chart needs a file name");
-            options.chartFile = text;
-        } else if (flag == "--jobs") {
-            if (!hasValue || !ParseNumber(text, options.jobs) || options.jobs < 1)
-                return fail("--jobs needs a whole number of workers, 1 or more");
-        } else {
-            return fail("unknown option " + flag);
-        }
-    }
+    if (std::optional<std::string> mistake = app::ReadFlags(SimOptionTable(), args, options))
+        return {std::nullopt, *mistake};
     return {options, ""};
 }
 

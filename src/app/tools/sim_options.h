@@ -6,12 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/frames/flag_table.h"
 #include "app/tools/play_style.h"
 
 namespace tools {
-
-// Where the chart goes unless --chart says otherwise: the folder the sim runs in.
-inline constexpr const char* kDefaultChartFile = "sim-chart.png";
 
 // What `swivel sim` is asked to play.
 struct SimOptions {
@@ -21,19 +19,29 @@ struct SimOptions {
     std::vector<PlayStyle> styles;
     std::uint64_t seed = 1;
     std::optional<std::filesystem::path> csvFile;
-    std::filesystem::path chartFile = kDefaultChartFile;
+    // The win-rate chart is drawn only when asked for.
+    std::optional<std::filesystem::path> chartFile;
     // Worker processes; 0: one per core.
     int jobs = 0;
+    // Every level plays this layout in place of its own.
+    std::optional<std::filesystem::path> levelFile;
+    // Print the sim's help and quit.
+    bool help = false;
 };
 
 struct SimParse {
     std::optional<SimOptions> options;
     std::string error;  // set when options is empty
-    bool help = false;
 };
+
+// One option of `swivel sim`: the parser, the usage, the help and the README's table read it.
+using SimOption = app::Flag<SimOptions>;
+const std::vector<SimOption>& SimOptionTable();
 
 // The arguments after `sim`.
 SimParse ParseSimOptions(const std::vector<std::string>& args);
 std::string SimUsage();
+// The usage, then every option with what it does.
+std::string SimHelp();
 
 }  // namespace tools

@@ -1,7 +1,9 @@
 #include "app/tools/track_probe.h"
 
 #include <cmath>
+#include <optional>
 
+#include "content/components/floor_pads.h"
 #include "game_base/layers.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
@@ -20,6 +22,28 @@ constexpr float kFootprint = 0.3f;
 constexpr float kFloorStep = 0.4f;
 // The swept box starts this far behind the chair, so a wall it rests against is not inside it.
 constexpr float kBackOff = 1.0f;
+
+// What the pad on this object does, if it is one.
+std::optional<PadArea> PadOn(const engine::GameObject& object) {
+    const auto* box = object.GetComponent<engine::BoxCollider>();
+    if (!box)
+        return std::nullopt;
+    PadArea pad;
+    if (const auto* boost = object.GetComponent<content::BoostPad>()) {
+        pad = {PadArea::Kind::Boost, {}, {}, boost->speed};
+    } else if (const auto* slick = object.GetComponent<content::SlickPad>()) {
+        pad = {PadArea::Kind::Slick, {}, {}, slick->drag};
+    } else if (const auto* belt = object.GetComponent<content::ConveyorPad>()) {
+        pad = {PadArea::Kind::Conveyor, {}, {}, belt->drift};
+    } else {
+        return std::nullopt;
+    }
+    const glm::vec3 centre = object.transform().position() + box->center();
+    const glm::vec3 half = box->size() * 0.5f;
+    pad.low = {centre.x - half.x, centre.z - half.z};
+    pad.high = {centre.x + half.x, centre.z + half.z};
+    return pad;
+}
 
 struct SweepHit {
     float distance = kNothing;
@@ -46,6 +70,11 @@ TrackProbe::TrackProbe(float margin, float spread) : margin_(margin), spread_(sp
         hasBarriers_ = hasBarriers_ || layer == layers::kBarrier;
         hasMovingTraps_ = hasMovingTraps_ || (layer == layers::kTrap &&
                                               object->GetComponent<engine::Rigidbody>() != nullptr);
+        if (layer == layers::kPad) {
+            if (std::optional<PadArea> pad = PadOn(*object))
+                pads_.push_back(*pad);
+            continue;
+        }
         if (layer != layers::kFloor && layer != layers::kWall)
             continue;
         const auto* box = object->GetComponent<engine::BoxCollider>();

@@ -5,6 +5,8 @@
 
 #include <glm/glm.hpp>
 
+#include "app/tools/slide_model.h"
+
 namespace tools {
 
 inline constexpr float kNothing = std::numeric_limits<float>::infinity();
@@ -31,6 +33,8 @@ public:
     float FloorReach(glm::vec3 from, glm::vec3 direction, float reach) const;
     // Whether the ground under this spot (x, z) is floor.
     bool FloorAt(float x, float z) const;
+    // The floor pads of the level: boosts, slicks and belts.
+    const std::vector<PadArea>& pads() const { return pads_; }
 
 private:
     struct Area {
@@ -47,6 +51,7 @@ private:
     bool hasMovingTraps_ = false;
     std::vector<Area> floor_;
     std::vector<Area> walls_;
+    std::vector<PadArea> pads_;
 };
 
 }  // namespace tools

@@ -1,18 +1,19 @@
 #pragma once
 
+#include "economy/skin_select_mn.h"
 #include "platform/object/game_object.h"
 #include "platform/object/template.h"
 #include "platform/render/render_texture.h"
 
 namespace content {
 
-// The shop's preview stand, measured as the shop measures it: in stand units, a hundred to the
-// metre, the panel's own scale. The shop keeps a skin model's own place and size on the stand
-// and scales and lifts a chair to the same footing, so the skin models come built at stand
-// size, standing on the step the chairs are lifted to.
+// The shop's preview stand, measured as the shop measures it: in stand units, the panel's own
+// scale. The shop keeps a skin model's own place and size on the stand and scales and lifts a
+// chair to its footing, so the skin models come built at stand size, standing on the step the
+// chairs are lifted to.
 namespace stand {
-inline constexpr float kUnitsPerMetre = 100.0f;
-inline constexpr float kStep = 100.0f;
+inline constexpr float kUnitsPerMetre = game::SkinSelectMN::kChairScale;
+inline constexpr float kStep = game::SkinSelectMN::kChairLift.y;
 }  // namespace stand
 
 // A model made in metres, set up for the stand: scaled to stand units and standing on its step.

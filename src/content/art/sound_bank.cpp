@@ -1,131 +1,16 @@
 #include "content/art/sound_bank.h"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <numbers>
+#include <iterator>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
+#include "content/art/sound_synth.h"
 #include "frontend/sound_mn.h"
 
 namespace content {
 
 namespace {
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
-
-// Relative strengths of the first four harmonics: the colour of a tone.
-using Partials = std::array<double, 4>;
-constexpr Partials kPure{1.0, 0.0, 0.0, 0.0};
-constexpr Partials kBell{1.0, 0.45, 0.18, 0.06};
-constexpr Partials kReed{1.0, 0.5, 0.28, 0.14};
-constexpr Partials kHollow{1.0, 0.0, 0.22, 0.0};
-
-struct Tone {
-    double at = 0.0;      // start, seconds into the clip
-    double length = 0.1;  // until its release ends
-    double freq = 440.0;
-    double endFreq = 0.0;  // 0: holds its pitch; otherwise glides there exponentially
-    double attack = 0.004;
-    double decay = 0.2;  // time constant of the fall after the attack
-    double gain = 1.0;
-    double vibratoHz = 0.0;
-    double vibratoDepth = 0.0;  // fraction of the frequency
-    Partials partials = kPure;
-};
-
-struct Noise {
-    double at = 0.0;
-    double length = 0.05;
-    double decay = 0.02;
-    double gain = 0.5;
-    double darkness = 0.5;  // 0: white; towards 1: a one-pole low-pass closes in
-};
-
-// A mono buffer that tones and noise are mixed into, then levelled into a clip.
-class Track {
-public:
-    Track(int sampleRate, double seconds)
-        : rate_(sampleRate), samples_(static_cast<size_t>(seconds * sampleRate)) {}
-
-    void Add(const Tone& tone) {
-        double phase = 0.0;
-        ForEachSample(tone.at, tone.length, [&](size_t i, double t) {
-            double progress = t / tone.length;
-            double freq = tone.endFreq > 0.0
-                              ? tone.freq * std::pow(tone.endFreq / tone.freq, progress)
-                              : tone.freq;
-            freq *= 1.0 + tone.vibratoDepth * std::sin(kTwoPi * tone.vibratoHz * t);
-            phase += kTwoPi * freq / rate_;
-            double wave = 0.0;
-            for (size_t k = 0; k < tone.partials.size(); ++k) {
-                double harmonic = static_cast<double>(k + 1);
-                // Above half the rate a harmonic folds back as a harsh wrong pitch.
-                if (harmonic * freq >= 0.5 * rate_)
-                    break;
-                wave += tone.partials[k] * std::sin(harmonic * phase);
-            }
-            samples_[i] += static_cast<float>(
-                tone.gain * Envelope(t, tone.length, tone.attack, tone.decay) * wave);
-        });
-    }
-
-    void Add(const Noise& noise) {
-        double smoothed = 0.0;
-        ForEachSample(noise.at, noise.length, [&](size_t i, double t) {
-            smoothed += (1.0 - noise.darkness) * (NextNoise() - smoothed);
-            samples_[i] += static_cast<float>(
-                noise.gain * Envelope(t, noise.length, 0.001, noise.decay) * smoothed);
-        });
-    }
-
-    engine::AudioClipRef Finish(std::string name, float peak) {
-        float loudest = 0.0f;
-        for (float s : samples_)
-            loudest = std::max(loudest, std::fabs(s));
-        if (loudest <= 0.0f)
-            throw std::logic_error("sound '" + name + "' came out silent");
-        for (float& s : samples_)
-            s *= peak / loudest;
-        // Ends exactly at rest, so nothing clicks when the clip stops.
-        if (!samples_.empty())
-            samples_.back() = 0.0f;
-        return std::make_shared<engine::AudioClip>(std::move(name), rate_, 1, std::move(samples_));
-    }
-
-private:
-    // Rises over the attack, falls exponentially, and closes over the last fifth (at most 40 ms)
-    // so that a sound cut off while still loud fades rather than clicks.
-    static double Envelope(double t, double length, double attack, double decay) {
-        const double release = std::min(0.04, 0.2 * length);
-        double level = t < attack ? t / attack : std::exp(-(t - attack) / decay);
-        double remaining = length - t;
-        if (remaining < release)
-            level *= std::max(0.0, remaining / release);
-        return level;
-    }
-
-    template <class F>
-    void ForEachSample(double at, double length, F&& sample) {
-        size_t first = static_cast<size_t>(at * rate_);
-        size_t count = static_cast<size_t>(length * rate_);
-        size_t last = std::min(samples_.size(), first + count);
-        for (size_t i = first; i < last; ++i) {
-            sample(i, static_cast<double>(i - first) / rate_);
-        }
-    }
-
-    // A fixed sequence, so every start sounds the same and the game's random stream is untouched.
-    double NextNoise() {
-        noiseState_ = noiseState_ * 1664525u + 1013904223u;
-        return static_cast<double>(noiseState_ >> 8) / static_cast<double>(1u << 23) - 1.0;
-    }
-
-    int rate_;
-    std::vector<float> samples_;
-    std::uint32_t noiseState_ = 0x5eed;
-};
+using namespace synth;
 
 // Equal-tempered pitches used below.
 constexpr double kE4 = 329.63, kF4 = 349.23, kFs4 = 369.99, kG4 = 392.00, kEb4 = 311.13;
@@ -246,8 +131,9 @@ SoundBank MakeSoundBank(int sampleRate) {
         throw std::invalid_argument("the sound bank needs a sample rate of at least 8000 Hz, not " +
                                     std::to_string(sampleRate));
     }
-    return {Click(sampleRate),   Win(sampleRate),        Lose(sampleRate),
-            Collide(sampleRate), SelectSkin(sampleRate), UpGold(sampleRate)};
+    return {Click(sampleRate),          Win(sampleRate),        Lose(sampleRate),
+            Collide(sampleRate),        SelectSkin(sampleRate), UpGold(sampleRate),
+            MakeHazardClips(sampleRate)};
 }
 
 }  // namespace content

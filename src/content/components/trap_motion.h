@@ -20,6 +20,22 @@ private:
     double clock_ = 0;
 };
 
+// A bar that swings to and fro about its pivot while it is switched on: from `angle` out to
+// `swing` degrees either side and back, in `period` seconds. It clanks as it hits the player.
+class SwingingTrap : public game::BaseTrap {
+public:
+    float angle = 90;  // degrees off +z towards +x, between swings
+    float swing = 30;
+    float period = 3;
+
+    void Start() override;
+    void FixedUpdate() override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+
+private:
+    double clock_ = 0;
+};
+
 // A bar that turns about its centre while it is switched on.
 class SpinningTrap : public game::BaseTrap {
 public:

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "content/formats/track_outline.h"
 
@@ -13,25 +15,69 @@ namespace content {
 namespace {
 using Kind = LevelPiece::Kind;
 
-constexpr std::array<Named<Kind>, 7> kKinds{{{"floor", Kind::Floor},
-                                             {"wall", Kind::Wall},
-                                             {"block", Kind::Block},
-                                             {"pillar", Kind::Pillar},
-                                             {"barrier", Kind::Barrier},
-                                             {"mover", Kind::Mover},
-                                             {"spinner", Kind::Spinner}}};
+// In the order of LevelPiece::Kind.
+constexpr std::array<Named<Kind>, 12> kKinds{{{"floor", Kind::Floor},
+                                              {"wall", Kind::Wall},
+                                              {"block", Kind::Block},
+                                              {"pillar", Kind::Pillar},
+                                              {"barrier", Kind::Barrier},
+                                              {"mover", Kind::Mover},
+                                              {"spinner", Kind::Spinner},
+                                              {"bumper", Kind::Bumper},
+                                              {"boost", Kind::Boost},
+                                              {"slick", Kind::Slick},
+                                              {"conveyor", Kind::Conveyor},
+                                              {"arm", Kind::Arm}}};
 constexpr std::array<Named<int>, 2> kAxes{{{"x", 0}, {"z", 2}}};
 
 // The playing field: a little wider and longer than the track, so walls may stand at its edges.
 constexpr float kMaxX = 10.0f;
 constexpr float kMinZ = -80.0f;
 constexpr float kMaxZ = 5.0f;
+// A pad narrower than this would not read as one on a phone, nor hold a chair long enough to act.
+constexpr float kMinPadSize = 1.0f;
+// A conveyor slower than this would seem to do nothing.
+constexpr float kMinDrift = 0.5f;
+// The half thickness of an arm's bar.
+constexpr float kArmHalfWidth = 0.25f;
 
 glm::vec2 Range(const Fields& fields, const char* field, float min, float max) {
     glm::vec2 range = fields.Numbers<2>(field, min, max);
     if (range[0] >= range[1])
         fields.Fail(field, "must run from a smaller to a larger number");
     return range;
+}
+
+// (x, z): each checked against its own axis's bounds.
+glm::vec2 Point(const Fields& f) {
+    glm::vec2 at = f.Numbers<2>("at", std::min(kMinZ, -kMaxX), std::max(kMaxZ, kMaxX));
+    if (std::abs(at.x) > kMaxX)
+        f.Fail("at", "puts the piece off the track along x");
+    if (at.y < kMinZ || at.y > kMaxZ)
+        f.Fail("at", "puts the piece off the track along z");
+    return at;
+}
+
+void ReadPad(const Fields& f, LevelPiece& p) {
+    p.x = Range(f, "x", -kMaxX, kMaxX);
+    p.z = Range(f, "z", kMinZ, kMaxZ);
+    for (auto [field, range] : {std::pair{"x", p.x}, std::pair{"z", p.z}}) {
+        if (range[1] - range[0] < kMinPadSize)
+            f.Fail(field, "must span at least 1 unit, so the pad reads as one");
+    }
+    switch (p.kind) {
+        case Kind::Boost:
+            p.speed = f.Number("speed", 2.0f, 40.0f);
+            break;
+        case Kind::Slick:
+            p.drag = f.Number("drag", 0.02f, 1.5f);
+            break;
+        default:
+            p.drift = f.Number("drift", -15.0f, 15.0f);
+            if (std::abs(p.drift) < kMinDrift)
+                f.Fail("drift", "must be at least 0.5 units a second one way or the other");
+            break;
+    }
 }
 
 LevelPiece ReadPiece(const Fields& f) {
@@ -55,12 +101,7 @@ LevelPiece ReadPiece(const Fields& f) {
             break;
         case Kind::Pillar:
         case Kind::Spinner:
-            // x then z, each checked against its own side of the field.
-            p.at = f.Numbers<2>("at", kMinZ, kMaxX);
-            if (std::abs(p.at.x) > kMaxX)
-                f.Fail("at", "puts the piece off the track along x");
-            if (p.at.y > kMaxZ)
-                f.Fail("at", "puts the piece off the track along z");
+            p.at = Point(f);
             p.height = f.Number("height", 0.1f, 10.0f);
             if (p.kind == Kind::Pillar) {
                 p.radius = f.Number("radius", 0.1f, 4.0f);
@@ -68,6 +109,24 @@ LevelPiece ReadPiece(const Fields& f) {
                 p.length = f.Number("length", 1.0f, 12.0f);
                 p.speed = f.Number("speed", -720.0f, 720.0f);
             }
+            break;
+        case Kind::Bumper:
+            p.at = Point(f);
+            p.radius = f.Number("radius", 0.3f, 2.0f);
+            p.strength = f.Number("strength", 4.0f, 40.0f);
+            break;
+        case Kind::Boost:
+        case Kind::Slick:
+        case Kind::Conveyor:
+            ReadPad(f, p);
+            break;
+        case Kind::Arm:
+            p.at = Point(f);
+            p.length = f.Number("length", 1.0f, 10.0f);
+            p.height = f.Number("height", 0.1f, 3.0f);
+            p.angle = f.Number("angle", -180.0f, 180.0f);
+            p.swing = f.Number("swing", 5.0f, 90.0f);
+            p.period = f.Number("period", 0.5f, 30.0f);
             break;
     }
     f.RejectUnread();
@@ -126,18 +185,96 @@ void RequireAWayIntoTheFinish(const LevelLayout& level) {
     }
 }
 
-// A mover or spinner that reached into a wall at the track's edge would press racers through it.
+// A mover, spinner or arm that reached into a wall at the track's edge would press racers through
+// it.
 void RequireMovingPiecesOnTheTrack(const LevelLayout& level) {
     const TrackOutline outline = OutlineOf(level);
     for (size_t i = 0; i < level.pieces.size(); ++i) {
         const LevelPiece& p = level.pieces[i];
-        if (p.kind != Kind::Mover && p.kind != Kind::Spinner)
+        if (p.kind != Kind::Mover && p.kind != Kind::Spinner && p.kind != Kind::Arm)
             continue;
         auto [x, z] = Footprint(p);
         if (!outline.Contains({x[0], z[0]}) || !outline.Contains({x[1], z[1]}))
             throw PieceError(level, i,
                              "moves beyond the track's edge, where it would push racers through "
                              "the wall");
+    }
+}
+
+// A pad over a pit would look like floor where there is none.
+void RequirePadsOnFloor(const LevelLayout& level) {
+    constexpr float kStep = 0.25f;
+    for (size_t i = 0; i < level.pieces.size(); ++i) {
+        const LevelPiece& p = level.pieces[i];
+        if (!p.IsPad())
+            continue;
+        const int across = static_cast<int>(std::ceil((p.x[1] - p.x[0]) / kStep));
+        const int along = static_cast<int>(std::ceil((p.z[1] - p.z[0]) / kStep));
+        for (int a = 0; a <= across; ++a) {
+            for (int b = 0; b <= along; ++b) {
+                const glm::vec2 spot{std::min(p.x[1], p.x[0] + kStep * static_cast<float>(a)),
+                                     std::min(p.z[1], p.z[0] + kStep * static_cast<float>(b))};
+                if (!OnFloor(level.pieces, spot)) {
+                    throw PieceError(level, i,
+                                     "lies partly off the floor, where it would look like floor "
+                                     "over a pit");
+                }
+            }
+        }
+    }
+}
+
+// Whether any spot of the area (x, z ranges), or of its part within `radius` of `centre` when one
+// is given, lies over a pit.
+bool PitWithin(const LevelLayout& level, glm::vec2 x, glm::vec2 z,
+               std::optional<std::pair<glm::vec2, float>> disc = std::nullopt) {
+    constexpr float kStep = 0.25f;
+    for (float a = x[0]; a <= x[1] + 1e-4f; a += kStep) {
+        for (float b = z[0]; b <= z[1] + 1e-4f; b += kStep) {
+            const glm::vec2 spot{std::min(a, x[1]), std::min(b, z[1])};
+            if (disc && glm::distance(spot, disc->first) > disc->second)
+                continue;
+            if (IsPit(level, spot))
+                return true;
+        }
+    }
+    return false;
+}
+
+// What a racer cannot brake against (a belt's pull, a kick) must not carry it into a pit: the
+// floor holds for as far as the push takes a racer, and a little more.
+void RequireNoPushIntoAPit(const LevelLayout& level) {
+    constexpr float kRoom = 1.0f;
+    for (size_t i = 0; i < level.pieces.size(); ++i) {
+        const LevelPiece& p = level.pieces[i];
+        switch (p.kind) {
+            case Kind::Conveyor: {
+                // A racer leaves the belt at its drift and slides half as far again.
+                const float reach = std::abs(p.drift) * 0.5f + kRoom;
+                const glm::vec2 beyond = p.drift > 0 ? glm::vec2(p.x[1], p.x[1] + reach)
+                                                     : glm::vec2(p.x[0] - reach, p.x[0]);
+                if (PitWithin(level, beyond, p.z))
+                    throw PieceError(level, i,
+                                     "drifts racers off its end into a pit, and no brake holds "
+                                     "a racer on a belt");
+                break;
+            }
+            case Kind::Boost: {
+                const float reach = p.speed * 0.5f + kRoom;
+                if (PitWithin(level, p.x, {p.z[1], p.z[1] + reach}))
+                    throw PieceError(level, i, "kicks racers into a pit ahead of it");
+                break;
+            }
+            case Kind::Bumper: {
+                const float reach = p.radius + p.strength * 0.5f + kRoom;
+                if (PitWithin(level, {p.at.x - reach, p.at.x + reach},
+                              {p.at.y - reach, p.at.y + reach}, std::pair{p.at, reach}))
+                    throw PieceError(level, i, "throws racers into a pit beside it");
+                break;
+            }
+            default:
+                break;
+        }
     }
 }
 
@@ -159,13 +296,32 @@ void Validate(const LevelLayout& level) {
     }
     RequireAWayIntoTheFinish(level);
     RequireMovingPiecesOnTheTrack(level);
+    RequirePadsOnFloor(level);
+    RequireNoPushIntoAPit(level);
 }
 }  // namespace
 
 std::pair<glm::vec2, glm::vec2> Footprint(const LevelPiece& p) {
     switch (p.kind) {
         case Kind::Pillar:
+        case Kind::Bumper:
             return {{p.at.x - p.radius, p.at.x + p.radius}, {p.at.y - p.radius, p.at.y + p.radius}};
+        case Kind::Arm: {
+            // The pivot and the tip at every angle of the swing, and the bar's own width.
+            glm::vec2 low = p.at, high = p.at;
+            constexpr int kSteps = 32;
+            for (int i = 0; i <= kSteps; ++i) {
+                const float degrees =
+                    p.angle - p.swing + 2 * p.swing * static_cast<float>(i) / kSteps;
+                const float r = glm::radians(degrees);
+                const glm::vec2 tip = p.at + p.length * glm::vec2(std::sin(r), std::cos(r));
+                low = glm::min(low, tip);
+                high = glm::max(high, tip);
+            }
+            low -= glm::vec2(kArmHalfWidth);
+            high += glm::vec2(kArmHalfWidth);
+            return {{low.x, high.x}, {low.y, high.y}};
+        }
         case Kind::Spinner: {
             float r = p.length * 0.5f;
             return {{p.at.x - r, p.at.x + r}, {p.at.y - r, p.at.y + r}};

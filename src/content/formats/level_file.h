@@ -13,29 +13,45 @@
 
 namespace content {
 
-// One part of a level layout. Boxes span x and z ranges on the track and rise `height` above the
-// floor; pillars and spinners stand at a point.
+// One part of a level layout. Boxes and floor pads span x and z ranges on the track (boxes rise
+// `height` above the floor, pads lie flat on it); pillars, bumpers, spinners and arms stand at a
+// point.
 struct LevelPiece {
     enum class Kind {
-        Floor,    // the surface racers slide on (layer 7)
-        Wall,     // side and inner walls (layer 8)
-        Block,    // a static obstacle the bots steer around (layer 12)
-        Pillar,   // a round static obstacle (layer 12)
-        Barrier,  // a low barrier the racer cannot tilt against (layer 13)
-        Mover,    // a block sliding back and forth (layer 12, kinematic)
-        Spinner,  // a bar turning about its centre (layer 12, kinematic)
+        Floor,     // the surface racers slide on (layer 7)
+        Wall,      // side and inner walls (layer 8)
+        Block,     // a static obstacle the bots steer around (layer 12)
+        Pillar,    // a round static obstacle (layer 12)
+        Barrier,   // a low barrier the racer cannot tilt against (layer 13)
+        Mover,     // a block sliding back and forth (layer 12, kinematic)
+        Spinner,   // a bar turning about its centre (layer 12, kinematic)
+        Bumper,    // a round post that throws a racer back off it (layer 12)
+        Boost,     // a floor strip that adds speed up the track (a pad, layer 15)
+        Slick,     // a floor patch with little drag (a pad, layer 15)
+        Conveyor,  // a floor strip that drifts a racer sideways (a pad, layer 15)
+        Arm,       // a bar swinging to and fro about one end (layer 12, kinematic)
     };
     Kind kind = Kind::Floor;
     glm::vec2 x{0};  // from, to
     glm::vec2 z{0};
     float height = 0;
-    glm::vec2 at{0};  // pillar and spinner centre (x, z)
+    glm::vec2 at{0};  // pillar, bumper and spinner centre, arm pivot (x, z)
     float radius = 0;
-    int axis = 0;      // mover: 0 slides along x, 2 along z
-    float travel = 0;  // mover: distance from one end to the other
-    float period = 0;  // mover: seconds for a full there-and-back
-    float length = 0;  // spinner bar length
-    float speed = 0;   // spinner degrees per second
+    int axis = 0;        // mover: 0 slides along x, 2 along z
+    float travel = 0;    // mover: distance from one end to the other
+    float period = 0;    // mover, arm: seconds for a full there-and-back
+    float length = 0;    // spinner and arm bar length
+    float speed = 0;     // spinner: degrees per second; boost: units per second it adds
+    float strength = 0;  // bumper: the least speed a racer leaves it at
+    float drag = 0;      // slick: a racer's drag while on it (never more than its own)
+    float drift = 0;     // conveyor: units per second along x, the sign its direction
+    float angle = 0;     // arm: where it points between swings, degrees off +z towards +x
+    float swing = 0;     // arm: degrees it swings to either side
+
+    // Boost, slick and conveyor: flat on the floor, acting on the racers over them.
+    bool IsPad() const {
+        return kind == Kind::Boost || kind == Kind::Slick || kind == Kind::Conveyor;
+    }
 };
 
 // Where a generated layout came from (`swivel levels generate`): its difficulty tier and seed.

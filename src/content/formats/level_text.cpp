@@ -54,6 +54,24 @@ std::string PieceLine(const LevelPiece& p) {
             line += Field("at", Pair(p.at)) + Field("length", Number(p.length)) +
                     Field("speed", Number(p.speed)) + Field("height", Number(p.height));
             break;
+        case Kind::Bumper:
+            line += Field("at", Pair(p.at)) + Field("radius", Number(p.radius)) +
+                    Field("strength", Number(p.strength));
+            break;
+        case Kind::Boost:
+            line += Field("x", Pair(p.x)) + Field("z", Pair(p.z)) + Field("speed", Number(p.speed));
+            break;
+        case Kind::Slick:
+            line += Field("x", Pair(p.x)) + Field("z", Pair(p.z)) + Field("drag", Number(p.drag));
+            break;
+        case Kind::Conveyor:
+            line += Field("x", Pair(p.x)) + Field("z", Pair(p.z)) + Field("drift", Number(p.drift));
+            break;
+        case Kind::Arm:
+            line += Field("at", Pair(p.at)) + Field("length", Number(p.length)) +
+                    Field("height", Number(p.height)) + Field("angle", Number(p.angle)) +
+                    Field("swing", Number(p.swing)) + Field("period", Number(p.period));
+            break;
     }
     return line + "}";
 }

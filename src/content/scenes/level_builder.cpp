@@ -8,6 +8,8 @@
 #include "content/art/pit_art.h"
 #include "content/components/trap_motion.h"
 #include "content/formats/track_outline.h"
+#include "content/scenes/hazard_pieces.h"
+#include "content/scenes/piece_mesh.h"
 #include "core/dead_zone.h"
 #include "core/start_position.h"
 #include "core/target_mn.h"
@@ -66,6 +68,12 @@ Look LookOf(Kind kind, int number) {
             return {Hex(0xef5350), Hex(0xb71c1c)};
         case Kind::Spinner:
             return {Hex(0xec407a), Hex(0x880e4f)};
+        case Kind::Bumper:
+        case Kind::Boost:
+        case Kind::Slick:
+        case Kind::Conveyor:
+        case Kind::Arm:
+            break;  // hazard_pieces draws these
     }
     return {colors::white, colors::white};
 }
@@ -81,14 +89,6 @@ int LayerOf(Kind kind) {
         default:
             return game::layers::kTrap;
     }
-}
-
-MeshRenderer& Draw(GameObject& object, Mesh mesh, bool isStatic) {
-    auto& renderer = object.AddComponent<MeshRenderer>();
-    renderer.mesh = std::make_shared<Mesh>(std::move(mesh));
-    renderer.material = MakeMaterial(colors::white);
-    renderer.isStatic = isStatic;
-    return renderer;
 }
 
 // The floor's top is laid in two soft tones like tiles, so speed reads as the tiles slide by.
@@ -147,7 +147,7 @@ GameObject& Block(const std::string& name, Transform& parent, const LevelPiece& 
     object.SetLayer(LayerOf(p.kind));
     object.transform().SetLocalPosition(centre);
     const bool moves = p.kind == Kind::Mover;
-    Draw(
+    DrawPiece(
         object,
         floor ? TiledFloor(size, LookOf(p.kind, number)) : TwoToneBox(size, LookOf(p.kind, number)),
         !moves);
@@ -172,12 +172,12 @@ GameObject& Pillar(const std::string& name, Transform& parent, const LevelPiece&
     object.SetLayer(game::layers::kTrap);
     object.transform().SetLocalPosition({p.at.x, p.height * 0.5f, p.at.y});
     Look look = LookOf(Kind::Pillar, number);
-    Draw(object,
-         MeshBuilder::Merge(
-             {{MeshBuilder::Cylinder(p.radius, p.height, 20), Pose({0, 0, 0}), look.side},
-              {MeshBuilder::Cylinder(p.radius * 1.08f, 0.12f, 20), Pose({0, p.height * 0.5f, 0}),
-               look.top}}),
-         true);
+    DrawPiece(object,
+              MeshBuilder::Merge(
+                  {{MeshBuilder::Cylinder(p.radius, p.height, 20), Pose({0, 0, 0}), look.side},
+                   {MeshBuilder::Cylinder(p.radius * 1.08f, 0.12f, 20),
+                    Pose({0, p.height * 0.5f, 0}), look.top}}),
+              true);
     auto& capsule = object.AddComponent<CapsuleCollider>();
     capsule.SetRadius(p.radius);
     capsule.SetHeight(std::max(p.height, 2 * p.radius));
@@ -192,11 +192,11 @@ GameObject& Spinner(const std::string& name, Transform& parent, const LevelPiece
     object.transform().SetLocalPosition({p.at.x, p.height * 0.5f, p.at.y});
     Look look = LookOf(Kind::Spinner, number);
     vec3 bar{p.length, p.height, 0.5f};
-    Draw(object,
-         MeshBuilder::Merge({{TwoToneBox(bar, look), Pose({0, 0, 0}), colors::white},
-                             {MeshBuilder::Cylinder(0.45f, p.height + 0.5f, 16),
-                              Pose({0, 0.25f, 0}), Hex(0x37474f)}}),
-         false);
+    DrawPiece(object,
+              MeshBuilder::Merge({{TwoToneBox(bar, look), Pose({0, 0, 0}), colors::white},
+                                  {MeshBuilder::Cylinder(0.45f, p.height + 0.5f, 16),
+                                   Pose({0, 0.25f, 0}), Hex(0x37474f)}}),
+              false);
     auto& box = object.AddComponent<BoxCollider>();
     box.SetSize(bar);
     box.friction = 0;
@@ -251,9 +251,10 @@ void StartGrid(Transform& parent) {
     }
     GameObject& line = CreateGameObject("StartLine", &grid.transform());
     line.transform().SetLocalPosition({0, 0.01f, track::kStartZ + 1.2f});
-    Draw(line,
-         MeshBuilder::Merge({{MeshBuilder::Plane({12, 0.35f}), Pose({0, 0, 0}), Hex(0xffffff)}}),
-         true);
+    DrawPiece(
+        line,
+        MeshBuilder::Merge({{MeshBuilder::Plane({12, 0.35f}), Pose({0, 0, 0}), Hex(0xffffff)}}),
+        true);
 }
 
 void FinishLine(Transform& parent) {
@@ -288,7 +289,7 @@ void FinishLine(Transform& parent) {
     }
     GameObject& band = CreateGameObject("FinishBand", &finish.transform());
     band.transform().SetLocalPosition({0, 0, track::kFinishFromZ - middleZ});
-    Draw(band, MeshBuilder::Merge(checks), true);
+    DrawPiece(band, MeshBuilder::Merge(checks), true);
     // High enough that the banner never comes between the camera and the winner while the camera
     // follows it in, and swings down to it.
     constexpr float kBeamY = 7.3f;
@@ -296,7 +297,7 @@ void FinishLine(Transform& parent) {
     arch.transform().SetLocalPosition({0, 0, track::kFinishFromZ - middleZ});
     const Color post = Hex(0xff5252), beam = Hex(0xffd54f);
     const float postHeight = kBeamY + 0.3f;
-    Draw(
+    DrawPiece(
         arch,
         MeshBuilder::Merge(
             {{MeshBuilder::Cylinder(0.25f, postHeight, 12), Pose({-6.3f, postHeight / 2, 0}), post},
@@ -324,6 +325,13 @@ GameObject& BuildLevel(const LevelLayout& layout, int number) {
                 break;
             case Kind::Spinner:
                 Spinner(name, t, piece, number);
+                break;
+            case Kind::Bumper:
+            case Kind::Boost:
+            case Kind::Slick:
+            case Kind::Conveyor:
+            case Kind::Arm:
+                BuildHazard(name, t, piece);
                 break;
             default:
                 Block(name, t, piece, number, outline);

@@ -7,6 +7,7 @@
 #include "content/art/scenery.h"
 #include "content/components/animated_button.h"
 #include "content/components/follow_player.h"
+#include "content/components/hazard_sounds.h"
 #include "content/components/in_game_restart.h"
 #include "content/components/one_press_at_a_time.h"
 #include "content/components/race_ad_pause.h"
@@ -55,10 +56,13 @@ using namespace engine;
 const Color kDaylight = Hex(0xbfe3ff);
 const Color kDusk = Hex(0xf7b98b);
 
-// Layer 5 is only for the aim surface: it touches nothing.
+// Layer 5 is only for the aim surface: it touches nothing. The floor pads touch only racers.
 void SetUpLayers() {
-    for (int layer = 0; layer < 32; ++layer)
+    for (int layer = 0; layer < 32; ++layer) {
         Physics::IgnoreLayerCollision(game::layers::kAimSurface, layer);
+        if (layer != game::layers::kRacer)
+            Physics::IgnoreLayerCollision(game::layers::kPad, layer);
+    }
 }
 
 GameObject& BuildManagers(RunContent& content) {
@@ -71,6 +75,7 @@ GameObject& BuildManagers(RunContent& content) {
     auto& sounds = managers.AddComponent<game::SoundMN>();
     sounds.audioSource = source;
     content.sounds.AssignTo(sounds);
+    managers.AddComponent<HazardSounds>().clips = content.sounds.hazards;
     managers.AddComponent<game::VibrateMN>();
     return managers;
 }
@@ -95,7 +100,7 @@ GameObject& BuildPlayCamera() {
     // (the follow keeps the camera within 2.5 units of the centre line).
     camera.fieldOfView = 72;
     // The shop's preview stand has a camera of its own.
-    camera.cullingMask = kEveryLayer & ~(1u << game::layers::kPreviewStage);
+    camera.cullingMask = kAllLayers & ~(1u << game::layers::kPreviewStage);
     cameraObject.AddComponent<SkyMatchesFog>();
     cameraObject.AddComponent<game::CameraScript>().offset = {0, 9.2f, -8.6f};
 

@@ -11,7 +11,6 @@
 #include "content/scenes/tutorial_hint.h"
 #include "content/scenes/ui_kit.h"
 #include "economy/coin_collect_eff.h"
-#include "frontend/animate_content.h"
 #include "frontend/easy_ui_animate.h"
 #include "game_base/emoji_type.h"
 #include "platform/ui/canvas.h"
@@ -157,7 +156,7 @@ void BuildWinPanel(MainScreens& s, RectTransform& root) {
     s.winPanel = panel.gameObject();
     engine::Image& card = ui::Card("WinCard", panel, {600, 640}, pal::cardTop, pal::cardBottom, 44);
     ui::Place(Rect(card), kCentre, {0, 60}, {600, 640});
-    card.gameObject().AddComponent<game::AnimateContent>();
+    ui::GrowInOnShow(card.gameObject());
     RectTransform& c = Rect(card);
     engine::Image& ribbon =
         ui::Card("WinRibbon", c, {520, 120}, pal::orangeTop, pal::orangeBottom, 34);
@@ -207,7 +206,7 @@ void BuildLosePanel(MainScreens& s, RectTransform& root) {
     engine::Image& card =
         ui::Card("LoseCard", panel, {600, 560}, pal::cardTop, pal::cardBottom, 44);
     ui::Place(Rect(card), kCentre, {0, 40}, {600, 560});
-    card.gameObject().AddComponent<game::AnimateContent>();
+    ui::GrowInOnShow(card.gameObject());
     RectTransform& c = Rect(card);
     engine::Image& ribbon = ui::Card("LoseRibbon", c, {520, 120}, Hex(0xff7a8a), Hex(0xe03a4e), 34);
     ui::Place(Rect(ribbon), kTop, {0, 0}, {520, 120});
@@ -255,7 +254,7 @@ void BuildAdNotice(MainScreens& s, RectTransform& root) {
                                           "No video available right now.\nPlease try again later.");
     s.adNotAvailable = notice.backdrop.gameObject();
     s.adNotAvailableClose = notice.close;
-    notice.card.gameObject().AddComponent<game::AnimateContent>();
+    ui::GrowInOnShow(notice.card.gameObject());
 }
 
 void BuildEmojiLibrary(MainScreens& s, RectTransform& root) {

@@ -4,7 +4,7 @@
 
 #include "game_base/store_keys.h"
 #include "platform/runtime/facades.h"
-#include "platform/system/utf8.h"
+#include "platform/system/graphemes.h"
 
 namespace content {
 
@@ -21,7 +21,7 @@ std::string ShownPlayerName() {
 
 void WriteName(engine::Text& label, const std::string& name) {
     const float letters =
-        static_cast<float>(std::max<size_t>(1, engine::utf8::Decode(name).size()));
+        static_cast<float>(std::max<size_t>(1, engine::utf8::GraphemeCount(name)));
     label.fontSize = std::min(kNameSize, kNameLabelWidth / (letters * kLetterWidth));
     label.wrap = false;
     label.SetText(name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <optional>
 
 #include "content/art/catalogue_art.h"
 #include "content/formats/level_file.h"
@@ -15,6 +16,12 @@ namespace content {
 
 namespace {
 engine::ContentCache<std::shared_ptr<RunContent>> loaded;
+engine::ContentCache<std::optional<LevelLayout>> standIn;
+}  // namespace
+
+void PlayEveryLevelAs(const LevelLayout& layout) {
+    standIn = layout;
+    loaded = nullptr;
 }
 
 RunContent& LoadRunContent() {
@@ -28,7 +35,8 @@ RunContent& LoadRunContent() {
         content->levels = std::make_shared<game::LevelData>();
         int number = 1;
         for (const LevelLayout& layout : LoadLevels(DefaultLevelFolder())) {
-            content->levels->ListLevel.push_back(LevelTemplate(layout, number++));
+            content->levels->ListLevel.push_back(
+                LevelTemplate(standIn.get() ? *standIn.get() : layout, number++));
         }
         content->ads = AdsFile::Load(DefaultAdsFile());
         RunCatalogueArt();

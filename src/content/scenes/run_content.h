@@ -34,5 +34,10 @@ RunContent& LoadRunContent();
 void PlayInPlaceOf(int number, const LevelLayout& layout);
 // Every level is built from its own file again.
 void PlayShippedLayouts();
+// From the next load of the run's content on, every level plays this layout in place of its own
+// (a layout being tried out, or played by the simulator): there are as many levels as ever, so
+// the level number still decides the bots, the fog and the camera. The World's content resets
+// with it unless content is kept across worlds.
+void PlayEveryLevelAs(const LevelLayout& layout);
 
 }  // namespace content

@@ -8,8 +8,8 @@
 #include "content/art/sprite_painter.h"
 #include "content/art/ui_art.h"
 #include "content/components/traced_names.h"
-#include "frontend/animate_content.h"
 #include "frontend/do_animation.h"
+#include "frontend/ui_aniamate.h"
 #include "platform/object/game_object.h"
 #include "platform/runtime/world.h"
 #include "platform/sdk/ad_overlay_view.h"
@@ -93,8 +93,17 @@ RectTransform& ScreenOnDemand(const std::string& name, Color color) {
     root.StretchToParent();
     root.gameObject().AddComponent<engine::Image>().color = color;
     root.gameObject().AddComponent<TracedLife>();
-    root.gameObject().AddComponent<game::AnimateContent>();
+    GrowInOnShow(root.gameObject());
     return root;
+}
+
+void GrowInOnShow(engine::GameObject& object) {
+    auto& grow = object.AddComponent<game::UIAniamate>();
+    grow.isScale = true;
+    grow.scaleFrom = 0.0f;
+    grow.scaleTo = 1.0f;
+    grow.scaleTime = 0.5f;
+    grow.scaleEase = engine::kDefaultEase;
 }
 
 engine::Image& Card(const std::string& name, RectTransform& parent, vec2 size, Color top,

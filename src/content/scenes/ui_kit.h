@@ -59,6 +59,10 @@ engine::RectTransform& Group(const std::string& name, engine::RectTransform& par
 // the pointer, growing in each time it shows, its making and going reported like the scene's
 // own screens.
 engine::RectTransform& ScreenOnDemand(const std::string& name, engine::Color color);
+// Grows the object in from nothing each time it shows. AnimateContent does the same but is one
+// instance a scene, so it sits on the consent card alone; the main scene's panels show side by
+// side.
+void GrowInOnShow(engine::GameObject& object);
 // A rounded gradient card.
 engine::Image& Card(const std::string& name, engine::RectTransform& parent, glm::vec2 size,
                     engine::Color top, engine::Color bottom, float radius = 28);

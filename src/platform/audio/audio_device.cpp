@@ -10,7 +10,7 @@
 
 namespace engine {
 
-AudioDevice::AudioDevice(World& world) {
+AudioDevice::AudioDevice(World& world) : Subsystem(SubsystemSlot::kAudio) {
     if (!world.config().headless) {
         auto note = [&world](const std::string& line) { world.log().Log(line); };
 #ifdef __EMSCRIPTEN__

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-VibrationDevice::VibrationDevice(World& world) : world_(world) {
+VibrationDevice::VibrationDevice(World& world)
+    : Subsystem(SubsystemSlot::kVibration), world_(world) {
     if (world.config().headless)
         return;
     sdlStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;

@@ -16,7 +16,8 @@ EM_JS(void, VibratePhone, (int milliseconds), {
 // clang-format on
 }  // namespace
 
-VibrationDevice::VibrationDevice(World& world) : world_(world) {}
+VibrationDevice::VibrationDevice(World& world)
+    : Subsystem(SubsystemSlot::kVibration), world_(world) {}
 
 VibrationDevice::~VibrationDevice() = default;
 

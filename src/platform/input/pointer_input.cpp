@@ -15,6 +15,9 @@ void PointerInput::Move(glm::vec2 position) {
 void PointerInput::Release(glm::vec2 position) {
     Queue(Kind::Release, position);
 }
+void PointerInput::Cancel(glm::vec2 position) {
+    Queue(Kind::Cancel, position);
+}
 
 void PointerInput::Queue(Kind kind, glm::vec2 position) {
     if (observer_)
@@ -23,7 +26,7 @@ void PointerInput::Queue(Kind kind, glm::vec2 position) {
 }
 
 void PointerInput::OnFrameStart() {
-    pressed_ = released_ = false;
+    pressed_ = released_ = cancelled_ = false;
     while (!queue_.empty()) {
         Event e = queue_.front();
         queue_.pop_front();
@@ -34,6 +37,9 @@ void PointerInput::OnFrameStart() {
         } else if (e.kind == Kind::Release && held_) {
             held_ = false;
             released_ = true;
+        } else if (e.kind == Kind::Cancel && held_) {
+            held_ = false;
+            cancelled_ = true;
         }
     }
 }
@@ -49,8 +55,8 @@ void PointerInput::OnPointerPhase() {
     } else if (held_ && world_.time().frameCount > pressFrame_) {
         Send(&Component::OnPointerDrag);
     }
-    if (released_) {
-        Send(&Component::OnPointerUp);
+    if (released_ || cancelled_) {
+        Send(released_ ? &Component::OnPointerUp : &Component::OnPointerCancel);
         target_ = {};
     }
 }
@@ -71,13 +77,13 @@ void PointerInput::Send(void (Component::*message)()) {
 void TextInput::Type(std::string utf8) {
     if (observer_)
         observer_->TextTyped(utf8);
-    typed_.push_back(std::move(utf8));
+    typed_.push_back({std::move(utf8), std::nullopt});
 }
 
 void TextInput::PressKey(Key key) {
     if (observer_)
         observer_->KeyPressed(key);
-    keys_.push_back(key);
+    typed_.push_back({{}, key});
 }
 
 namespace {

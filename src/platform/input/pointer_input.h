@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,7 +19,7 @@ class GameObject;
 class Component;
 class InputObserver;
 
-enum class PointerEvent { Press, Move, Release };
+enum class PointerEvent { Press, Move, Release, Cancel };
 
 // Something that may take the pointer before the world does (the UI event system).
 class PointerCapture {
@@ -34,16 +35,20 @@ public:
 // start, so a press and release queued in the same frame still count as both edges.
 class PointerInput : public Subsystem {
 public:
-    explicit PointerInput(World& world) : world_(world) {}
+    explicit PointerInput(World& world) : Subsystem(SubsystemSlot::kPointer), world_(world) {}
 
     void Press(glm::vec2 position);
     void Move(glm::vec2 position);
     void Release(glm::vec2 position);
+    // Ends the gesture without a release: the system took the touch (a gesture of its own, a
+    // call, a notification). The pressed target hears OnPointerCancel instead of OnPointerUp.
+    void Cancel(glm::vec2 position);
 
     glm::vec2 position() const { return position_; }
     bool held() const { return held_; }
     bool pressedThisFrame() const { return pressed_; }
     bool releasedThisFrame() const { return released_; }
+    bool cancelledThisFrame() const { return cancelled_; }
 
     void SetCapture(PointerCapture* capture) { capture_ = capture; }
     void SetObserver(InputObserver* observer) { observer_ = observer; }
@@ -70,6 +75,7 @@ private:
     bool held_ = false;
     bool pressed_ = false;
     bool released_ = false;
+    bool cancelled_ = false;
     PointerCapture* capture_ = nullptr;
     InputObserver* observer_ = nullptr;
     Ref<GameObject> target_;
@@ -81,7 +87,7 @@ class TextInput : public Subsystem {
 public:
     enum class Key { Backspace, Delete, Left, Right, Home, End, Return, Escape };
 
-    explicit TextInput(World&) {}
+    explicit TextInput(World&) : Subsystem(SubsystemSlot::kText) {}
 
     // The window starts the platform's text input (and IME) while a field wants it.
     bool wanted() const { return wanted_; }
@@ -92,16 +98,20 @@ public:
     void SetObserver(InputObserver* observer) { observer_ = observer; }
     void SetComposition(std::string utf8) { composition_ = std::move(utf8); }
 
-    // What arrived since the last take.
-    std::vector<std::string> TakeTyped() { return std::exchange(typed_, {}); }
-    std::vector<Key> TakeKeys() { return std::exchange(keys_, {}); }
+    // One piece of typing: committed text, or an editing key.
+    struct Typed {
+        std::string text;
+        std::optional<Key> key;  // set for a key, whose text is empty
+        bool operator==(const Typed&) const = default;
+    };
+    // What arrived since the last take, in the order it was typed.
+    std::vector<Typed> TakeTyped() { return std::exchange(typed_, {}); }
     const std::string& composition() const { return composition_; }
 
 private:
     bool wanted_ = false;
     InputObserver* observer_ = nullptr;
-    std::vector<std::string> typed_;
-    std::vector<Key> keys_;
+    std::vector<Typed> typed_;
     std::string composition_;
 };
 

@@ -86,6 +86,8 @@ public:
     virtual void OnPointerDown() {}
     virtual void OnPointerDrag() {}
     virtual void OnPointerUp() {}
+    // The system took the touch: the gesture ends here without a release.
+    virtual void OnPointerCancel() {}
 
     // The per-frame hooks, as flags the World keeps per component.
     enum Phase : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };

@@ -30,7 +30,13 @@ void GameObject::SetLayer(int layer) {
     layer_ = layer;
 }
 
+void GameObject::RefuseWhileTearingDown(const std::string& change) const {
+    if (tearingDown_)
+        throw std::logic_error(name + " is being destroyed and cannot take " + change);
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
+    RefuseWhileTearingDown("a new component");
     component->owner_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));

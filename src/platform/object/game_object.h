@@ -72,16 +72,21 @@ public:
 private:
     friend class World;
     friend class Transform;
+    friend class ObjectTemplate;
 
     void Attach(std::unique_ptr<Component> component);
     void RemoveComponent(Component& component);
     void RefreshActiveInHierarchy();
+    // Once teardown has begun (OnDisable and OnDestroy are running) an object takes no new
+    // component, child or parent: each would outlive the object it points at.
+    void RefuseWhileTearingDown(const std::string& change) const;
 
     int layer_ = 0;
     static inline std::uint64_t layerVersion_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool pendingDestroy_ = false;
+    bool tearingDown_ = false;
     bool survivesLoads_ = false;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

@@ -7,6 +7,9 @@ namespace engine {
 GameObject& ObjectTemplate::Instantiate(Transform* parent) const {
     if (!build_)
         throw std::logic_error("instantiated an empty template");
+    // Before building, so a refused parent leaves no stray tree behind.
+    if (parent)
+        parent->gameObject().RefuseWhileTearingDown("a new child");
     World& world = World::Current();
     World::BuildScope scope(world);
     GameObject& root = (*build_)();

@@ -136,6 +136,9 @@ vec3 Transform::TransformPoint(vec3 local) const {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_)
         return;
+    gameObject().RefuseWhileTearingDown("a new parent");
+    if (newParent)
+        newParent->gameObject().RefuseWhileTearingDown("a new child");
     if (newParent && (newParent == this || newParent->IsChildOf(*this))) {
         throw std::logic_error("cannot parent " + Name() + " under its own descendant");
     }

@@ -4,6 +4,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/object/layer_mask.h"
+
 namespace engine {
 
 class Collider;
@@ -11,9 +13,9 @@ class GameObject;
 class Rigidbody;
 
 namespace Physics {
-// One bit per layer: bit n stands for layer n, layer 31 included.
-using LayerMask = std::uint32_t;
-inline constexpr LayerMask kAllLayers = ~0u;
+// The queries name the mask in their own namespace, as game code calls them.
+using engine::kAllLayers;
+using engine::LayerMask;
 }  // namespace Physics
 
 // Whether a query may hit trigger colliders.

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-PhysicsWorld::PhysicsWorld(World&) : scene_(std::make_unique<detail::PhysicsScene>(layers_)) {}
+PhysicsWorld::PhysicsWorld(World&)
+    : Subsystem(SubsystemSlot::kPhysics), scene_(std::make_unique<detail::PhysicsScene>(layers_)) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 

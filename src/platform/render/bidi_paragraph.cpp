@@ -12,7 +12,6 @@ namespace {
 // Below the Hebrew block nothing reads from the right, so most text needs no look-up at all.
 constexpr char32_t kFirstRightToLeft = 0x0590;
 
-static_assert(BidiParagraph::kMerged == FRIBIDI_CHAR_FILL);
 static_assert(std::is_same_v<FriBidiLevel, std::int8_t>);
 
 FriBidiStrIndex Length(std::size_t n) {
@@ -20,8 +19,7 @@ FriBidiStrIndex Length(std::size_t n) {
 }
 }  // namespace
 
-BidiParagraph::BidiParagraph(std::span<const char32_t> logical)
-    : shaped_(logical.begin(), logical.end()), levels_(logical.size(), 0) {
+BidiParagraph::BidiParagraph(std::span<const char32_t> logical) : levels_(logical.size(), 0) {
     if (std::all_of(logical.begin(), logical.end(),
                     [](char32_t c) { return c < kFirstRightToLeft; })) {
         return;
@@ -42,12 +40,6 @@ BidiParagraph::BidiParagraph(std::span<const char32_t> logical)
                                              levels_.data())) {
         return;  // out of memory: show the text as it is stored
     }
-    std::vector<FriBidiArabicProp> joining(logical.size());
-    fribidi_get_joining_types(text.data(), n, joining.data());
-    fribidi_join_arabic(types_.data(), n, levels_.data(), joining.data());
-    fribidi_shape(FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC, levels_.data(), n, joining.data(),
-                  text.data());
-    shaped_.assign(text.begin(), text.end());
     rightToLeft_ = FRIBIDI_IS_RTL(direction);
     plain_ = false;
 }

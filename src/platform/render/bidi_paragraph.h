@@ -6,19 +6,13 @@
 
 namespace engine {
 
-// One paragraph of text made ready to measure and to show (FriBidi): Arabic letters in the
-// forms that join them to their neighbours, brackets mirrored inside right-to-left runs, and the
-// order each line shows its characters in. Text with nothing right-to-left in it passes through
-// untouched.
+// The reading order of one paragraph of text (FriBidi): which runs read from the right, and the
+// order each line shows its characters in. The shaper joins and mirrors what the runs hold. Text
+// with nothing right-to-left in it is one left-to-right run without a look-up.
 class BidiParagraph {
 public:
-    // Stands where a ligature took in the character before it: no glyph, no room.
-    static constexpr char32_t kMerged = 0xFEFF;
-
     explicit BidiParagraph(std::span<const char32_t> logical);
 
-    // One character to draw for each given one, in the same (logical) order.
-    const std::vector<char32_t>& shaped() const { return shaped_; }
     // Whether the paragraph reads from the right: its first strong character is right-to-left.
     bool rightToLeft() const { return rightToLeft_; }
     // Whether character `i` belongs to a run that reads from the right.
@@ -33,7 +27,6 @@ public:
     LineOrder OrderLine(std::size_t begin, std::size_t end) const;
 
 private:
-    std::vector<char32_t> shaped_;
     std::vector<std::uint32_t> types_;
     std::vector<std::int8_t> levels_;  // odd: right to left
     bool rightToLeft_ = false;

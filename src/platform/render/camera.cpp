@@ -17,7 +17,7 @@ namespace {
 // one each frame needs no walk over every object.
 class CameraList : public Subsystem {
 public:
-    explicit CameraList(World&) {}
+    explicit CameraList(World&) : Subsystem(SubsystemSlot::kCameras) {}
     std::vector<Camera*> cameras;
 };
 

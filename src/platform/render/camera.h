@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "platform/object/component.h"
+#include "platform/object/layer_mask.h"
 #include "platform/render/color.h"
 #include "platform/render/render_texture.h"
 
@@ -15,8 +15,6 @@ struct Ray {
     glm::vec3 origin;
     glm::vec3 direction;  // unit length
 };
-
-inline constexpr std::uint32_t kEveryLayer = 0xffffffffu;
 
 // A perspective camera looking along its object's +z. Screen points are pixels with the origin
 // at the bottom left; their z is the distance in front of the camera. A camera with a target
@@ -29,7 +27,7 @@ public:
     // A target texture's camera clears to it alpha and all, so what it shows can sit on a panel.
     Color backgroundColor = Hex(0x87c6e8);
     // The layers it draws: bit n for layer n.
-    std::uint32_t cullingMask = kEveryLayer;
+    LayerMask cullingMask = kAllLayers;
     RenderTextureRef targetTexture;
 
     // The first enabled camera whose object is tagged "MainCamera", or null.

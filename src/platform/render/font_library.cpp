@@ -20,6 +20,12 @@ int FontLibrary::PointSizeFor(float pixelLineHeight) {
     return *std::prev(std::end(kPointSizes));
 }
 
+void FontLibrary::BeginFrame() {
+    pages_.BeginFrame();
+    for (auto& [key, atlas] : atlases_)
+        atlas->BeginFrame();
+}
+
 GlyphAtlas& FontLibrary::Atlas(bool bold, float pixelLineHeight) {
     const auto key = std::make_pair(bold, PointSizeFor(pixelLineHeight));
     auto& slot = atlases_[key];

@@ -21,6 +21,9 @@ public:
     static int PointSizeFor(float pixelLineHeight);
     // The pages every face's glyphs (and the UI's small pictures) share.
     UiAtlas& pages() { return pages_; }
+    // At the start of each frame's UI: wipes overfull pages and forgets layouts the last frame
+    // did not show.
+    void BeginFrame();
 
 private:
     FontSet& fonts_;

@@ -39,7 +39,7 @@ void AddQuad(std::vector<EffectVertex>& out, const glm::vec3 (&corner)[4], Color
 }  // namespace
 
 const RenderList& FramePlanner::Culled(const RenderList& list, std::uint32_t mask) {
-    if (mask == kEveryLayer)
+    if (mask == kAllLayers)
         return list;
     KeepLayers(list.meshes, mask, culled_.meshes);
     KeepLayers(list.lines, mask, culled_.lines);

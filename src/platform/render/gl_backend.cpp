@@ -1,8 +1,6 @@
 #include "platform/render/gl_backend.h"
 
 #include <cstring>
-#include <stdexcept>
-#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -16,38 +14,14 @@ constexpr std::uint64_t kSweepFrames = 120;
 GlBackend::GlBackend() : scene_(meshes_, textures_), ui_(textures_, targets_) {}
 
 GlBackend::~GlBackend() {
-    ReleaseTarget();
-}
-
-void GlBackend::ReleaseTarget() {
-    glDeleteFramebuffers(1, &framebuffer_);
-    glDeleteRenderbuffers(1, &colorBuffer_);
-    glDeleteRenderbuffers(1, &depthBuffer_);
-    framebuffer_ = colorBuffer_ = depthBuffer_ = 0;
-    size_ = {0, 0};
+    Release(frame_);
 }
 
 void GlBackend::EnsureTarget(glm::ivec2 size) {
-    if (size == size_ && framebuffer_)
+    if (size == frame_.size && frame_.framebuffer)
         return;
-    ReleaseTarget();
-    glGenFramebuffers(1, &framebuffer_);
-    glGenRenderbuffers(1, &colorBuffer_);
-    glGenRenderbuffers(1, &depthBuffer_);
-    glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-    glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
-    GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
-    if (status != GL_FRAMEBUFFER_COMPLETE) {
-        throw std::runtime_error("the frame target of " + std::to_string(size.x) + "x" +
-                                 std::to_string(size.y) + " is incomplete (status " +
-                                 std::to_string(status) + ")");
-    }
-    size_ = size;
+    Release(frame_);
+    frame_ = MakeFramebuffer(size, "the frame target");
 }
 
 int GlBackend::RenderToWindow(const FramePlan& plan, const UiGeometry& worldUi,
@@ -69,7 +43,7 @@ int GlBackend::Render(const FramePlan& plan, const UiGeometry& worldUi, const Ui
     if (size.x <= 0 || size.y <= 0)
         return 0;
     EnsureTarget(size);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
     const int calls = Draw(plan, worldUi, screenUi, size);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return calls;
@@ -106,12 +80,12 @@ int GlBackend::RenderToTexture(const FramePlan& plan,
 }
 
 std::vector<std::uint8_t> GlBackend::ReadPixels(glm::ivec2& size) const {
-    size = size_;
+    size = frame_.size;
     const size_t pixels = static_cast<size_t>(size.x) * size.y;
     std::vector<std::uint8_t> rgb(pixels * 3);
-    if (!framebuffer_)
+    if (!frame_.framebuffer)
         return rgb;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     // RGBA is the one read format WebGL 2 promises for our target; the alpha is dropped here.
     std::vector<std::uint8_t> bottomUp(pixels * 4);

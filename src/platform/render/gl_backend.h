@@ -42,17 +42,14 @@ private:
     int Draw(const FramePlan& plan, const UiGeometry& worldUi, const UiGeometry& screenUi,
              glm::ivec2 size);
     void EnsureTarget(glm::ivec2 size);
-    void ReleaseTarget();
 
     GlMeshCache meshes_;
     GlTextureCache textures_;
     GlRenderTargets targets_;
     GlScenePass scene_;
     GlUiPass ui_;
-    GLuint framebuffer_ = 0;
-    GLuint colorBuffer_ = 0;
-    GLuint depthBuffer_ = 0;
-    glm::ivec2 size_{0, 0};
+    // The off-screen frame that ReadPixels reads.
+    GlFramebuffer frame_;
     std::uint64_t frames_ = 0;
 };
 

@@ -6,29 +6,8 @@
 
 namespace engine {
 
-GlRenderTargets::~GlRenderTargets() {
-    for (auto& [key, target] : targets_)
-        Release(target);
-}
-
-void GlRenderTargets::Release(Target& target) {
-    glDeleteFramebuffers(1, &target.framebuffer);
-    glDeleteTextures(1, &target.color);
-    glDeleteRenderbuffers(1, &target.depth);
-    target.framebuffer = target.color = target.depth = 0;
-}
-
-GlRenderTargets::Target& GlRenderTargets::Ensure(
-    const std::shared_ptr<const RenderTexture>& texture) {
-    Target& target = targets_[texture.get()];
-    const bool same =
-        !target.texture.owner_before(texture) && !texture.owner_before(target.texture);
-    // A texture of no size still gets one pixel, so sampling it is always defined.
-    const glm::ivec2 size(std::max(1, texture->width), std::max(1, texture->height));
-    if (same && target.size == size && target.framebuffer)
-        return target;
-    Release(target);
-    target.texture = texture;
+GlFramebuffer MakeFramebuffer(glm::ivec2 size, const std::string& what) {
+    GlFramebuffer target;
     target.size = size;
     glGenTextures(1, &target.color);
     glBindTexture(GL_TEXTURE_2D, target.color);
@@ -49,9 +28,10 @@ GlRenderTargets::Target& GlRenderTargets::Ensure(
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-        throw std::runtime_error("the render texture " + texture->name + " of " +
-                                 std::to_string(size.x) + "x" + std::to_string(size.y) +
-                                 " is incomplete (status " + std::to_string(status) + ")");
+        Release(target);
+        throw std::runtime_error(what + " of " + std::to_string(size.x) + "x" +
+                                 std::to_string(size.y) + " is incomplete (status " +
+                                 std::to_string(status) + ")");
     }
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -59,20 +39,47 @@ GlRenderTargets::Target& GlRenderTargets::Ensure(
     return target;
 }
 
+void Release(GlFramebuffer& target) {
+    glDeleteFramebuffers(1, &target.framebuffer);
+    glDeleteTextures(1, &target.color);
+    glDeleteRenderbuffers(1, &target.depth);
+    target = {};
+}
+
+GlRenderTargets::~GlRenderTargets() {
+    for (auto& [key, target] : targets_)
+        Release(target.buffers);
+}
+
+GlRenderTargets::Target& GlRenderTargets::Ensure(
+    const std::shared_ptr<const RenderTexture>& texture) {
+    Target& target = targets_[texture.get()];
+    const bool same =
+        !target.texture.owner_before(texture) && !texture.owner_before(target.texture);
+    // A texture of no size still gets one pixel, so sampling it is always defined.
+    const glm::ivec2 size(std::max(1, texture->width), std::max(1, texture->height));
+    if (same && target.buffers.size == size && target.buffers.framebuffer)
+        return target;
+    Release(target.buffers);
+    target.texture = texture;
+    target.buffers = MakeFramebuffer(size, "the render texture " + texture->name);
+    return target;
+}
+
 void GlRenderTargets::BindForDrawing(const std::shared_ptr<const RenderTexture>& texture) {
     Target& target = Ensure(texture);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glViewport(0, 0, target.size.x, target.size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.buffers.framebuffer);
+    glViewport(0, 0, target.buffers.size.x, target.buffers.size.y);
 }
 
 GLuint GlRenderTargets::ColorOf(const std::shared_ptr<const RenderTexture>& texture) {
-    return Ensure(texture).color;
+    return Ensure(texture).buffers.color;
 }
 
 void GlRenderTargets::Sweep() {
     for (auto it = targets_.begin(); it != targets_.end();) {
         if (it->second.texture.expired()) {
-            Release(it->second);
+            Release(it->second.buffers);
             it = targets_.erase(it);
         } else {
             ++it;

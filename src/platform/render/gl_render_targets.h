@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include <glm/glm.hpp>
@@ -9,6 +10,18 @@
 #include "platform/render/render_texture.h"
 
 namespace engine {
+
+// A framebuffer that draws into a colour texture with a depth buffer behind it.
+struct GlFramebuffer {
+    glm::ivec2 size{0, 0};
+    GLuint framebuffer = 0;
+    GLuint color = 0;
+    GLuint depth = 0;
+};
+// Makes one of `size`, cleared to transparent, leaving the framebuffer binding as it found it.
+// Throws std::runtime_error naming `what` when the driver finds it incomplete.
+GlFramebuffer MakeFramebuffer(glm::ivec2 size, const std::string& what);
+void Release(GlFramebuffer& target);
 
 // The GPU side of render textures: a colour texture with a depth buffer behind a framebuffer,
 // made on first use and again when the size changes, dropped once the texture itself is gone.
@@ -29,14 +42,10 @@ public:
 private:
     struct Target {
         std::weak_ptr<const RenderTexture> texture;
-        glm::ivec2 size{0, 0};
-        GLuint framebuffer = 0;
-        GLuint color = 0;
-        GLuint depth = 0;
+        GlFramebuffer buffers;
     };
 
     Target& Ensure(const std::shared_ptr<const RenderTexture>& texture);
-    static void Release(Target& target);
 
     std::unordered_map<const RenderTexture*, Target> targets_;
 };

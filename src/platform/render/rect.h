@@ -13,6 +13,7 @@ struct Rect {
         return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
     }
     glm::vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    bool operator==(const Rect&) const = default;
 };
 
 // The smallest rect holding the four points.

@@ -28,7 +28,7 @@ RenderList& CurrentRenderList() {
     return World::Current().GetSubsystem<Renderer>().list();
 }
 
-Renderer::Renderer(World& world) : world_(world) {}
+Renderer::Renderer(World& world) : Subsystem(SubsystemSlot::kRenderer), world_(world) {}
 
 Renderer::~Renderer() {
     Detach();

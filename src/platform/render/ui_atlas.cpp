@@ -92,6 +92,20 @@ UiAtlas::Slot UiAtlas::AddCoverage(int width, int height, const std::vector<std:
     return SlotOf(at.x, at.y, at.z, width, height);
 }
 
+UiAtlas::Slot UiAtlas::AddColour(int width, int height, const std::vector<std::uint8_t>& rgba) {
+    glm::ivec3 at = Reserve(width, height);
+    Sprite& page = *pages_[static_cast<size_t>(at.x)];
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(
+            rgba.begin() + static_cast<std::ptrdiff_t>(y) * width * 4, width * 4,
+            page.rgba.begin() +
+                static_cast<std::ptrdiff_t>(
+                    (static_cast<size_t>(at.z + y) * kPageSize + static_cast<size_t>(at.y)) * 4));
+    }
+    ++page.version;
+    return SlotOf(at.x, at.y, at.z, width, height);
+}
+
 void UiAtlas::CopyPicture(const Sprite& sprite, const Placed& placed) {
     Sprite& page = *pages_[static_cast<size_t>(placed.page)];
     // The border repeats the picture's edge pixels, as clamping would.

@@ -13,10 +13,10 @@
 namespace engine {
 
 // Shared pages for everything the UI draws, so a screen of text, icons and panels goes out in
-// one or two draws: glyph coverage (white, in alpha), small pictures (copied in with a one-pixel
-// border so filtering never bleeds), and a white block for plain quads at each page's corner.
-// When the pages fill up past a limit they are wiped at the start of the next frame and refill
-// on demand; `generation()` tells holders of slots that theirs are gone.
+// one or two draws: glyph coverage (white, in alpha), colour glyphs, small pictures (copied in with
+// a one-pixel border so filtering never bleeds), and a white block for plain quads at each page's
+// corner. When the pages fill up past a limit they are wiped at the start of the next frame and
+// refill on demand; `generation()` tells holders of slots that theirs are gone.
 class UiAtlas {
 public:
     static constexpr int kPageSize = 1024;
@@ -38,6 +38,8 @@ public:
 
     // Packs white pixels with the given coverage (row 0 at the top).
     Slot AddCoverage(int width, int height, const std::vector<std::uint8_t>& alpha);
+    // Packs straight-alpha RGBA pixels (a colour glyph), row 0 at the top.
+    Slot AddColour(int width, int height, const std::vector<std::uint8_t>& rgba);
     // The slot of a picture: packed on first use, refreshed when its version changes; empty for
     // pictures too large to share a page.
     std::optional<Slot> Picture(const SpriteRef& sprite);

@@ -66,7 +66,7 @@ struct UiDrawList {
 // renderer calls it once per rendered frame, after LateUpdate.
 class UiFrame : public Subsystem {
 public:
-    explicit UiFrame(World&) {}
+    explicit UiFrame(World&) : Subsystem(SubsystemSlot::kUiFrame) {}
     std::function<void(UiDrawList&)> collect;
 };
 

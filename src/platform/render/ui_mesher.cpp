@@ -24,13 +24,10 @@ glm::vec4 Corners(const Rect& r) {
     return {r.x, r.y, r.x + r.width, r.y + r.height};
 }
 
-bool IsBlank(char32_t c) {
-    return c == ' ' || c == '\t' || c == '\r';
-}
 }  // namespace
 
 void UiMesher::Build(const UiDrawList& list, UiGeometry& screen, UiGeometry& world) {
-    fonts_.pages().BeginFrame();
+    fonts_.BeginFrame();
     screen.Clear();
     world.Clear();
     std::vector<const UiCanvasDraw*> canvases;
@@ -92,28 +89,28 @@ void UiMesher::AddText(const UiDrawItem& item, bool worldSpace, glm::vec4 clip, 
     const float unitsToPixels = glm::length(glm::vec3(item.transform[1]));
     const float pixels = worldSpace ? kWorldTextPixels : item.fontSize * unitsToPixels;
     GlyphAtlas& atlas = fonts_.Atlas(item.bold, pixels);
-    FontFace& face = atlas.face();
-    TextBlock block =
-        LayoutText(item.text, face, item.fontSize, item.rect, item.align, item.wrap, item.caret);
-    auto glyphs = [&](glm::vec2 shift, Color color) {
+    const TextBlock& block =
+        atlas.Layout({item.text, item.fontSize, item.rect, item.align, item.wrap, item.caret});
+    // Colour glyphs keep their own colours: the main pass takes only the text's opacity from
+    // its colour, the shadow pass the whole shade.
+    auto glyphs = [&](glm::vec2 shift, Color color, bool shadow) {
         for (const PlacedGlyph& placed : block.glyphs) {
-            if (IsBlank(placed.codepoint))
-                continue;
-            const AtlasGlyph& glyph = atlas.Glyph(placed.codepoint);
+            const AtlasGlyph& glyph = atlas.Glyph(placed.font, placed.glyph);
             if (!glyph.visible)
                 continue;
+            const Color tint = glyph.colour && !shadow ? Color{1, 1, 1, color.a} : color;
             glm::vec2 size = glyph.size * block.scale;
             float left = placed.origin.x + glyph.offset.x * block.scale + shift.x;
             float top = placed.origin.y + glyph.offset.y * block.scale + shift.y;
             Use(fonts_.pages().pages()[static_cast<size_t>(glyph.slot.page)], out);
             AddQuad(item.transform, {left, top - size.y, size.x, size.y}, glyph.slot.uvTopLeft,
-                    glyph.slot.uvBottomRight, color, clip, out);
+                    glyph.slot.uvBottomRight, tint, clip, out);
         }
     };
     if (item.shadowColor.a > 0.0f) {
         Color shade = item.shadowColor;
         shade.a *= item.color.a;
-        glyphs(glm::vec2(0.04f, -0.06f) * item.fontSize, shade);
+        glyphs(glm::vec2(0.04f, -0.06f) * item.fontSize, shade, true);
     }
     if (item.outlineColor.a > 0.0f) {
         Color edge = item.outlineColor;
@@ -122,10 +119,10 @@ void UiMesher::AddText(const UiDrawItem& item, bool worldSpace, glm::vec4 clip, 
         const float width = item.fontSize * kTextOutlineWidth;
         for (int step = 0; step < 8; ++step) {
             const float angle = static_cast<float>(step) * glm::quarter_pi<float>();
-            glyphs(glm::vec2(std::cos(angle), std::sin(angle)) * width, edge);
+            glyphs(glm::vec2(std::cos(angle), std::sin(angle)) * width, edge, true);
         }
     }
-    glyphs({0, 0}, item.color);
+    glyphs({0, 0}, item.color, false);
     if (block.hasCaret) {
         glm::vec2 white = UsePlain(out);
         AddQuad(item.transform, block.caret, white, white, item.color, clip, out);

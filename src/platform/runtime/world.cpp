@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <unordered_set>
+#include <utility>
 
 #include "platform/system/process_static.h"
 
@@ -24,20 +24,6 @@ int PhaseSlot(Component::Phase phase) {
             return 2;
     }
     return 0;
-}
-
-std::vector<GameObject*> Subtree(GameObject& root) {
-    std::vector<GameObject*> nodes;
-    std::vector<Transform*> stack{&root.transform()};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        nodes.push_back(&t->gameObject());
-        const auto& kids = t->children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-            stack.push_back(*it);
-    }
-    return nodes;
 }
 }  // namespace
 
@@ -85,11 +71,10 @@ void World::Shutdown() {
 }
 
 void World::TearDownEverything() {
-    for (auto& root : Roots()) {
-        if (GameObject* object = root.Get())
-            TearDown(*object);
-    }
+    TearDownRoots(/*keepSurvivors=*/false);
     routines_.Clear();
+    bySlot_.clear();
+    joining_.clear();
     subsystems_.clear();
 }
 
@@ -126,6 +111,10 @@ void World::Frame(double dt) {
         InFrame& operator=(const InFrame&) = delete;
     } inFrame(inFrame_);
     dt = std::clamp(dt, 0.0, kMaxFrameSeconds);
+    profile_.BeginFrame();
+    EachSubsystem(&Subsystem::BeforeFrame, dt);
+    profile_.Mark(FramePhase::kSettle);
+
     ++time_.frameCount;
     time_.unscaledDeltaTime = dt;
     time_.unscaledTime += dt;
@@ -134,23 +123,34 @@ void World::Frame(double dt) {
     time_.time += time_.deltaTime;
 
     RunPendingSceneLoad();
-    // Writes the disk refused get another try every frame.
-    store_->Flush();
-    for (size_t i = 0; i < subsystems_.size(); ++i)
-        subsystems_[i]->OnFrameStart();
+    profile_.Mark(FramePhase::kSceneLoad);
+    // What the settings file refused, or could not be read for, gets another try now and then.
+    store_->Retry(time_.unscaledTime);
+    profile_.Mark(FramePhase::kStoreRetry);
+    EachSubsystem(&Subsystem::OnFrameStart);
+    profile_.Mark(FramePhase::kFrameStart);
     StartNewComponents();
+    profile_.Mark(FramePhase::kStart);
     RunFixedSteps();
-    for (size_t i = 0; i < subsystems_.size(); ++i)
-        subsystems_[i]->OnPointerPhase();
+    EachSubsystem(&Subsystem::OnPointerPhase);
+    profile_.Mark(FramePhase::kPointer);
     RunPhase(Component::kUpdate);
+    profile_.Mark(FramePhase::kUpdate);
     routines_.RunDue();
+    profile_.Mark(FramePhase::kRoutines);
     delayedCalls_.RunDue();
-    for (size_t i = 0; i < subsystems_.size(); ++i)
-        subsystems_[i]->OnTweenPhase();
+    profile_.Mark(FramePhase::kDelayedCalls);
+    EachSubsystem(&Subsystem::OnTweenPhase);
+    profile_.Mark(FramePhase::kTweens);
     RunPhase(Component::kLateUpdate);
-    for (size_t i = 0; i < subsystems_.size(); ++i)
-        subsystems_[i]->OnRender();
+    profile_.Mark(FramePhase::kLateUpdate);
+    EachSubsystem(&Subsystem::OnRender);
+    profile_.Mark(FramePhase::kRender);
     DestroyPending();
+    profile_.Mark(FramePhase::kDestroys);
+    EachSubsystem(&Subsystem::AfterFrame);
+    profile_.Mark(FramePhase::kAfterFrame);
+    profile_.EndFrame();
 }
 
 void World::HoldScaledTime() {
@@ -190,8 +190,9 @@ void World::RunFixedSteps() {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
         RunPhase(Component::kFixedUpdate);
-        for (size_t i = 0; i < subsystems_.size(); ++i)
-            subsystems_[i]->OnFixedStep(time_.fixedDeltaTime);
+        profile_.Mark(FramePhase::kFixedUpdate);
+        EachSubsystem(&Subsystem::OnFixedStep, time_.fixedDeltaTime);
+        profile_.Mark(FramePhase::kPhysics);
         time_.inFixedStep = false;
     }
 }
@@ -225,258 +226,29 @@ void World::RunPhase(Component::Phase phase) {
         std::erase(list, nullptr);
 }
 
-// ---- objects ----
+// ---- subsystems ----
 
-GameObject& World::CreateObject(std::string name, Transform* parent) {
-    objects_.push_back(std::make_unique<GameObject>(std::move(name)));
-    GameObject& object = *objects_.back();
-    if (parent)
-        object.transform().SetParent(parent, false);
-    return object;
-}
-
-void World::ComponentAttached(Component& component) {
-    if (buildDepth_ > 0) {
-        waitingToWake_.push_back(&component);
-        return;
-    }
-    if (component.gameObject().activeInHierarchy())
-        Deliver(component, Lifecycle::kAttached);
-}
-
-// The one place lifecycle hooks go out, and so the one guard: Awake once; OnEnable and OnDisable
-// each time the component becomes live or stops being live (awake, enabled, on an active object,
-// not being destroyed); OnDestroy for awoken components; OnApplicationPause for live ones.
-void World::Deliver(Component& c, Lifecycle event) {
-    switch (event) {
-        case Lifecycle::kAttached:
-            if (!c.awoken_) {
-                c.awoken_ = true;
-                c.Awake();
-                waitingToStart_.push_back(&c);
-            }
-            break;
-        case Lifecycle::kStateChanged:
-            break;
-        case Lifecycle::kDestroying:
-            c.destroying_ = true;
-            break;
-        case Lifecycle::kDestroyed:
-            if (c.awoken_)
-                c.OnDestroy();
-            return;
-        case Lifecycle::kPaused:
-        case Lifecycle::kResumed:
-            if (c.live_)
-                c.OnApplicationPause(event == Lifecycle::kPaused);
-            return;
-    }
-    const bool live =
-        c.awoken_ && c.enabled_ && !c.destroying_ && c.gameObject().activeInHierarchy();
-    if (live == c.live_)
-        return;
-    // Set first, so a hook that flips the state again is heard as a change of its own.
-    c.live_ = live;
-    if (live) {
-        c.OnEnable();
+void World::AddSubsystem(std::unique_ptr<Subsystem> subsystem) {
+    Subsystem& added = *subsystem;
+    subsystems_.push_back(std::move(subsystem));
+    if (subsystemWalks_ > 0) {
+        joining_.push_back(&added);
     } else {
-        c.OnDisable();
+        PlaceSubsystem(added);
     }
 }
 
-World::BuildScope::BuildScope(World& world) : world_(world) {
-    ++world_.buildDepth_;
+// After the others of its slot: two of one slot keep the order they were made in.
+void World::PlaceSubsystem(Subsystem& subsystem) {
+    auto after = std::upper_bound(
+        bySlot_.begin(), bySlot_.end(), subsystem.slot(),
+        [](SubsystemSlot slot, const Subsystem* placed) { return slot < placed->slot(); });
+    bySlot_.insert(after, &subsystem);
 }
 
-World::BuildScope::~BuildScope() noexcept(false) {
-    if (--world_.buildDepth_ > 0)
-        return;
-    std::vector<Component*> batch = std::move(world_.waitingToWake_);
-    world_.waitingToWake_.clear();
-    for (Component* c : batch) {
-        if (c && c->gameObject().activeInHierarchy())
-            world_.Deliver(*c, Lifecycle::kAttached);
-    }
-}
-
-void World::ActivationChanged(const std::vector<GameObject*>& changed, bool nowActive) {
-    for (GameObject* object : changed) {
-        if (IsTraced(object->name)) {
-            trace_.Emit("active", {{"name", object->name}, {"on", nowActive}});
-        }
-    }
-    for (GameObject* object : changed) {
-        if (!nowActive)
-            StopRoutinesOf(*object);
-        std::vector<Ref<Component>> components;
-        for (auto& c : object->components())
-            components.emplace_back(c.get());
-        for (auto& ref : components) {
-            Component* c = ref.Get();
-            // A callback may have flipped the object again; only deliver what still holds.
-            if (!c || object->activeInHierarchy() != nowActive)
-                continue;
-            // A component still waiting for its build scope to close is woken there.
-            const bool queued =
-                buildDepth_ > 0 &&
-                std::find(waitingToWake_.begin(), waitingToWake_.end(), c) != waitingToWake_.end();
-            Deliver(*c, nowActive && !queued ? Lifecycle::kAttached : Lifecycle::kStateChanged);
-        }
-    }
-}
-
-void World::EnabledChanged(Component& component) {
-    Deliver(component, Lifecycle::kStateChanged);
-}
-
-void World::TraceNames(const std::vector<std::string>& names) {
-    tracedNames_.insert(tracedNames_.end(), names.begin(), names.end());
-}
-
-bool World::IsTraced(const std::string& name) const {
-    return std::find(tracedNames_.begin(), tracedNames_.end(), name) != tracedNames_.end();
-}
-
-void World::SetApplicationPaused(bool paused) {
-    if (paused == applicationPaused_)
-        return;
-    applicationPaused_ = paused;
-    std::vector<Ref<Component>> receivers;
-    for (const auto& object : objects_) {
-        if (!object->activeInHierarchy())
-            continue;
-        for (const auto& c : object->components())
-            receivers.emplace_back(c.get());
-    }
-    for (auto& receiver : receivers) {
-        if (Component* c = receiver.Get())
-            Deliver(*c, paused ? Lifecycle::kPaused : Lifecycle::kResumed);
-    }
-    auto listeners = pauseListeners_;
-    for (auto& listener : listeners)
-        listener(paused);
-}
-
-void World::AddApplicationPauseListener(std::function<void(bool)> listener) {
-    pauseListeners_.push_back(std::move(listener));
-}
-
-void World::Destroy(GameObject& object) {
-    if (object.pendingDestroy_)
-        return;
-    for (GameObject* node : Subtree(object))
-        node->pendingDestroy_ = true;
-    pendingDestroy_.emplace_back(&object);
-}
-
-void World::Destroy(Component& component) {
-    if (dynamic_cast<Transform*>(&component)) {
-        throw std::logic_error("a Transform goes only with its object: destroy " +
-                               component.Name());
-    }
-    pendingDestroyComponents_.emplace_back(&component);
-}
-
-void World::MarkSurvivesLoads(GameObject& object) {
-    object.transform().root().gameObject().survivesLoads_ = true;
-}
-
-std::vector<Ref<GameObject>> World::Roots() const {
-    std::vector<Ref<GameObject>> roots;
-    for (const auto& o : objects_) {
-        if (!o->transform().parent())
-            roots.emplace_back(o.get());
-    }
-    return roots;
-}
-
-std::vector<GameObject*> World::Objects() const {
-    std::vector<GameObject*> all;
-    all.reserve(objects_.size());
-    for (const auto& o : objects_)
-        all.push_back(o.get());
-    return all;
-}
-
-GameObject* World::Find(const std::string& name) const {
-    for (const auto& o : objects_) {
-        if (o->name == name && o->activeInHierarchy())
-            return o.get();
-    }
-    return nullptr;
-}
-
-void World::DestroyPending() {
-    while (!pendingDestroy_.empty() || !pendingDestroyComponents_.empty()) {
-        auto components = std::move(pendingDestroyComponents_);
-        pendingDestroyComponents_.clear();
-        for (auto& ref : components) {
-            Component* c = ref.Get();
-            if (!c)
-                continue;
-            Deliver(*c, Lifecycle::kDestroying);
-            Deliver(*c, Lifecycle::kDestroyed);
-            StopAllRoutines(*c);
-            CancelInvoke(*c);
-            ForgetComponent(*c);
-            c->gameObject().RemoveComponent(*c);
-        }
-        auto objects = std::move(pendingDestroy_);
-        pendingDestroy_.clear();
-        for (auto& ref : objects) {
-            if (GameObject* o = ref.Get())
-                TearDown(*o);
-        }
-    }
-}
-
-void World::TearDown(GameObject& root) {
-    std::vector<GameObject*> nodes = Subtree(root);
-    for (GameObject* o : nodes)
-        o->pendingDestroy_ = true;
-    for (size_t i = 0; i < subsystems_.size(); ++i) {
-        for (GameObject* o : nodes)
-            subsystems_[i]->OnObjectDestroying(*o);
-    }
-    for (GameObject* o : nodes) {
-        StopRoutinesOf(*o);
-        for (auto& c : o->components())
-            Deliver(*c, Lifecycle::kDestroying);
-    }
-    for (GameObject* o : nodes) {
-        for (auto& c : o->components())
-            Deliver(*c, Lifecycle::kDestroyed);
-    }
-    for (GameObject* o : nodes) {
-        for (auto& c : o->components()) {
-            StopAllRoutines(*c);
-            CancelInvoke(*c);
-            ForgetComponent(*c);
-        }
-    }
-    // Unlink the whole subtree before freeing, so no transform points at freed memory.
-    if (Transform* parent = root.transform().parent())
-        std::erase(parent->children_, &root.transform());
-    for (GameObject* o : nodes) {
-        o->transform().parent_ = nullptr;
-        o->transform().children_.clear();
-    }
-    std::unordered_set<GameObject*> doomed(nodes.begin(), nodes.end());
-    std::erase_if(objects_,
-                  [&](const std::unique_ptr<GameObject>& o) { return doomed.count(o.get()) > 0; });
-}
-
-void World::ForgetComponent(Component& component) {
-    auto clear = [&](std::vector<Component*>& list) {
-        for (auto& entry : list) {
-            if (entry == &component)
-                entry = nullptr;
-        }
-    };
-    clear(waitingToWake_);
-    clear(waitingToStart_);
-    for (auto& list : phaseLists_)
-        clear(list);
+void World::PlaceJoiningSubsystems() {
+    for (Subsystem* subsystem : std::exchange(joining_, {}))
+        PlaceSubsystem(*subsystem);
 }
 
 // ---- routines and delayed calls ----
@@ -556,11 +328,7 @@ void World::RunPendingSceneLoad() {
         return;
     const SceneRegistry::Scene* scene = scenes_.Find(*pendingSceneName_);
     pendingSceneName_.reset();
-    for (auto& root : Roots()) {
-        GameObject* object = root.Get();
-        if (object && !object->survivesLoads_)
-            TearDown(*object);
-    }
+    TearDownRoots(/*keepSurvivors=*/true);
     BuildScene(*scene);
 }
 

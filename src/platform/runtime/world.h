@@ -11,6 +11,7 @@
 
 #include "platform/object/game_object.h"
 #include "platform/runtime/delayed_calls.h"
+#include "platform/runtime/frame_profile.h"
 #include "platform/runtime/routine.h"
 #include "platform/runtime/routine_runner.h"
 #include "platform/runtime/scene_registry.h"
@@ -40,10 +41,13 @@ struct WorldConfig {
 // One running app: its objects, clocks, routines, delayed calls, scenes, subsystems and services.
 // Creating a World resets every process-wide static; facades reach the current World.
 //
-// One frame, World::Frame(dt):
-//   pending scene load; subsystems' frame start; Start of new components; fixed steps
-//   (FixedUpdate, physics) while fixed time is behind game time; pointer phase; Update;
-//   routines; delayed calls; tweens; LateUpdate; render; deferred destroys.
+// One frame, World::Frame(dt), the same for every runner, in the order of FramePhase:
+//   subsystems before the frame (the SDKs settle, the input recorder writes the frame down);
+//   the clocks advance (scaled time not while held); pending scene load; store retry (what the
+//   settings file refused gets another try about once a second); subsystems' frame start; Start of
+//   new components; fixed steps (FixedUpdate, then the physics step) while fixed time is behind
+//   game time; pointer phase; Update; routines; delayed calls; tweens; LateUpdate; render; deferred
+//   destroys; subsystems after the frame. Within a phase, subsystems run in SubsystemSlot order.
 class World {
 public:
     explicit World(WorldConfig config = {});
@@ -53,7 +57,8 @@ public:
 
     // Ends the world ahead of its destructor, for a caller that must know the trace is whole:
     // the objects are torn down (writing their last lines), the store flushed and the trace
-    // file closed. Throws OutputError for a trace write that failed, then or earlier. Only the
+    // file closed. Throws OutputError for a trace write that failed, then or earlier; the
+    // teardown refuses new components and children as the destructor's does. Only the
     // destructor may follow.
     void Shutdown();
 
@@ -62,6 +67,9 @@ public:
 
     // Refused (std::logic_error) from inside a frame or a scene load.
     void Frame(double dt);
+    // Time spent in each phase of the frame; off unless switched on.
+    FrameProfile& profile() { return profile_; }
+    const FrameProfile& profile() const { return profile_; }
 
     TimeState& time() { return time_; }
     const TimeState& time() const { return time_; }
@@ -130,21 +138,19 @@ public:
     // Subsystems, created on first use with a World& argument.
     template <class T>
     T& GetSubsystem() {
-        auto key = std::type_index(typeid(T));
-        auto found = subsystemIndex_.find(key);
-        if (found != subsystemIndex_.end())
-            return static_cast<T&>(*subsystems_[found->second]);
+        const auto key = std::type_index(typeid(T));
+        if (auto found = subsystemIndex_.find(key); found != subsystemIndex_.end())
+            return static_cast<T&>(*found->second);
         auto owned = std::make_unique<T>(*this);
         T& subsystem = *owned;
-        subsystemIndex_.emplace(key, subsystems_.size());
-        subsystems_.push_back(std::move(owned));
+        subsystemIndex_.emplace(key, &subsystem);
+        AddSubsystem(std::move(owned));
         return subsystem;
     }
     template <class T>
     T* FindSubsystem() const {
         auto found = subsystemIndex_.find(std::type_index(typeid(T)));
-        return found == subsystemIndex_.end() ? nullptr
-                                              : static_cast<T*>(subsystems_[found->second].get());
+        return found == subsystemIndex_.end() ? nullptr : static_cast<T*>(found->second);
     }
 
     // Engine internals, for GameObject and Component.
@@ -164,8 +170,6 @@ public:
     bool applicationPaused() const { return applicationPaused_; }
 
 private:
-    void TearDownEverything();
-
     struct ActiveScene {
         std::string name;
         int buildIndex = -1;
@@ -183,6 +187,19 @@ private:
         World& world_;
     };
 
+    void AddSubsystem(std::unique_ptr<Subsystem> subsystem);
+    void PlaceSubsystem(Subsystem& subsystem);
+    // Calls one hook of every subsystem, in slot order; one first used meanwhile joins after.
+    template <class... Params, class... Args>
+    void EachSubsystem(void (Subsystem::*hook)(Params...), Args&&... args) {
+        ++subsystemWalks_;
+        for (Subsystem* subsystem : bySlot_)
+            (subsystem->*hook)(args...);
+        if (--subsystemWalks_ == 0 && !joining_.empty())
+            PlaceJoiningSubsystems();
+    }
+    void PlaceJoiningSubsystems();
+
     void RunPendingSceneLoad();
     void StartNewComponents();
     void RunFixedSteps();
@@ -194,6 +211,12 @@ private:
     enum class Lifecycle { kAttached, kStateChanged, kDestroying, kDestroyed, kPaused, kResumed };
     void Deliver(Component& component, Lifecycle event);
     void TearDown(GameObject& root);
+    // Every root, or every root not kept across loads; each teardown finishes even when a hook
+    // throws, and the first error goes on once all have.
+    void TearDownRoots(bool keepSurvivors);
+    // The end of the world, for Shutdown and the destructor: every root, then the routines and
+    // subsystems.
+    void TearDownEverything();
     void StopRoutinesOf(const GameObject& object);
     void ForgetComponent(Component& component);
 
@@ -225,8 +248,15 @@ private:
     std::optional<std::string> pendingSceneName_;
     ActiveScene activeScene_;
 
-    std::unordered_map<std::type_index, size_t> subsystemIndex_;
+    FrameProfile profile_;
+
+    std::unordered_map<std::type_index, Subsystem*> subsystemIndex_;
+    // Owned in the order they were made, which is also the order they go in.
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
+    std::vector<Subsystem*> bySlot_;
+    // Made while a hook walk was under way: placed once it ends.
+    std::vector<Subsystem*> joining_;
+    int subsystemWalks_ = 0;
 };
 
 }  // namespace engine

@@ -19,7 +19,8 @@ bool IsRewarded(AdFormat format) {
 }
 }  // namespace
 
-AdOverlay::AdOverlay(World& world) : world_(world), sdk_(world.GetSubsystem<AdsSdk>()) {
+AdOverlay::AdOverlay(World& world)
+    : Subsystem(SubsystemSlot::kAdOverlay), world_(world), sdk_(world.GetSubsystem<AdsSdk>()) {
     sdk_.SetShowDuration(std::nullopt);
 }
 

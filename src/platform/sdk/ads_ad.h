@@ -66,12 +66,20 @@ public:
     AdEvent<> OnAdOpened;
     AdEvent<> OnAdClosed;
     AdEvent<const AdError&> OnAdFailedToShow;
-    // The rewarded formats only: the viewer earned the reward; raised just before OnAdClosed.
+    // The rewarded formats only: the viewer earned the reward. Raised at once when the viewer
+    // closes the ad having earned it (inside AdsSdk::CloseFullScreenAd), so that the game can
+    // keep the reward in that very frame; for an ad that closes by itself, just before
+    // OnAdClosed.
     AdEvent<const AdReward&> OnUserEarnedReward;
 
 protected:
     using Ad::Ad;
     void StartShow();
+
+private:
+    friend class AdsSdk;
+
+    bool rewardGranted_ = false;
 };
 
 }  // namespace engine

@@ -46,7 +46,8 @@ std::string ErrorMessage(AdErrorCode code, const Ad& ad) {
 }  // namespace
 
 AdsSdk::AdsSdk(World& world)
-    : world_(world),
+    : Subsystem(SubsystemSlot::kAds),
+      world_(world),
       queue_(world.GetSubsystem<MainThreadQueue>()),
       gameThread_(std::this_thread::get_id()),
       adapters_{{"SimulatedAdNetwork", AdapterState::Ready}},
@@ -166,6 +167,10 @@ void AdsSdk::RunJob(std::uint64_t id) {
 void AdsSdk::Settle() {
     RequireGameThread("Settle");
     worker_->Settle();
+}
+
+void AdsSdk::BeforeFrame(double /*dt*/) {
+    Settle();
 }
 
 // ---- initialisation and configuration ----
@@ -360,8 +365,12 @@ void AdsSdk::CloseFullScreenAd(bool rewardEarned) {
     if (!fullScreen_)
         return;
     TraceCall("close", fullScreen_.get(), {{"reward_earned", rewardEarned}});
-    Schedule(std::chrono::duration<double>::zero(),
-             [this, ad = fullScreen_, rewardEarned] { Close(ad, rewardEarned); });
+    std::shared_ptr<FullScreenAd> ad = fullScreen_;
+    // Earned as the viewer closes: granted now, so that the game keeps the reward in this very
+    // frame; the closing itself is reported at the next frame start.
+    if (rewardEarned)
+        Grant(ad);
+    Schedule(std::chrono::duration<double>::zero(), [this, ad] { Close(ad, false); });
 }
 
 void AdsSdk::FinishFullScreenAd() {
@@ -369,13 +378,20 @@ void AdsSdk::FinishFullScreenAd() {
         CloseFullScreenAd(unitBehaviour(fullScreen_->unitId()).grantsReward);
 }
 
+void AdsSdk::Grant(const std::shared_ptr<FullScreenAd>& ad) {
+    if (!IsRewardedFormat(ad->format()) || ad->rewardGranted_)
+        return;
+    ad->rewardGranted_ = true;
+    TraceEvent("reward", ad.get(), {{"type", reward_.type}, {"amount", reward_.amount}});
+    ad->OnUserEarnedReward.Raise(reward_);
+}
+
 void AdsSdk::Close(const std::shared_ptr<FullScreenAd>& ad, bool rewardEarned) {
     // Closed already (by the viewer, or by the timer) or destroyed.
     if (ad->state_ != Ad::State::Showing)
         return;
-    if (rewardEarned && IsRewardedFormat(ad->format())) {
-        TraceEvent("reward", ad.get(), {{"type", reward_.type}, {"amount", reward_.amount}});
-        ad->OnUserEarnedReward.Raise(reward_);
+    if (rewardEarned) {
+        Grant(ad);
         if (ad->state_ != Ad::State::Showing)
             return;
     }

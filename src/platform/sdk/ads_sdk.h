@@ -114,8 +114,9 @@ public:
     // know. Watching is no call to the network: nothing is traced.
     AdEvent<bool>::Id WatchFullScreen(std::function<void(bool)> handler);
     void StopWatchingFullScreen(AdEvent<bool>::Id id);
-    // The viewer closes the full-screen ad now (reported at the next frame start), with or
-    // without having earned its reward. Does nothing when none is up.
+    // The viewer closes the full-screen ad now, with or without having earned its reward. An
+    // earned reward is granted at once; the closing is reported at the next frame start. Does
+    // nothing when none is up.
     void CloseFullScreenAd(bool rewardEarned);
     // The viewer closes it after staying to the end: a rewarded format's reward is earned as its
     // unit grants it.
@@ -124,9 +125,11 @@ public:
     // ---- waiting for the network ----
 
     // Blocks until everything the network has already finished is queued for the game thread,
-    // so that with zero delays the next frame start delivers it. Tests and the headless runner
-    // call it between frames to make the network's timing repeatable.
+    // so that with zero delays the next frame start delivers it; every frame does so first,
+    // which makes the network's timing repeatable.
     void Settle();
+    // Settles before every frame, so each frame sees what the network has finished.
+    void BeforeFrame(double dt) override;
     // Network jobs whose game-thread side has not run yet.
     int pendingJobs() const { return static_cast<int>(jobs_.size()); }
 
@@ -156,6 +159,8 @@ private:
     void FailShow(const std::shared_ptr<FullScreenAd>& ad, AdErrorCode code);
     void Present(const std::shared_ptr<FullScreenAd>& ad);
     void Close(const std::shared_ptr<FullScreenAd>& ad, bool rewardEarned);
+    // Raises the reward of a rewarded format, once per ad.
+    void Grant(const std::shared_ptr<FullScreenAd>& ad);
     void ApplicationPaused(bool paused);
 
     void TraceCall(const char* call, const Ad* ad, Json extra = Json::object()) const;

@@ -18,7 +18,8 @@ std::string NewSessionId() {
 }  // namespace
 
 AnalyticsSdk::AnalyticsSdk(World& world)
-    : world_(world),
+    : Subsystem(SubsystemSlot::kAnalytics),
+      world_(world),
       queue_(world.GetSubsystem<MainThreadQueue>()),
       gameThread_(std::this_thread::get_id()),
       session_(NewSessionId()) {
@@ -72,6 +73,10 @@ void AnalyticsSdk::Settle() {
     RequireGameThread("Settle");
     for (auto& [id, check] : checks_)
         check.worker.Settle();
+}
+
+void AnalyticsSdk::BeforeFrame(double /*dt*/) {
+    Settle();
 }
 
 void AnalyticsSdk::CompleteCheck(std::uint64_t id, DependencyStatus status) {

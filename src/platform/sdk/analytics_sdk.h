@@ -71,6 +71,8 @@ public:
     // Waits until every check whose delay has run out has handed its answer to the queue, so a
     // run that steps frames faster than real time sees the answer on a repeatable frame.
     void Settle();
+    // Settles before every frame, so each frame sees the answers whose time has come.
+    void BeforeFrame(double dt) override;
 
     void SetUserProperty(const std::string& name, const std::string& value);
     std::optional<std::string> UserProperty(const std::string& name) const;

@@ -25,20 +25,29 @@ void AnalyticsWriter::Append(AnalyticsEvent event) {
 }
 
 void AnalyticsWriter::Run() {
-    AnalyticsEventFile file(path_, AnalyticsEventFile::Mode::ReadWrite);
-    Opened(file);
-    std::vector<AnalyticsEvent> batch;
+    auto file = std::make_unique<AnalyticsEventFile>(path_, AnalyticsEventFile::Mode::ReadWrite);
+    Opened(*file);
+    std::vector<AnalyticsEvent> waiting;
     for (;;) {
+        bool closing = false;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return closing_ || !queued_.empty(); });
-            if (queued_.empty())
-                return;
-            batch.swap(queued_);
+            auto woken = [this] { return closing_ || !queued_.empty(); };
+            // While events wait, the next try comes with the next batch or a second later.
+            if (waiting.empty()) {
+                wake_.wait(lock, woken);
+            } else {
+                wake_.wait_for(lock, kRetryInterval, woken);
+            }
+            closing = closing_;
+            waiting.insert(waiting.end(), std::make_move_iterator(queued_.begin()),
+                           std::make_move_iterator(queued_.end()));
+            queued_.clear();
         }
-        if (persisting_ && !file.Append(batch))
-            Fail(file.problem());
-        batch.clear();
+        if (!waiting.empty())
+            Write(file, waiting);
+        if (closing)
+            return;
     }
 }
 

@@ -7,7 +7,8 @@
 namespace engine {
 
 // The page has one thread and its files live in memory until the store is saved to IndexedDB,
-// so events are written as they come, on the game thread, without waiting on any disk.
+// so events are written as they come, on the game thread, without waiting on any disk; refused
+// ones wait for the next event.
 namespace {
 std::map<const AnalyticsWriter*, std::unique_ptr<AnalyticsEventFile>>& Files() {
     static std::map<const AnalyticsWriter*, std::unique_ptr<AnalyticsEventFile>> files;
@@ -26,9 +27,8 @@ AnalyticsWriter::~AnalyticsWriter() {
 }
 
 void AnalyticsWriter::Append(AnalyticsEvent event) {
-    AnalyticsEventFile& file = *Files().at(this);
-    if (persisting_ && !file.Append({&event, 1}))
-        Fail(file.problem());
+    queued_.push_back(std::move(event));
+    Write(Files().at(this), queued_);
 }
 
 }  // namespace engine

@@ -22,7 +22,8 @@ bool MainThreadQueue::Poster::Post(Task task) const {
     return true;
 }
 
-MainThreadQueue::MainThreadQueue(World& /*world*/) : poster_(std::make_shared<Poster::Inbox>()) {}
+MainThreadQueue::MainThreadQueue(World& /*world*/)
+    : Subsystem(SubsystemSlot::kSdkQueue), poster_(std::make_shared<Poster::Inbox>()) {}
 
 MainThreadQueue::~MainThreadQueue() {
     std::deque<Task> dropped;

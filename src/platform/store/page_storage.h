@@ -14,7 +14,8 @@ inline constexpr const char* kFolder = "/swivel";
 // the console).
 void Load(std::function<void()> ready);
 // Copies the folder to IndexedDB when SQLite changed a file since the last copy; one copy runs at
-// a time and a request during it is done once it ends.
+// a time and a request during it is done once it ends. A copy that fails is tried again every
+// second until one lands, and the page says so.
 void SaveIfChanged();
 // Copies it whatever changed: the page is going out of sight and may not come back.
 void SaveNow();

@@ -13,25 +13,47 @@ namespace {
 std::function<void()> onReady;
 std::uint64_t savedChanges = 0;
 
-// Module.swivelStorage counts the copies that finished, for the page's own test to wait on.
+// Module.swivelStorage counts the copies that finished and failed, for the page's own test to
+// wait on. A copy that fails (the browser's storage full or refused) is tried again every second
+// until one lands, as the desktop retries a refused write; the page says so once when saving
+// starts failing and once when it works again (Module.swivelSaveNote).
 // clang-format off
 EM_JS(void, MountAndLoad, (const char* folder), {
     var path = UTF8ToString(folder);
-    Module.swivelStorage = {saving: false, again: false, saved: 0, failed: 0};
+    Module.swivelStorage = {saving: false, again: false, failing: false, saved: 0, failed: 0, retry: 0};
+    var note = function(text) {
+        if (Module.swivelSaveNote) Module.swivelSaveNote(text);
+    };
     Module.swivelSave = function() {
         var state = Module.swivelStorage;
         if (state.saving) {
             state.again = true;
             return;
         }
+        clearTimeout(state.retry);
+        state.retry = 0;
         state.saving = true;
         FS.syncfs(false, function(error) {
             state.saving = false;
             if (error) {
                 state.failed++;
-                console.error("swivel: cannot save progress to IndexedDB: " + error);
-            } else {
-                state.saved++;
+                if (!state.failing) {
+                    state.failing = true;
+                    var why = error && error.name === "QuotaExceededError" ? "this browser's storage is full" : String(error);
+                    console.warn("swivel: cannot save progress to IndexedDB (" + why + "); trying again every second");
+                    note("Not saved yet: " + why + ". Trying again...");
+                }
+                // The next copy takes every change, this one's and any asked for meanwhile.
+                state.again = false;
+                state.retry = setTimeout(Module.swivelSave, 1000);
+                return;
+            }
+            state.saved++;
+            if (state.failing) {
+                state.failing = false;
+                console.warn("swivel: progress saved to IndexedDB again");
+                note("Saved.");
+                setTimeout(function() { if (!state.failing) note(""); }, 4000);
             }
             if (state.again) {
                 state.again = false;

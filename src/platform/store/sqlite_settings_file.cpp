@@ -3,13 +3,11 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <cmath>
-#include <cstdio>
 #include <system_error>
 
+#include "platform/store/settings_row.h"
 #include "platform/store/sqlite_move_aside.h"
 #include "platform/store/store_report.h"
-#include "platform/store/whole_number.h"
 #include "platform/system/printable.h"
 
 namespace engine {
@@ -22,127 +20,111 @@ constexpr const char* kUpsert =
     "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 constexpr const char* kSelectAll = "SELECT key, value FROM settings";
 constexpr const char* kSelectOne = "SELECT value FROM settings WHERE key = ?1";
-// A first look at start-up; only a file someone else holds takes longer.
-constexpr int kFirstLookMilliseconds = 100;
-// The longest a write holds the frame up while another connection finishes; after a failure
+// The longest a save holds the frame up while another connection finishes; while saves fail,
 // the retries do not wait at all.
-constexpr int kWriteWaitMilliseconds = 50;
+constexpr int kWriteWaitMilliseconds = 5;
 
-std::string Bytes(sqlite3_stmt* row, int column) {
-    const void* bytes = sqlite3_column_blob(row, column);
-    const int size = sqlite3_column_bytes(row, column);
-    return bytes ? std::string(static_cast<const char*>(bytes), static_cast<size_t>(size)) : "";
+bool Run(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-struct StoredValue {
-    SqliteSettingsFile::Value value;
-    // The stored whole number lay beyond 32 bits; `original` is its text.
-    bool saturated = false;
-    std::string original;
-};
-
-// Whole numbers, integral reals included, become ints; everything else stays text.
-std::optional<StoredValue> ValueOf(sqlite3_stmt* row, int column) {
-    switch (sqlite3_column_type(row, column)) {
-        case SQLITE_NULL:
-            return std::nullopt;
-        case SQLITE_INTEGER: {
-            const WholeNumber n = SaturatedWholeNumber(sqlite3_column_int64(row, column));
-            return StoredValue{n.value, n.saturated, Bytes(row, column)};
-        }
-        case SQLITE_FLOAT:
-            if (auto n = WholeNumberOf(sqlite3_column_double(row, column)))
-                return StoredValue{n->value, n->saturated, Bytes(row, column)};
-            return StoredValue{Bytes(row, column), false, {}};
-        default:
-            return StoredValue{Bytes(row, column), false, {}};
+// Reads the value under the key into `value` (none for a key the file does not hold); false
+// when the file could not be read.
+bool SelectOne(sqlite3* db, std::string_view key, std::optional<SqliteSettingsFile::Value>& value) {
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(db, kSelectOne, -1, &select, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_bind_text(select, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    const int step = sqlite3_step(select);
+    if (step == SQLITE_ROW) {
+        if (auto stored = ColumnValue(select, 0))
+            value = std::move(stored->value);
     }
-}
-
-void BindValue(sqlite3_stmt* statement, int index, const SqliteSettingsFile::Value& value) {
-    if (const int* number = std::get_if<int>(&value)) {
-        sqlite3_bind_int(statement, index, *number);
-        return;
-    }
-    const auto& text = std::get<std::string>(value);
-    sqlite3_bind_text(statement, index, text.c_str(), static_cast<int>(text.size()),
-                      SQLITE_TRANSIENT);
+    sqlite3_finalize(select);
+    return step == SQLITE_ROW || step == SQLITE_DONE;
 }
 }  // namespace
 
-SqliteSettingsFile::SqliteSettingsFile(std::filesystem::path path, DebugLog* log, Mode mode,
-                                       double lockWaitSeconds)
-    : path_(std::move(path)), log_(log) {
-    const std::string file = "settings file " + path_.string();
-    std::error_code error;
-    const bool exists = std::filesystem::exists(path_, error);
-    if (error) {
-        Report("cannot reach the " + file + " (" + error.message() + "); this run will not save");
-        return;
-    }
-    if (mode == Mode::ReadWrite && exists && access(path_.c_str(), W_OK) != 0)
-        mode = Mode::ReadOnly;
-
-    Opened opened = Open(mode, kFirstLookMilliseconds);
-    if (opened == Opened::Busy) {
-        Close();
-        const int waitMilliseconds = static_cast<int>(std::lround(lockWaitSeconds * 1000.0));
-        char seconds[32];
-        std::snprintf(seconds, sizeof seconds, "%g", lockWaitSeconds);
-        Report("the " + file + " is in use by another program; waiting up to " + seconds +
-               " s for it");
-        opened = Open(mode, waitMilliseconds);
-        if (opened == Opened::Busy) {
-            Close();
-            Report("the " + file +
-                   " is still in use by another program; it is left as it is and this run will "
-                   "not save");
-            return;
-        }
-    }
-    if (opened == Opened::Unreadable && mode == Mode::ReadWrite) {
-        Close();
-        MoveAside();
-        opened = Open(mode, kFirstLookMilliseconds);
-    }
-    if (opened == Opened::Yes) {
-        if (mode == Mode::ReadOnly) {
-            Report(file + " is read-only; changes will last until the game closes");
-        }
-        return;
-    }
-    const std::string says = db_ ? std::string(" (") + sqlite3_errmsg(db_) + ")" : "";
-    Close();
-    Report(std::string(mode == Mode::ReadOnly ? "cannot read the " : "cannot open the ") + file +
-           says + "; this run will not save");
+SqliteSettingsFile::SqliteSettingsFile(std::filesystem::path path, DebugLog* log, Mode mode)
+    : path_(std::move(path)), log_(log), mode_(mode) {
+    Open();
 }
 
 SqliteSettingsFile::~SqliteSettingsFile() {
     Close();
 }
 
-SqliteSettingsFile::Opened SqliteSettingsFile::Open(Mode mode, int busyMilliseconds) {
-    const int flags =
-        mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+bool SqliteSettingsFile::Open() {
+    if (writable())
+        return true;
+    startedAfresh_ = false;
+    std::error_code error;
+    const bool exists = std::filesystem::exists(path_, error);
+    if (error)
+        return Refused("cannot reach the settings file " + path_.string() + " (" + error.message() +
+                       ")");
+    // A file we may not write is still read, so that the game plays on with what it holds.
+    const bool mayWrite = mode_ == Mode::ReadWrite && (!exists || access(path_.c_str(), W_OK) == 0);
+    if (!mayWrite && read_)
+        return Refused("settings file " + path_.string() + " is read-only");
+    return OpenFor(mayWrite ? Mode::ReadWrite : Mode::ReadOnly, exists);
+}
+
+bool SqliteSettingsFile::OpenFor(Mode mode, bool exists) {
+    const bool writing = mode == Mode::ReadWrite;
+    const int flags = writing ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    Step step = Connect(flags, false);
+    if (step == Step::Done && writing)
+        step = PrepareWrites();
+    if (step == Step::Damaged && writing) {
+        Close();
+        MoveAside();
+        step = Connect(flags, false);
+        if (step == Step::Done)
+            step = PrepareWrites();
+    }
+    if (step == Step::Done && writing)
+        return true;
+    const std::string reason = Reason();
+    Close();
+    if (!exists && !read_) {
+        // No save yet, so nothing to read: the run starts afresh, whether or not the file can be
+        // made now.
+        loaded_.clear();
+        read_ = true;
+        return Refused("cannot make the settings file " + path_.string() + reason);
+    }
+    // A full disk has no room for the journal's shared index; a connection that keeps the file to
+    // itself holds that index in memory, and can still read.
+    if (step == Step::Failed && writing && !read_) {
+        Connect(SQLITE_OPEN_READWRITE, true);
+        Close();
+    }
+    const std::string file = "settings file " + path_.string();
+    switch (step) {
+        case Step::Done:
+            return Refused(file + " is read-only");
+        case Step::Busy:
+            return Refused("the " + file + " is in use by another program");
+        case Step::Damaged:
+            return Refused("the " + file + " is damaged and could not be moved aside");
+        case Step::Failed:
+            break;
+    }
+    return Refused((read_ ? "cannot write to the " : "cannot read the ") + file + reason);
+}
+
+// Opens a connection and reads the values through it. `alone` keeps the file to this
+// connection while it is open, so SQLite needs no shared index beside it.
+SqliteSettingsFile::Step SqliteSettingsFile::Connect(int flags, bool alone) {
     if (sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr) != SQLITE_OK)
         return Classify();
-    sqlite3_busy_timeout(db_, busyMilliseconds);
+    sqlite3_busy_timeout(db_, kOpenWaitMilliseconds);
+    if (alone && !Run(db_, "PRAGMA locking_mode=EXCLUSIVE"))
+        return Classify();
     // Looked at before anything is changed, so a file moved aside is kept as it was found.
-    if (Opened looked = LookAt(mode); looked != Opened::Yes)
+    if (Step looked = LookAt((flags & SQLITE_OPEN_READWRITE) != 0 && !alone); looked != Step::Done)
         return looked;
-    if (mode == Mode::ReadWrite) {
-        // WAL keeps a write to one short append; NORMAL sync is safe in WAL mode.
-        if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK)
-            return Classify();
-        sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-        if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
-            return Classify();
-        hasTable_ = true;
-        if (sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr) != SQLITE_OK) {
-            // A settings table without our unique key is someone else's.
-            return (sqlite3_errcode(db_) & 0xff) == SQLITE_ERROR ? Opened::Unreadable : Classify();
-        }
-    }
     return ReadValues();
 }
 
@@ -153,7 +135,7 @@ std::optional<bool> SqliteSettingsFile::Intact() {
     if (sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &check, nullptr) != SQLITE_OK)
         return std::nullopt;
     const int step = sqlite3_step(check);
-    const bool intact = step == SQLITE_ROW && Bytes(check, 0) == "ok";
+    const bool intact = step == SQLITE_ROW && ColumnBytes(check, 0) == "ok";
     sqlite3_finalize(check);
     if (step != SQLITE_ROW)
         return std::nullopt;
@@ -163,23 +145,20 @@ std::optional<bool> SqliteSettingsFile::Intact() {
 // A database we can read whose settings table, if it has one, is of our shape. A damaged index
 // is rebuilt from the rows; a rebuild that does not leave the file whole is rolled back, so a
 // file moved aside is still kept as it was found.
-SqliteSettingsFile::Opened SqliteSettingsFile::LookAt(Mode mode) {
+SqliteSettingsFile::Step SqliteSettingsFile::LookAt(bool mayRepair) {
     std::optional<bool> intact = Intact();
     if (!intact)
         return Classify();
-    if (!*intact && mode == Mode::ReadWrite &&
-        sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
-        const bool rebuilt = sqlite3_exec(db_, "REINDEX", nullptr, nullptr, nullptr) == SQLITE_OK &&
-                             Intact().value_or(false) &&
-                             sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!*intact && mayRepair && Run(db_, "BEGIN IMMEDIATE")) {
+        const bool rebuilt = Run(db_, "REINDEX") && Intact().value_or(false) && Run(db_, "COMMIT");
         if (!rebuilt)
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            Run(db_, "ROLLBACK");
         else
             Report("settings file " + path_.string() + " had a damaged index; rebuilt it");
         intact = rebuilt;
     }
     if (!*intact)
-        return Opened::Unreadable;
+        return Step::Damaged;
 
     sqlite3_stmt* find = nullptr;
     if (sqlite3_prepare_v2(db_,
@@ -193,53 +172,82 @@ SqliteSettingsFile::Opened SqliteSettingsFile::LookAt(Mode mode) {
         return Classify();
     hasTable_ = found == SQLITE_ROW;
     if (!hasTable_)
-        return Opened::Yes;
+        return Step::Done;
     sqlite3_stmt* probe = nullptr;
     const bool ours = sqlite3_prepare_v2(db_, kSelectAll, -1, &probe, nullptr) == SQLITE_OK;
     sqlite3_finalize(probe);
     if (ours)
-        return Opened::Yes;
-    return (sqlite3_errcode(db_) & 0xff) == SQLITE_ERROR ? Opened::Unreadable : Classify();
+        return Step::Done;
+    return (sqlite3_errcode(db_) & 0xff) == SQLITE_ERROR ? Step::Damaged : Classify();
 }
 
-SqliteSettingsFile::Opened SqliteSettingsFile::ReadValues() {
-    loaded_.clear();
-    if (!hasTable_)
-        return Opened::Yes;
-    sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(db_, kSelectAll, -1, &select, nullptr) != SQLITE_OK)
-        return Classify();
-    int step = SQLITE_ROW;
-    while ((step = sqlite3_step(select)) == SQLITE_ROW) {
-        if (sqlite3_column_type(select, 0) == SQLITE_NULL)
-            continue;
-        std::string key = Bytes(select, 0);
-        std::optional<StoredValue> stored = ValueOf(select, 1);
-        if (!stored)
-            continue;
-        if (stored->saturated) {
-            Report("the saved \"" + Printable(key) + "\" is " + stored->original +
-                   ", beyond the 32-bit range; it reads as " +
-                   std::to_string(std::get<int>(stored->value)));
+SqliteSettingsFile::Step SqliteSettingsFile::ReadValues() {
+    Values found;
+    if (hasTable_) {
+        sqlite3_stmt* select = nullptr;
+        if (sqlite3_prepare_v2(db_, kSelectAll, -1, &select, nullptr) != SQLITE_OK)
+            return Classify();
+        int step = SQLITE_ROW;
+        while ((step = sqlite3_step(select)) == SQLITE_ROW) {
+            if (sqlite3_column_type(select, 0) == SQLITE_NULL)
+                continue;
+            std::string key = ColumnBytes(select, 0);
+            std::optional<StoredValue> stored = ColumnValue(select, 1);
+            if (!stored)
+                continue;
+            if (stored->saturated && !read_) {
+                Report("the saved \"" + Printable(key) + "\" is " + stored->original +
+                       ", beyond the 32-bit range; it reads as " +
+                       std::to_string(std::get<int>(stored->value)));
+            }
+            found.insert_or_assign(std::move(key), std::move(stored->value));
         }
-        loaded_.insert_or_assign(std::move(key), std::move(stored->value));
+        sqlite3_finalize(select);
+        if (step != SQLITE_DONE)
+            return Classify();
     }
-    sqlite3_finalize(select);
-    return step == SQLITE_DONE ? Opened::Yes : Classify();
+    loaded_ = std::move(found);
+    read_ = true;
+    return Step::Done;
+}
+
+SqliteSettingsFile::Step SqliteSettingsFile::PrepareWrites() {
+    // WAL keeps a save to one short append, and FULL sync puts it on the disk before it returns.
+    if (!Run(db_, "PRAGMA journal_mode=WAL") || !Run(db_, "PRAGMA synchronous=FULL"))
+        return Classify();
+    if (!hasTable_) {
+        if (!Run(db_, kSchema))
+            return Classify();
+        hasTable_ = true;
+    }
+    if (sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr) != SQLITE_OK) {
+        // A settings table without our unique key is someone else's.
+        return (sqlite3_errcode(db_) & 0xff) == SQLITE_ERROR ? Step::Damaged : Classify();
+    }
+    // The saves fold the journal back themselves, as soon as it has grown (see WriteAll).
+    sqlite3_wal_hook(db_, &SqliteSettingsFile::CountJournal, this);
+    journalPages_ = 0;
+    return Step::Done;
 }
 
 // Whether a failed call found a damaged or foreign file, a busy one, or some other trouble.
-SqliteSettingsFile::Opened SqliteSettingsFile::Classify() const {
+SqliteSettingsFile::Step SqliteSettingsFile::Classify() const {
+    if (!db_)
+        return Step::Failed;
     switch (sqlite3_errcode(db_) & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
-            return Opened::Unreadable;
+            return Step::Damaged;
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-            return Opened::Busy;
+            return Step::Busy;
         default:
-            return Opened::Failed;
+            return Step::Failed;
     }
+}
+
+std::string SqliteSettingsFile::Reason() const {
+    return db_ ? std::string(" (") + sqlite3_errmsg(db_) + ")" : "";
 }
 
 void SqliteSettingsFile::Close() {
@@ -248,19 +256,15 @@ void SqliteSettingsFile::Close() {
     sqlite3_close(db_);
     db_ = nullptr;
     hasTable_ = false;
-    loaded_.clear();
 }
 
 void SqliteSettingsFile::MoveAside() {
     std::optional<std::filesystem::path> aside = MoveSqliteFileAside(path_);
     if (!aside)
         return;
+    startedAfresh_ = true;
     Report("settings file " + path_.string() + " was unreadable; kept it as " + aside->string() +
            " and started a fresh one");
-}
-
-SqliteSettingsFile::Values SqliteSettingsFile::LoadAll() {
-    return loaded_;
 }
 
 bool SqliteSettingsFile::WriteAll(const Values& values) {
@@ -269,57 +273,84 @@ bool SqliteSettingsFile::WriteAll(const Values& values) {
     if (values.empty())
         return true;
     sqlite3_busy_timeout(db_, failing_ ? 0 : kWriteWaitMilliseconds);
-    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return WriteFailed("start a write");
+    bool saved = Commit(values);
+    // A full disk may be full of journal: folded back into the file, it leaves room for the save.
+    const int code = lastError_ & 0xff;
+    if (!saved && (code == SQLITE_FULL || code == SQLITE_IOERR) && FoldJournal())
+        saved = Commit(values);
+    failing_ = !saved;
+    if (saved && journalPages_ >= kJournalPages)
+        FoldJournal();
+    return saved;
+}
+
+bool SqliteSettingsFile::Commit(const Values& values) {
+    // The reason is taken before the rollback replaces it.
+    auto failed = [this](const std::string& step) {
+        lastError_ = sqlite3_extended_errcode(db_);
+        problem_ = "cannot " + step + " to the settings file " + path_.string() + Reason();
+        sqlite3_reset(upsert_);
+        Run(db_, "ROLLBACK");
+        return false;
+    };
+    if (!Run(db_, "BEGIN IMMEDIATE"))
+        return failed("start a write");
     for (const auto& [key, value] : values) {
         sqlite3_reset(upsert_);
         sqlite3_bind_text(upsert_, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
         BindValue(upsert_, 2, value);
-        if (sqlite3_step(upsert_) != SQLITE_DONE) {
-            WriteFailed("write \"" + key + "\"");
-            sqlite3_reset(upsert_);
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-            return false;
-        }
+        if (sqlite3_step(upsert_) != SQLITE_DONE)
+            return failed("write \"" + Printable(key) + "\"");
     }
     sqlite3_reset(upsert_);
-    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        WriteFailed("finish a write");
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        return false;
-    }
-    if (failing_) {
-        failing_ = false;
-        Report("settings file " + path_.string() +
-               " takes writes again; the changes kept meanwhile are saved");
-    }
+    if (!Run(db_, "COMMIT"))
+        return failed("finish a write");
     return true;
 }
 
-// Said once per run of failures, with SQLite's reason, before a rollback replaces it.
-bool SqliteSettingsFile::WriteFailed(const std::string& step) {
-    if (!failing_) {
-        failing_ = true;
-        Report("cannot " + step + " to the settings file " + path_.string() + " (" +
-               sqlite3_errmsg(db_) + "); the game keeps the changes and tries again");
+// Copies what the journal holds into the file, syncs it and empties the journal.
+bool SqliteSettingsFile::FoldJournal() {
+    int journal = 0;
+    int folded = 0;
+    if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &journal, &folded) !=
+        SQLITE_OK) {
+        return false;
     }
-    return false;
+    journalPages_ = 0;
+    return true;
+}
+
+int SqliteSettingsFile::CountJournal(void* self, sqlite3*, const char*, int pages) {
+    static_cast<SqliteSettingsFile*>(self)->journalPages_ = pages;
+    return SQLITE_OK;
 }
 
 std::optional<SqliteSettingsFile::Value> SqliteSettingsFile::ReadBack(std::string_view key) {
-    if (!db_ || !hasTable_)
-        return std::nullopt;
-    sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(db_, kSelectOne, -1, &select, nullptr) != SQLITE_OK)
-        return std::nullopt;
-    sqlite3_bind_text(select, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     std::optional<Value> value;
-    if (sqlite3_step(select) == SQLITE_ROW) {
-        if (auto stored = ValueOf(select, 0))
-            value = std::move(stored->value);
+    if (db_) {
+        if (hasTable_)
+            SelectOne(db_, key, value);
+        return value;
     }
-    sqlite3_finalize(select);
-    return value;
+    // Not open: a reader of its own, which keeps the file to itself if it must (a full disk).
+    for (bool alone : {false, true}) {
+        sqlite3* reader = nullptr;
+        const bool opened =
+            sqlite3_open_v2(path_.c_str(), &reader, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+            (!alone || Run(reader, "PRAGMA locking_mode=EXCLUSIVE"));
+        if (opened)
+            sqlite3_busy_timeout(reader, kOpenWaitMilliseconds);
+        const bool answered = opened && SelectOne(reader, key, value);
+        sqlite3_close(reader);
+        if (answered)
+            return value;
+    }
+    return std::nullopt;
+}
+
+bool SqliteSettingsFile::Refused(std::string problem) {
+    problem_ = std::move(problem);
+    return false;
 }
 
 void SqliteSettingsFile::Report(const std::string& message) {

@@ -15,7 +15,7 @@ class World;
 // the order they were made.
 class TweenSystem final : public Subsystem {
 public:
-    explicit TweenSystem(World& world) : world_(world) {}
+    explicit TweenSystem(World& world) : Subsystem(SubsystemSlot::kTweens), world_(world) {}
     static TweenSystem& Current();
 
     // Starts a tween of `target` (a component or an object) that `begin` drives.

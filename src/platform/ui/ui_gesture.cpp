@@ -46,7 +46,9 @@ bool UiGesture::Handle(const PointerInput& pointer, const Walk& walk) {
     if (active_)
         Move(pointer.position());
     if (active_ && pointer.releasedThisFrame())
-        End(pointer.position(), walk());
+        End(pointer.position(), walk(), true);
+    else if (active_ && pointer.cancelledThisFrame())
+        End(pointer.position(), walk(), false);
     return owned;
 }
 
@@ -90,7 +92,7 @@ void UiGesture::Move(glm::vec2 at) {
     lastPosition_ = at;
 }
 
-void UiGesture::End(glm::vec2 at, const std::vector<UiNode>& nodes) {
+void UiGesture::End(glm::vec2 at, const std::vector<UiNode>& nodes, bool released) {
     UiPointerEvent event = EventAt(at);
     Ref<Component> press = press_;
     Ref<Component> drag = dragging_ ? drag_ : Ref<Component>();
@@ -99,7 +101,7 @@ void UiGesture::End(glm::vec2 at, const std::vector<UiNode>& nodes) {
     if (UiPointerTarget* target = TargetOf(drag))
         target->OnUiDragEnd(event);
     if (UiPointerTarget* target = TargetOf(press)) {
-        bool clicked = TargetsAbove(RaycastUi(nodes, at)).press == press;
+        bool clicked = released && TargetsAbove(RaycastUi(nodes, at)).press == press;
         target->OnUiRelease(event, clicked);
     }
 }

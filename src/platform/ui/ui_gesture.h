@@ -43,7 +43,8 @@ public:
 private:
     void Begin(glm::vec2 at, const std::vector<UiNode>& nodes);
     void Move(glm::vec2 at);
-    void End(glm::vec2 at, const std::vector<UiNode>& nodes);
+    // A cancelled gesture (`released` false) ends the same way, but clicks nothing.
+    void End(glm::vec2 at, const std::vector<UiNode>& nodes, bool released);
     UiPointerEvent EventAt(glm::vec2 at) const;
 
     bool active_ = false;

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-UiSystem::UiSystem(World& world) : world_(world) {
+UiSystem::UiSystem(World& world) : Subsystem(SubsystemSlot::kUi), world_(world) {
     world.GetSubsystem<PointerInput>().SetCapture(this);
     world.GetSubsystem<UiFrame>().collect = [this](UiDrawList& list) { Collect(list); };
 }

@@ -9,7 +9,8 @@ namespace engine {
 class World;
 
 // The browser's counterpart of WindowEvents: the page's touch and mouse events drive the one
-// pointer (the first finger down is the pointer, later fingers are ignored until it lifts),
+// pointer (the first finger down is the pointer, later fingers are ignored until it lifts or
+// the system cancels it),
 // a hidden text box carries typing and the phone's keyboard to TextInput while a field wants
 // them, the page's visibility pauses and resumes the application, and the canvas is kept fitted
 // to the viewport at the portrait shape and the device's pixel ratio.
@@ -32,6 +33,7 @@ public:
     void Press(glm::vec2 client);
     void Move(glm::vec2 client);
     void Release(glm::vec2 client);
+    void Cancel(glm::vec2 client);
     bool fingerDown() const { return fingerDown_; }
     long finger() const { return finger_; }
     void SetFinger(bool down, long id) {

@@ -24,6 +24,7 @@ EM_JS(void, InstallTextEntry, (), {
         box.id = "text-entry";
         box.type = "text";
         box.autocomplete = "off";
+        box.setAttribute("aria-label", "Your name");
         box.setAttribute("autocapitalize", "off");
         box.style.cssText = "position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;border:0;padding:0";
         document.body.appendChild(box);
@@ -130,15 +131,20 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* self) {
                 page.Move(Client(*t));
             } else {
                 page.SetFinger(false, 0);
-                page.Release(Client(*t));
+                // A cancel is the system taking the touch, not the player letting go.
+                if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL)
+                    page.Cancel(Client(*t));
+                else
+                    page.Release(Client(*t));
             }
         }
     }
     // Audio may start only from a gesture that lifts the finger.
     if (type == EMSCRIPTEN_EVENT_TOUCHEND)
         OpenAlAudioBackend::ResumeAfterGesture();
-    // Taken: no scrolling, zooming or mouse events made up from the touch.
-    return EM_TRUE;
+    // Taken: no scrolling, zooming or mouse events made up from the touch. A cancel cannot be
+    // taken, and the browser complains on the console if asked to.
+    return type == EMSCRIPTEN_EVENT_TOUCHCANCEL ? EM_FALSE : EM_TRUE;
 }
 
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* self) {
@@ -203,6 +209,10 @@ void PageEvents::Move(glm::vec2 client) {
 
 void PageEvents::Release(glm::vec2 client) {
     world_.GetSubsystem<PointerInput>().Release(fit_.ToPixels(client));
+}
+
+void PageEvents::Cancel(glm::vec2 client) {
+    world_.GetSubsystem<PointerInput>().Cancel(fit_.ToPixels(client));
 }
 
 void PageEvents::VisibilityChanged(bool hidden) {

@@ -3,8 +3,6 @@
 #include "app/frames/script.h"
 
 namespace {
-using app::ScriptAction;
-using Kind = ScriptAction::Kind;
 
 TEST(ScriptParseTest, ReadsEveryActionAndSkipsComments) {
     auto parsed = app::ParseScript(
@@ -25,13 +23,13 @@ TEST(ScriptParseTest, ReadsEveryActionAndSkipsComments) {
     ASSERT_TRUE(parsed.script) << parsed.error;
     const auto& a = parsed.script->actions;
     ASSERT_EQ(a.size(), 18u);
-    EXPECT_EQ(a[0].kind, Kind::Wait);
+    EXPECT_EQ(a[0].verb->name, "wait");
     EXPECT_DOUBLE_EQ(a[0].seconds, 0.5);
     EXPECT_EQ(a[0].line, 2);
     EXPECT_EQ(a[1].frames, 3);
     EXPECT_EQ(a[2].name, "PlayButton");
     EXPECT_FLOAT_EQ(a[4].y1, 1000);
-    EXPECT_EQ(a[6].kind, Kind::Drag);
+    EXPECT_EQ(a[6].verb->name, "drag");
     EXPECT_FLOAT_EQ(a[6].y2, 1100);
     EXPECT_DOUBLE_EQ(a[6].seconds, 0.5);
     EXPECT_EQ(a[7].name, "NameField");
@@ -40,9 +38,9 @@ TEST(ScriptParseTest, ReadsEveryActionAndSkipsComments) {
     EXPECT_EQ(a[11].name, "shots/menu.png");
     EXPECT_EQ(a[14].text, "Level 1");
     EXPECT_EQ(a[15].text, "2");
-    EXPECT_EQ(a[16].kind, Kind::ExpectScene);
+    EXPECT_EQ(a[16].verb->name, "expect-scene");
     EXPECT_EQ(a[16].name, "MainScene");
-    EXPECT_EQ(a[17].kind, Kind::WaitFor);
+    EXPECT_EQ(a[17].verb->name, "wait-for");
     EXPECT_EQ(a[17].name, "PlayButton");
     EXPECT_DOUBLE_EQ(a[17].seconds, 2.5);
 }
@@ -93,7 +91,7 @@ TEST(ScriptParseTest, ReadsARecordingsStartInputAndFrameLengths) {
         "frames 2 0.0125\ninput press 1.5 2.25\ninput text " +
         app::QuotedText("h#i") +
         "\ninput key Backspace\ninput background\ninput foreground\ninput screen 360 640\n"
-        "frames 1\n");
+        "frames 1\ninput cancel 7 8\n");
     ASSERT_TRUE(parsed.script) << parsed.error;
     const app::ScriptStart& start = parsed.script->start;
     EXPECT_EQ(start.seed, 42u);
@@ -105,19 +103,22 @@ TEST(ScriptParseTest, ReadsARecordingsStartInputAndFrameLengths) {
     EXPECT_EQ(start.setStrings,
               (std::vector<std::pair<std::string, std::string>>{{"name", "Ana #1 \"Lu\""}}));
     const auto& a = parsed.script->actions;
-    ASSERT_EQ(a.size(), 8u);
+    ASSERT_EQ(a.size(), 9u);
     EXPECT_EQ(a[0].frames, 2);
     EXPECT_DOUBLE_EQ(a[0].frameSeconds, 0.0125);
-    EXPECT_EQ(a[1].kind, Kind::InputPress);
+    EXPECT_EQ(a[1].verb->name, "input press");
     EXPECT_EQ(a[1].x1, 1.5f);
     EXPECT_EQ(a[1].y1, 2.25f);
     EXPECT_EQ(a[2].text, "h#i");
     EXPECT_EQ(a[3].name, "Backspace");
-    EXPECT_EQ(a[4].kind, Kind::InputBackground);
-    EXPECT_EQ(a[5].kind, Kind::InputForeground);
+    EXPECT_EQ(a[4].verb->name, "input background");
+    EXPECT_EQ(a[5].verb->name, "input foreground");
     EXPECT_EQ(a[6].width, 360);
     EXPECT_EQ(a[6].height, 640);
     EXPECT_DOUBLE_EQ(a[7].frameSeconds, 1.0 / 60.0);
+    EXPECT_EQ(a[8].verb->name, "input cancel");
+    EXPECT_EQ(a[8].x1, 7.0f);
+    EXPECT_EQ(a[8].y1, 8.0f);
 }
 
 TEST(ScriptParseTest, NamesTheLineOfAMistakeInARecording) {
@@ -131,7 +132,12 @@ TEST(ScriptParseTest, NamesTheLineOfAMistakeInARecording) {
           Case{"set level high", "line 1: set needs a 32-bit integer, not high"},
           Case{"set-str name Ana", "line 1: set-str needs the text in double quotes, not Ana"},
           Case{"input jump 1 2", "line 1: unknown input 'jump'"},
-          Case{"input key Tab", "line 1: unknown key 'Tab'"},
+          Case{"input key Tab",
+               "line 1: input key needs one of Backspace, Delete, Left, Right, Home, End, "
+               "Return or Escape, not Tab"},
+          Case{"input",
+               "line 1: input needs an input: press, move, release, cancel, text, key, "
+               "background, foreground or screen"},
           Case{"input press 1", "line 1: input press needs y"},
           Case{"input screen 360", "line 1: input screen needs a height in pixels"},
           Case{"frames 2 fast", "line 1: frames frame seconds must be a number: fast"}}) {

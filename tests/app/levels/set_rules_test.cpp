@@ -39,8 +39,8 @@ TEST(SetRules, FindsTwoLevelsWithOneLayoutWhateverTheirNames) {
               "no two levels share a layout: level 3 (\"Three\") is level 1 (\"One\") again");
 }
 
-// The barrier has a lesson: it must arrive alone, then keep to one companion in the next two
-// generated levels that hold it.
+// The barrier has a lesson: it must arrive with nothing but plain blocks beside it, then keep to
+// one companion in the next two generated levels that hold it.
 TEST(SetRules, ANewHazardArrivesAloneAndThenPairsWithOne) {
     const std::string crateAndPillar = std::string(kCrate) + ", " + kPillar;
     const std::string everything = crateAndPillar + ", " + kBarrier;
@@ -55,11 +55,11 @@ TEST(SetRules, ANewHazardArrivesAloneAndThenPairsWithOne) {
                               Level("Mix", movedCrate + ", " + kPillar + ", " + kBarrier, true)});
     ASSERT_GE(rules.size(), 2u);
     EXPECT_EQ(rules[0],
-              "one new thing at a time: the barrier arrives on level 2 (\"All\") beside 2 other "
-              "hazards");
+              "one new thing at a time: the barrier arrives on level 2 (\"All\") beside another "
+              "hazard");
     EXPECT_EQ(rules[1],
               "one new thing at a time: level 4 (\"Mix\") mixes the new barrier with 2 other "
-              "hazards; one is enough so soon");
+              "kinds; one is enough so soon");
 }
 
 TEST(SetRules, AsksForEightKindsOfHazardThreeOfThemNew) {

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/tools/sim_options.h"
 
 namespace {
 
 TEST(SimOptionsTest, ReadsEveryOption) {
-    auto parsed = tools::ParseSimOptions({"--levels", "3..7", "--runs", "5", "--style",
-                                          "careful,slow", "--seed", "9", "--csv", "t.csv",
-                                          "--chart", "c.png", "--jobs", "2"});
+    auto parsed = tools::ParseSimOptions(
+        {"--levels", "3..7", "--runs", "5", "--style", "careful,slow", "--seed", "9", "--csv",
+         "t.csv", "--chart", "c.png", "--jobs", "2", "--level-file", "lesson.json"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const tools::SimOptions& o = *parsed.options;
     EXPECT_EQ(o.firstLevel, 3);
@@ -20,6 +22,7 @@ TEST(SimOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.csvFile, "t.csv");
     EXPECT_EQ(o.chartFile, "c.png");
     EXPECT_EQ(o.jobs, 2);
+    EXPECT_EQ(o.levelFile, "lesson.json");
 }
 
 TEST(SimOptionsTest, DefaultsToEveryLevelTwentyRunsCasualOnEveryCore) {
@@ -30,7 +33,7 @@ TEST(SimOptionsTest, DefaultsToEveryLevelTwentyRunsCasualOnEveryCore) {
     EXPECT_EQ(parsed.options->runs, 20);
     EXPECT_EQ(parsed.options->styles.at(0).name, "casual");
     EXPECT_EQ(parsed.options->jobs, 0);
-    EXPECT_EQ(parsed.options->chartFile, "sim-chart.png");
+    EXPECT_FALSE(parsed.options->chartFile) << "no chart unless one is asked for";
     auto one = tools::ParseSimOptions({"--levels", "4", "--style", "all"});
     ASSERT_TRUE(one.options);
     EXPECT_EQ(one.options->firstLevel, 4);
@@ -55,11 +58,51 @@ TEST(SimOptionsTest, RefusesBadInputWithAReason) {
                                                {"--chart"},
                                                {"--jobs", "0"},
                                                {"--jobs", "two"},
+                                               {"--level-file"},
                                                {"--fast"}}) {
         auto parsed = tools::ParseSimOptions(bad);
         EXPECT_FALSE(parsed.options) << bad[0] << (bad.size() > 1 ? " " + bad[1] : "");
-        EXPECT_FALSE(parsed.error.empty());
+        EXPECT_NE(parsed.error.find(bad[0]), std::string::npos) << parsed.error;
     }
+}
+
+// The usage and the help come from the table the parser reads: every option is shown with its
+// value and its help, one that takes a value refuses to go without one, and each reads the same
+// after '=' as after a space.
+TEST(SimOptionsTest, TheHelpListsEveryOptionTheParserTakes) {
+    const std::string usage = tools::SimUsage();
+    const std::string help = tools::SimHelp();
+    EXPECT_EQ(help.rfind(usage, 0), 0u);
+    const std::vector<std::pair<std::string, std::string>> values{
+        {"--levels", "2..3"}, {"--runs", "4"},           {"--style", "slow"},
+        {"--seed", "8"},      {"--csv", "t.csv"},        {"--chart", "c.png"},
+        {"--jobs", "3"},      {"--level-file", "l.json"}};
+    for (const tools::SimOption& option : tools::SimOptionTable()) {
+        EXPECT_NE(usage.find("[" + option.Shown() + "]"), std::string::npos) << option.name;
+        EXPECT_NE(help.find("  " + option.Shown()), std::string::npos) << option.name;
+        EXPECT_NE(help.find(option.help), std::string::npos) << option.name;
+        if (option.value.empty())
+            continue;
+        auto alone = tools::ParseSimOptions({option.name});
+        EXPECT_FALSE(alone.options) << option.name;
+        EXPECT_EQ(alone.error, option.needs);
+        auto value = std::find_if(values.begin(), values.end(),
+                                  [&](const auto& v) { return v.first == option.name; });
+        ASSERT_NE(value, values.end()) << option.name << " has no example here";
+        auto spaced = tools::ParseSimOptions({option.name, value->second});
+        auto joined = tools::ParseSimOptions({option.name + "=" + value->second});
+        ASSERT_TRUE(spaced.options) << spaced.error;
+        ASSERT_TRUE(joined.options) << joined.error;
+        EXPECT_EQ(spaced.options->firstLevel, joined.options->firstLevel);
+        EXPECT_EQ(spaced.options->runs, joined.options->runs);
+        EXPECT_EQ(spaced.options->styles.size(), joined.options->styles.size());
+        EXPECT_EQ(spaced.options->seed, joined.options->seed);
+        EXPECT_EQ(spaced.options->csvFile, joined.options->csvFile);
+        EXPECT_EQ(spaced.options->chartFile, joined.options->chartFile);
+        EXPECT_EQ(spaced.options->jobs, joined.options->jobs);
+    }
+    for (const char* asks : {"--help", "-h"})
+        EXPECT_TRUE(tools::ParseSimOptions({asks}).options->help) << asks;
 }
 
 }  // namespace

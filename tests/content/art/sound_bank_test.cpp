@@ -14,16 +14,30 @@ using engine::AudioClipRef;
 
 struct BankClip {
     const char* name;
-    AudioClipRef SoundBank::*clip;
+    const AudioClipRef& (*clip)(const SoundBank&);
 };
 
+template <AudioClipRef SoundBank::*Clip>
+const AudioClipRef& Game(const SoundBank& bank) {
+    return bank.*Clip;
+}
+template <AudioClipRef content::HazardClips::*Clip>
+const AudioClipRef& OfHazard(const SoundBank& bank) {
+    return bank.hazards.*Clip;
+}
+
 constexpr BankClip kClips[] = {
-    {"click", &SoundBank::click},
-    {"win", &SoundBank::win},
-    {"lose", &SoundBank::lose},
-    {"collide", &SoundBank::collide},
-    {"selectSkin", &SoundBank::selectSkin},
-    {"upGold", &SoundBank::upGold},
+    {"click", &Game<&SoundBank::click>},
+    {"win", &Game<&SoundBank::win>},
+    {"lose", &Game<&SoundBank::lose>},
+    {"collide", &Game<&SoundBank::collide>},
+    {"selectSkin", &Game<&SoundBank::selectSkin>},
+    {"upGold", &Game<&SoundBank::upGold>},
+    {"bumper", &OfHazard<&content::HazardClips::bumper>},
+    {"boost", &OfHazard<&content::HazardClips::boost>},
+    {"slick", &OfHazard<&content::HazardClips::slick>},
+    {"conveyor", &OfHazard<&content::HazardClips::conveyor>},
+    {"arm", &OfHazard<&content::HazardClips::arm>},
 };
 
 double Rms(const engine::AudioClip& clip) {
@@ -38,7 +52,7 @@ class SoundBankClip : public testing::TestWithParam<std::tuple<int, BankClip>> {
 TEST_P(SoundBankClip, IsShortAudibleUnclippedAndStartsAndEndsAtRest) {
     const auto [rate, entry] = GetParam();
     SoundBank bank = content::MakeSoundBank(rate);
-    const AudioClipRef& clip = bank.*entry.clip;
+    const AudioClipRef& clip = entry.clip(bank);
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->name(), entry.name);
     EXPECT_EQ(clip->sampleRate(), rate);

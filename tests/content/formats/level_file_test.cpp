@@ -35,6 +35,105 @@ std::string Level(const std::string& pieces) {
     return R"({"name": "Test", "pieces": [)" + pieces + "]}";
 }
 
+using Kind = content::LevelPiece::Kind;
+
+// Beside the same pit at x 4..6, z -45..-35, pushes that leave a racer on the floor are fine.
+TEST(LevelFileTest, TakesPushesThatStopShortOfAPit) {
+    EXPECT_NO_THROW(content::ParseLevel(
+        Level(R"({"type": "floor", "x": [-6, 6], "z": [-75, -45]},)"
+              R"({"type": "floor", "x": [-6, 4], "z": [-45, -35]},)"
+              R"({"type": "floor", "x": [-6, 6], "z": [-35, 0]},)"
+              R"({"type": "conveyor", "x": [-4, 1], "z": [-42, -39], "drift": 3},)"
+              R"({"type": "conveyor", "x": [0, 4], "z": [-44, -41], "drift": -3},)"
+              R"({"type": "boost", "x": [0, 2], "z": [-52, -50], "speed": 10},)"
+              R"({"type": "bumper", "at": [-2, -60], "radius": 0.8, "strength": 10})"),
+        "level.json"));
+}
+
+struct HazardCase {
+    const char* name;
+    const char* piece;
+    Kind kind;
+    // What the piece's own fields read as; the others stay 0.
+    content::LevelPiece expected;
+};
+
+class HazardPiece : public ::testing::TestWithParam<HazardCase> {};
+
+TEST_P(HazardPiece, ReadsItsOwnFields) {
+    const HazardCase& c = GetParam();
+    content::LevelLayout level =
+        content::ParseLevel(Level(std::string(kFloor) + ", " + c.piece), "level.json");
+    ASSERT_EQ(level.pieces.size(), 2u);
+    const content::LevelPiece& p = level.pieces[1];
+    const content::LevelPiece& e = c.expected;
+    EXPECT_EQ(p.kind, c.kind);
+    EXPECT_EQ(p.IsPad(),
+              c.kind == Kind::Boost || c.kind == Kind::Slick || c.kind == Kind::Conveyor);
+    EXPECT_EQ(p.x, e.x);
+    EXPECT_EQ(p.z, e.z);
+    EXPECT_EQ(p.at, e.at);
+    EXPECT_FLOAT_EQ(p.radius, e.radius);
+    EXPECT_FLOAT_EQ(p.height, e.height);
+    EXPECT_FLOAT_EQ(p.length, e.length);
+    EXPECT_FLOAT_EQ(p.period, e.period);
+    EXPECT_FLOAT_EQ(p.speed, e.speed);
+    EXPECT_FLOAT_EQ(p.strength, e.strength);
+    EXPECT_FLOAT_EQ(p.drag, e.drag);
+    EXPECT_FLOAT_EQ(p.drift, e.drift);
+    EXPECT_FLOAT_EQ(p.angle, e.angle);
+    EXPECT_FLOAT_EQ(p.swing, e.swing);
+}
+
+content::LevelPiece Expect(auto fill) {
+    content::LevelPiece p;
+    fill(p);
+    return p;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, HazardPiece,
+    ::testing::Values(
+        // Right of x = 5, beyond the largest z: each coordinate has its own bounds.
+        HazardCase{"Bumper",
+                   R"({"type": "bumper", "at": [5.5, -40], "radius": 0.4, "strength": 14})",
+                   Kind::Bumper, Expect([](auto& p) {
+                       p.at = {5.5f, -40};
+                       p.radius = 0.4f;
+                       p.strength = 14;
+                   })},
+        HazardCase{"Boost", R"({"type": "boost", "x": [-2, 2], "z": [-50, -47], "speed": 12})",
+                   Kind::Boost, Expect([](auto& p) {
+                       p.x = {-2, 2};
+                       p.z = {-50, -47};
+                       p.speed = 12;
+                   })},
+        HazardCase{"Slick", R"({"type": "slick", "x": [-6, 6], "z": [-45, -35], "drag": 0.25})",
+                   Kind::Slick, Expect([](auto& p) {
+                       p.x = {-6, 6};
+                       p.z = {-45, -35};
+                       p.drag = 0.25f;
+                   })},
+        HazardCase{"ConveyorToTheLeft",
+                   R"({"type": "conveyor", "x": [-6, 6], "z": [-40, -37], "drift": -4})",
+                   Kind::Conveyor, Expect([](auto& p) {
+                       p.x = {-6, 6};
+                       p.z = {-40, -37};
+                       p.drift = -4;
+                   })},
+        HazardCase{"Arm",
+                   R"({"type": "arm", "at": [-5, -30], "length": 4.5, "height": 0.8,)"
+                   R"( "angle": 90, "swing": 40, "period": 3})",
+                   Kind::Arm, Expect([](auto& p) {
+                       p.at = {-5, -30};
+                       p.length = 4.5f;
+                       p.height = 0.8f;
+                       p.angle = 90;
+                       p.swing = 40;
+                       p.period = 3;
+                   })}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct BrokenCase {
     const char* name;
     std::string text;
@@ -61,8 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "level.json: \"pieces\" must list at least the floor"},
         BrokenCase{"UnknownType", Level(R"({"type": "lava"})"),
                    "level.json: pieces[0]: \"type\" is \"lava\" (string), which is not one of: "
-                   "floor, wall, block, pillar, "
-                   "barrier, mover, spinner"},
+                   "floor, wall, block, pillar, barrier, mover, spinner, bumper, boost, slick, "
+                   "conveyor, arm"},
         BrokenCase{"BackwardsRange", Level(R"({"type": "floor", "x": [6, -6], "z": [-75, 0]})"),
                    "level.json: pieces[0]: \"x\" must run from a smaller to a larger number"},
         BrokenCase{"OffTheField", Level(R"({"type": "floor", "x": [-6, 60], "z": [-75, 0]})"),
@@ -136,7 +235,88 @@ INSTANTIATE_TEST_SUITE_P(
             Level(std::string(kFloor) +
                   R"(, {"type": "barrier", "x": [-6, 6], "z": [-22, -21.4], "height": 0.35})"),
             "level.json: pieces[1] (barrier) starts within 21 units of the finish, where "
-            "bots are too slow to get over it"}),
+            "bots are too slow to get over it"},
+        BrokenCase{"PillarBeyondTheBackWall",
+                   Level(std::string(kFloor) +
+                         R"(, {"type": "pillar", "at": [0, 8], "radius": 0.5, "height": 1})"),
+                   "level.json: pieces[1]: \"at\" puts the piece off the track along z"},
+        BrokenCase{"PillarBesideTheTrack",
+                   Level(std::string(kFloor) +
+                         R"(, {"type": "pillar", "at": [12, -30], "radius": 0.5, "height": 1})"),
+                   "level.json: pieces[1]: \"at\" has 12 (number) at position 0; each number "
+                   "must lie within -80 to 10"},
+        BrokenCase{"BumperTooWeak",
+                   Level(std::string(kFloor) + R"(, {"type": "bumper", "at": [0, -40],)"
+                                               R"( "radius": 0.8, "strength": 1})"),
+                   "level.json: pieces[1]: \"strength\" is 1, outside 4 to 40"},
+        BrokenCase{"BumperOnTheGrid",
+                   Level(std::string(kFloor) + R"(, {"type": "bumper", "at": [0, -66.5],)"
+                                               R"( "radius": 0.8, "strength": 12})"),
+                   "level.json: pieces[1] (bumper) stands on the player's start"},
+        BrokenCase{
+            "BoostWithoutSpeed",
+            Level(std::string(kFloor) + R"(, {"type": "boost", "x": [-2, 2], "z": [-50, -47]})"),
+            "level.json: pieces[1]: \"speed\" is missing"},
+        BrokenCase{"BoostInTheFinish",
+                   Level(std::string(kFloor) +
+                         R"(, {"type": "boost", "x": [-2, 2], "z": [-10, -6], "speed": 10})"),
+                   "level.json: pieces[1] (boost) stands in the finish or behind it, where only "
+                   "floor and walls may stand"},
+        BrokenCase{"SlickWithMoreDragThanARacer",
+                   Level(std::string(kFloor) +
+                         R"(, {"type": "slick", "x": [-2, 2], "z": [-50, -44], "drag": 3})"),
+                   "level.json: pieces[1]: \"drag\" is 3, outside 0.02 to 1.5"},
+        BrokenCase{"SlickTooNarrowToRead",
+                   Level(std::string(kFloor) +
+                         R"(, {"type": "slick", "x": [-2, -1.5], "z": [-50, -44], "drag": 0.3})"),
+                   "level.json: pieces[1]: \"x\" must span at least 1 unit, so the pad reads as "
+                   "one"},
+        BrokenCase{"ConveyorStandingStill",
+                   Level(std::string(kFloor) +
+                         R"(, {"type": "conveyor", "x": [-6, 6], "z": [-40, -37], "drift": 0.2})"),
+                   "level.json: pieces[1]: \"drift\" must be at least 0.5 units a second one way "
+                   "or the other"},
+        BrokenCase{"ConveyorOverAPit",
+                   Level(R"({"type": "floor", "x": [-6, 6], "z": [-75, -40]},)"
+                         R"({"type": "floor", "x": [-6, 6], "z": [-36, 0]},)"
+                         R"({"type": "conveyor", "x": [-6, 6], "z": [-42, -38], "drift": 3})"),
+                   "level.json: pieces[2] (conveyor) lies partly off the floor, where it would "
+                   "look like floor over a pit"},
+        // A pit at x 4..6, z -45..-35 beside the track's right edge.
+        BrokenCase{"ConveyorDriftingIntoAPit",
+                   Level(R"({"type": "floor", "x": [-6, 6], "z": [-75, -45]},)"
+                         R"({"type": "floor", "x": [-6, 4], "z": [-45, -35]},)"
+                         R"({"type": "floor", "x": [-6, 6], "z": [-35, 0]},)"
+                         R"({"type": "conveyor", "x": [-4, 2.5], "z": [-42, -39], "drift": 3})"),
+                   "level.json: pieces[3] (conveyor) drifts racers off its end into a pit, and no "
+                   "brake holds a racer on a belt"},
+        BrokenCase{"BoostIntoAPit",
+                   Level(R"({"type": "floor", "x": [-6, 6], "z": [-75, -45]},)"
+                         R"({"type": "floor", "x": [-6, 4], "z": [-45, -35]},)"
+                         R"({"type": "floor", "x": [-6, 6], "z": [-35, 0]},)"
+                         R"({"type": "boost", "x": [3, 5], "z": [-52, -50], "speed": 10})"),
+                   "level.json: pieces[3] (boost) kicks racers into a pit ahead of it"},
+        BrokenCase{"BumperBesideAPit",
+                   Level(R"({"type": "floor", "x": [-6, 6], "z": [-75, -45]},)"
+                         R"({"type": "floor", "x": [-6, 4], "z": [-45, -35]},)"
+                         R"({"type": "floor", "x": [-6, 6], "z": [-35, 0]},)"
+                         R"({"type": "bumper", "at": [0, -40], "radius": 0.8, "strength": 10})"),
+                   "level.json: pieces[3] (bumper) throws racers into a pit beside it"},
+        BrokenCase{"ConveyorWithAHeight",
+                   Level(std::string(kFloor) + R"(, {"type": "conveyor", "x": [-6, 6],)"
+                                               R"( "z": [-40, -37], "drift": 3, "height": 1})"),
+                   "level.json: pieces[1]: \"height\" is not a field this entry uses"},
+        BrokenCase{"ArmSwingingIntoTheWall",
+                   Level(std::string(kFloor) + R"(, {"type": "arm", "at": [-5.5, -40],)"
+                                               R"( "length": 5, "height": 1, "angle": -90,)"
+                                               R"( "swing": 80, "period": 3})"),
+                   "level.json: pieces[1] (arm) moves beyond the track's edge, where it would "
+                   "push racers through the wall"},
+        BrokenCase{"ArmSwingingTooFar",
+                   Level(std::string(kFloor) + R"(, {"type": "arm", "at": [-5.5, -40],)"
+                                               R"( "length": 5, "height": 1, "angle": 90,)"
+                                               R"( "swing": 120, "period": 3})"),
+                   "level.json: pieces[1]: \"swing\" is 120, outside 5 to 90"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelFileTest, ALevelOfAsManyPiecesAsAllowedLoads) {

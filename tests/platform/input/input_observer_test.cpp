@@ -15,7 +15,7 @@ public:
     std::vector<std::string> lines;
 
     void PointerQueued(PointerEvent event, glm::vec2 at) override {
-        const char* names[] = {"press", "move", "release"};
+        const char* names[] = {"press", "move", "release", "cancel"};
         lines.push_back(std::string(names[static_cast<int>(event)]) + " " +
                         std::to_string(static_cast<int>(at.x)) + "," +
                         std::to_string(static_cast<int>(at.y)));
@@ -39,12 +39,14 @@ TEST(InputObserverTest, HearsPointerTypingAndKeysAsTheyAreQueued) {
     pointer.Move({30, 40});
     keyboard.PressKey(TextInput::Key::Backspace);
     pointer.Release({50, 60});
+    pointer.Cancel({70, 80});
     EXPECT_EQ(notebook.lines, (std::vector<std::string>{"press 10,20", "typed é", "move 30,40",
-                                                        "key 0", "release 50,60"}));
+                                                        "key 0", "release 50,60", "cancel 70,80"}));
     // The frame still takes the input as before.
     world.Frame(1.0 / 60);
-    EXPECT_EQ(pointer.position(), glm::vec2(50, 60));
-    EXPECT_EQ(keyboard.TakeTyped(), std::vector<std::string>{"é"});
+    EXPECT_EQ(pointer.position(), glm::vec2(70, 80));
+    EXPECT_EQ(keyboard.TakeTyped(), (std::vector<TextInput::Typed>{
+                                        {"é", std::nullopt}, {"", TextInput::Key::Backspace}}));
 }
 
 }  // namespace

@@ -143,7 +143,9 @@ TEST_F(CollisionReport, KinematicBodiesTouchOnlyDynamicOnes) {
     Box("wall", {3, 0, 0}, {1, 4, 4});
     GameObject& pusher = Box("pusher", {0, 0, 0}, {1, 1, 1});
     pusher.AddComponent<Rigidbody>().SetIsKinematic(true);
-    pusher.AddComponent<Script>().fixedUpdate = [&] { pusher.transform().Translate({0.1f, 0, 0}); };
+    pusher.AddComponent<TestHooks>().fixedUpdate = [&] {
+        pusher.transform().Translate({0.1f, 0, 0});
+    };
     Listen(pusher);
     Steps(40);  // it slides into and through the static wall without a word
     EXPECT_EQ(Story("pusher"), "");
@@ -177,7 +179,7 @@ TEST_F(CollisionReport, AnExitAfterTheOtherSideWasDestroyedCarriesNoPointers) {
     Steps(10);
     heard.clear();
     // From Update, after this frame's step: the floor is gone before the next one.
-    crate.AddComponent<Script>().update = [&] {
+    crate.AddComponent<TestHooks>().update = [&] {
         if (Frame() == 11)
             Destroy(floor);
     };

@@ -54,21 +54,7 @@ private:
     std::function<std::uint64_t()> step_;
 };
 
-// Runs test code at a phase of the frame.
-class Script : public Component {
-public:
-    std::function<void()> fixedUpdate;
-    std::function<void()> update;
-
-    void FixedUpdate() override {
-        if (fixedUpdate)
-            fixedUpdate();
-    }
-    void Update() override {
-        if (update)
-            update();
-    }
-};
+using testing_support::TestHooks;
 
 // A World stepped one fixed step per frame, with helpers to build bodies and read messages.
 class PhysicsTest : public testing_support::WorldTest {

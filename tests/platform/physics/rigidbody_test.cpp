@@ -55,7 +55,7 @@ TEST_F(RigidbodyTest, AVelocitySetInFixedUpdateReadsBackAtOnceAndMovesThisStep) 
     GameObject& puck = Object("puck", {0, 0, 0});
     Rigidbody& body = AddBody(puck);
     glm::vec3 readBack(0.0f);
-    puck.AddComponent<Script>().fixedUpdate = [&] {
+    puck.AddComponent<TestHooks>().fixedUpdate = [&] {
         if (Step() != 1)
             return;
         body.SetVelocity({3, 0, 0});
@@ -154,7 +154,7 @@ TEST_F(RigidbodyTest, AKinematicBodyMovedByCodePushesADynamicOne) {
     GameObject& plough = Box("plough", {0, 0, 0}, {1, 1, 1});
     Rigidbody& ploughBody = plough.AddComponent<Rigidbody>();
     ploughBody.SetIsKinematic(true);
-    plough.AddComponent<Script>().fixedUpdate = [&] {
+    plough.AddComponent<TestHooks>().fixedUpdate = [&] {
         plough.transform().Translate({0.05f, 0, 0});
     };
     GameObject& crate = Box("crate", {2, 0, 0}, {1, 1, 1});

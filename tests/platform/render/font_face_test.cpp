@@ -6,16 +6,26 @@
 
 #include "platform/render/font_face.h"
 #include "platform/render/font_set.h"
+#include "platform/system/graphemes.h"
 
 namespace {
 using namespace engine;
 
 const FontSet::Files kSystem = FontSet::SystemFiles();
-constexpr char32_t kRollingOnTheFloor = 0x1F923;  // an emoji DejaVu lacks and Symbola has
+const std::string kSymbola = "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf";
+const std::string kEmoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+constexpr char32_t kRollingOnTheFloor = 0x1F923;  // an emoji DejaVu lacks
 constexpr char32_t kPrivatePlane = 0xF0000;       // no installed font draws this
 
 bool Inked(const GlyphBitmap& bitmap) {
-    return std::any_of(bitmap.alpha.begin(), bitmap.alpha.end(), [](auto a) { return a > 0; });
+    return std::any_of(bitmap.pixels.begin(), bitmap.pixels.end(), [](auto a) { return a > 0; });
+}
+
+std::vector<ShapedGlyph> ShapeRun(const FontFace& face, std::u32string_view text) {
+    const std::vector<std::size_t> graphemes = utf8::GraphemeStarts(text);
+    std::vector<ShapedGlyph> out;
+    face.Shape(text, graphemes, false, out);
+    return out;
 }
 
 struct MetricsCase {
@@ -33,10 +43,10 @@ TEST_P(FaceMetrics, AreWholePixelsAsTheTextWasAlwaysLaidOut) {
     FontFace face(fonts, c.bold, c.pixelsPerEm);
     EXPECT_EQ(face.LineHeight(), c.lineHeight);
     EXPECT_EQ(face.Ascent(), c.ascent);
-    EXPECT_EQ(face.Advance(U'W'), c.advanceW);
-    EXPECT_EQ(face.Kerning(U'T', U'o'), c.kernTo);
-    EXPECT_EQ(face.Kerning(U'A', U'V'), c.kernAV);
-    EXPECT_EQ(face.Kerning(U'o', U'o'), 0.0f);
+    EXPECT_EQ(ShapeRun(face, U"W").at(0).advance, c.advanceW);
+    EXPECT_EQ(ShapeRun(face, U"To").at(0).kernAfter, c.kernTo);
+    EXPECT_EQ(ShapeRun(face, U"AV").at(0).kernAfter, c.kernAV);
+    EXPECT_EQ(ShapeRun(face, U"oo").at(0).kernAfter, 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FaceMetrics,
@@ -47,44 +57,77 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FaceMetrics,
 TEST(FontFace, GlyphCellsSitOnTheBaselineWithTheirBearings) {
     FontSet fonts(kSystem);
     FontFace face(fonts, false, 40);
-    GlyphBitmap p = face.Render(U'p');
-    EXPECT_GT(p.left, 0);        // 'p' starts right of the pen
-    EXPECT_GT(p.top, 0);         // above the baseline
-    EXPECT_GT(p.height, p.top);  // and its tail below it
-    EXPECT_LE(p.top, face.Ascent());
-    EXPECT_TRUE(Inked(p));
-    EXPECT_EQ(face.Render(U' ').width, 0);  // a space has no ink
+    const ShapedGlyph p = ShapeRun(face, U"p").at(0);
+    GlyphBitmap cell = face.Render(p.font, p.glyph);
+    EXPECT_FALSE(cell.colour);
+    EXPECT_GT(cell.left, 0);           // 'p' starts right of the pen
+    EXPECT_GT(cell.top, 0);            // above the baseline
+    EXPECT_GT(cell.height, cell.top);  // and its tail below it
+    EXPECT_LE(cell.top, face.Ascent());
+    EXPECT_TRUE(Inked(cell));
+    const ShapedGlyph space = ShapeRun(face, U" ").at(0);
+    EXPECT_EQ(face.Render(space.font, space.glyph).width, 0);  // a space has no ink
 }
 
-TEST(FontFace, DrawsWhatDejaVuLacksFromAFallbackAndNothingWhenNoFileHasIt) {
-    FontSet withEmoji(kSystem);
-    FontFace face(withEmoji, false, 40);
-    EXPECT_GT(face.Advance(kRollingOnTheFloor), 20.0f);
-    EXPECT_TRUE(Inked(face.Render(kRollingOnTheFloor)));
-    EXPECT_TRUE(withEmoji.CanDraw(kRollingOnTheFloor));
-    // Kerning never pairs glyphs of two files.
-    EXPECT_EQ(face.Kerning(U'A', kRollingOnTheFloor), 0.0f);
+TEST(FontFace, ColourEmojiAreDrawnAtTheTextsSize) {
+    FontSet fonts({kSystem.regular, kSystem.bold, {kEmoji}});
+    FontFace face(fonts, false, 40);
+    const std::vector<ShapedGlyph> thumb = ShapeRun(face, U"\U0001F44D\U0001F3FD");
+    ASSERT_EQ(thumb.size(), 1u);  // one glyph: the thumb in its skin tone
+    EXPECT_TRUE(face.Colour(thumb[0].font));
+    GlyphBitmap cell = face.Render(thumb[0].font, thumb[0].glyph);
+    EXPECT_TRUE(cell.colour);
+    EXPECT_EQ(cell.pixels.size(), static_cast<size_t>(cell.width * cell.height * 4));
+    EXPECT_NEAR(cell.height, 40, 8);
+    EXPECT_NEAR(thumb[0].advance, 50, 4);  // Noto's emoji are 1.25 em wide
+    // Not one grey: a colour picture.
+    bool tinted = false;
+    for (size_t i = 0; i + 3 < cell.pixels.size() && !tinted; i += 4)
+        tinted = cell.pixels[i + 3] > 200 && cell.pixels[i] != cell.pixels[i + 2];
+    EXPECT_TRUE(tinted);
+}
 
-    FontSet dejaVuOnly({kSystem.regular, kSystem.bold, {}});
+TEST(FontSet, DrawsWhatDejaVuLacksFromTheFinderAndNothingWhenNoFileHasIt) {
+    FontSet system(kSystem, SystemFontFinder());
+    const std::u32string emoji(1, kRollingOnTheFloor);
+    const std::u32string unknown(1, kPrivatePlane);
+    EXPECT_TRUE(system.CanDraw(emoji));
+    EXPECT_EQ(system.file(system.Pick(emoji, false)).path(), kEmoji);
+    EXPECT_FALSE(system.CanDraw(unknown));
+
+    FontSet dejaVuOnly(kSystem);
     FontFace bare(dejaVuOnly, false, 40);
-    EXPECT_FALSE(dejaVuOnly.CanDraw(kRollingOnTheFloor));
-    for (char32_t missing : {kRollingOnTheFloor, kPrivatePlane}) {
-        EXPECT_EQ(bare.Advance(missing), 0.0f);
-        EXPECT_EQ(bare.Render(missing).width, 0);  // no box
-    }
-    EXPECT_FALSE(withEmoji.CanDraw(kPrivatePlane));
+    EXPECT_FALSE(dejaVuOnly.CanDraw(emoji));
+    EXPECT_EQ(dejaVuOnly.Pick(emoji, false), FontSet::kNone);
+    EXPECT_TRUE(ShapeRun(bare, emoji).empty());  // no box, no room
 }
 
 TEST(FontSet, LooksInTheWeightThenTheRegularFileThenTheFallbacksInOrder) {
     // Symbola standing in for the bold weight: it has no Arabic, DejaVu Sans does.
-    const std::string symbola = kSystem.fallbacks.at(0);
-    FontSet fonts({kSystem.regular, symbola, {"/nonexistent/font.ttf", kSystem.bold}});
-    EXPECT_EQ(fonts.Find(U'A', true).file->path(), symbola);
-    EXPECT_EQ(fonts.Find(0x0627, true).file->path(), kSystem.regular);
-    EXPECT_EQ(fonts.Find(0x0627, false).file->path(), kSystem.regular);
+    FontSet fonts({kSystem.regular, kSymbola, {"/nonexistent/font.ttf", kSystem.bold}});
+    auto path = [&](char32_t c, bool bold) {
+        const char32_t cluster[] = {c};
+        return fonts.file(fonts.Pick(cluster, bold)).path();
+    };
+    EXPECT_EQ(path(U'A', true), kSymbola);
+    EXPECT_EQ(path(0x0627, true), kSystem.regular);
+    EXPECT_EQ(path(0x0627, false), kSystem.regular);
     // A missing fallback is skipped; the next one is asked.
-    FontSet noEmoji({kSystem.regular, kSystem.regular, {"/nonexistent/font.ttf", symbola}});
-    EXPECT_EQ(noEmoji.Find(kRollingOnTheFloor, false).file->path(), symbola);
+    FontSet noEmoji({kSystem.regular, kSystem.regular, {"/nonexistent/font.ttf", kSymbola}});
+    const char32_t rolling[] = {kRollingOnTheFloor};
+    EXPECT_EQ(noEmoji.file(noEmoji.Pick(rolling, false)).path(), kSymbola);
+}
+
+TEST(FontSet, AnEmojiGoesToAColourFontAndItsTextFormStaysPlain) {
+    FontSet fonts({kSystem.regular, kSystem.bold, {kSymbola, kEmoji}});
+    auto path = [&](std::u32string cluster) {
+        return fonts.file(fonts.Pick(cluster, false)).path();
+    };
+    // Symbola comes first in the list, but an emoji wants colour.
+    EXPECT_EQ(path(U"\U0001F923"), kEmoji);
+    EXPECT_EQ(path(U"\u2764\uFE0F"), kEmoji);        // the heart with the emoji selector
+    EXPECT_EQ(path(U"\u2764"), kSystem.regular);     // the plain heart DejaVu has
+    EXPECT_EQ(path(U"\U0001F923\uFE0E"), kSymbola);  // asked for as text
 }
 
 TEST(FontSet, AMissingOrBrokenDejaVuFileIsAnErrorNamingIt) {
@@ -94,8 +137,9 @@ TEST(FontSet, AMissingOrBrokenDejaVuFileIsAnErrorNamingIt) {
     std::ofstream(empty).close();
     for (const std::string& path : {std::string("/nonexistent/DejaVuSans.ttf"), notAFont, empty}) {
         FontSet fonts({path, path, {}});
+        const char32_t a[] = {U'A'};
         try {
-            fonts.Find(U'A', false);
+            fonts.Pick(a, false);
             ADD_FAILURE() << path;
         } catch (const std::runtime_error& error) {
             EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();

@@ -211,7 +211,7 @@ TEST_F(FramePlanTest, ACameraDrawsOnlyTheLayersOfItsMask) {
     GameObject& stageEye = CreateGameObject("Stage Camera");
     auto& stageCamera = stageEye.AddComponent<Camera>();
     stageCamera.cullingMask = 1u << kStage;
-    Camera::main()->cullingMask = kEveryLayer & ~(1u << kStage);
+    Camera::main()->cullingMask = kAllLayers & ~(1u << kStage);
 
     Renderer& renderer = world->GetSubsystem<Renderer>();
     const FramePlan stage = renderer.PlanFrame(stageCamera);

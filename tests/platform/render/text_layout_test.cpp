@@ -2,18 +2,37 @@
 
 #include <string>
 
+#include <algorithm>
+
 #include "platform/render/text_layout.h"
 #include "platform/system/utf8.h"
 
 namespace {
 using namespace engine;
 
-// Every glyph 10 font pixels wide, lines 20 apart, so at font size 20 one unit is one pixel.
-class Monospace : public GlyphMetrics {
+// One glyph per character, its code point, 10 font pixels wide (marks take no room), lines 20
+// apart, so at font size 20 one unit is one pixel. "A" pulls "V" 4 pixels closer, and "xq"
+// becomes one ligature glyph, U+E000.
+class Monospace : public TextShaper {
 public:
-    float Advance(char32_t) const override { return 10.0f; }
-    float Kerning(char32_t left, char32_t right) const override {
-        return left == 'A' && right == 'V' ? -4.0f : 0.0f;
+    void Shape(std::span<const char32_t> paragraph, std::span<const std::size_t> graphemes,
+               bool rightToLeft, std::vector<ShapedGlyph>& out) const override {
+        std::vector<ShapedGlyph> run;
+        for (std::size_t i = graphemes.front(); i < graphemes.back(); ++i) {
+            const char32_t c = paragraph[i];
+            const bool next = i + 1 < graphemes.back();
+            if (c == 'x' && next && paragraph[i + 1] == 'q') {
+                run.push_back({0, 0xE000, i, 10.0f, 0.0f, {}});
+                ++i;
+                continue;
+            }
+            const bool mark = c >= 0x0300 && c < 0x0370;
+            const float kern = c == 'A' && next && paragraph[i + 1] == 'V' ? -4.0f : 0.0f;
+            run.push_back({0, c, i, mark ? 0.0f : 10.0f, kern, {}});
+        }
+        if (rightToLeft)
+            std::reverse(run.begin(), run.end());
+        out.insert(out.end(), run.begin(), run.end());
     }
     float LineHeight() const override { return 20.0f; }
     float Ascent() const override { return 16.0f; }
@@ -159,7 +178,7 @@ std::string Utf8(std::u32string_view text) {
 std::u32string Drawn(const TextBlock& block) {
     std::u32string drawn;
     for (const PlacedGlyph& g : block.glyphs)
-        drawn += g.codepoint;
+        drawn += static_cast<char32_t>(g.glyph);
     return drawn;
 }
 
@@ -172,7 +191,7 @@ struct OrderCase {
 
 class ReadingOrder : public testing::TestWithParam<OrderCase> {};
 
-TEST_P(ReadingOrder, ShowsRightToLeftRunsFromTheRightWithArabicJoined) {
+TEST_P(ReadingOrder, ShowsRightToLeftRunsFromTheRight) {
     const OrderCase& c = GetParam();
     Monospace m;
     TextBlock block = LayoutText(Utf8(c.text), m, 20, kBox, TextAlign::UpperLeft, true);
@@ -192,12 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OrderCase{
                         "HebrewInsideLatin", U"ab אב cd", U"ab בא cd", {0, 1, 2, 5, 3, 7, 8, 9}},
                     // Digits read left to right inside a right-to-left paragraph.
-                    OrderCase{"NumberInsideHebrew", U"אב 12", U"12 בא", {5, 6, 4, 2, 0}},
-                    // Brackets turn round so that they still enclose.
-                    OrderCase{"MirroredBrackets", U"(א)", U"(א)", {3, 1, 0}},
-                    // Seen, lam, alef, meem: the seen takes its initial form, lam and alef become
-                    // one glyph, the meem stands alone.
-                    OrderCase{"ArabicJoined", U"سلام", U"ﻡﻼﺳ", {6, 4, 0}}),
+                    OrderCase{"NumberInsideHebrew", U"אב 12", U"12 בא", {5, 6, 4, 2, 0}}),
     [](const testing::TestParamInfo<OrderCase>& info) { return info.param.name; });
 
 TEST(TextLayout, WrapsRightToLeftTextIntoLinesThatEachReadFromTheRight) {
@@ -250,6 +264,37 @@ INSTANTIATE_TEST_SUITE_P(
         // Spaces typed after the text push the caret out: the text makes way.
         OverflowCase{"TrailingSpaces", U"abcdefgh   ", TextAlign::MiddleLeft, 11, 90, 200}),
     [](const testing::TestParamInfo<OverflowCase>& info) { return info.param.name; });
+
+TEST(TextLayout, ACaretNeverStandsInsideAClusterOrALigature) {
+    Monospace m;
+    // "e" and a combining acute are one cluster: a caret asked for between them goes after it.
+    const std::string accented = "e\xcc\x81x";
+    TextBlock block = LayoutText(accented, m, 20, kBox, TextAlign::UpperLeft, true, 1);
+    EXPECT_FLOAT_EQ(block.caret.x + block.caret.width * 0.5f, 110.0f);
+    ASSERT_EQ(block.glyphs.size(), 3u);
+    EXPECT_FLOAT_EQ(block.glyphs[1].origin.x, 110.0f);  // the mark sits on its letter's pen end
+    // The shaper drew "xq" as one glyph: the two letters are one stop for the caret.
+    block = LayoutText("axqb", m, 20, kBox, TextAlign::UpperLeft, true, 2);
+    EXPECT_EQ(Drawn(block), U"a\uE000b");
+    EXPECT_FLOAT_EQ(block.caret.x + block.caret.width * 0.5f, 120.0f);
+}
+
+TEST(TextLayout, AWordBreaksBetweenClustersNeverInsideOne) {
+    Monospace m;
+    // Nine letters, then Devanagari ka with its vowel sign aa (one cluster, two glyphs 10 wide
+    // each), in a box ten glyphs wide: the cluster moves to the next line whole.
+    const std::string text =
+        "abcdefghi\xe0\xa4\x95\xe0\xa4\xbe"
+        "k";
+    TextBlock block = LayoutText(text, m, 20, kBox, TextAlign::UpperLeft, true);
+    ASSERT_EQ(block.lineCount, 2);
+    EXPECT_EQ(LineOf(block, 244, text), "abcdefghi");
+    ASSERT_EQ(block.glyphs.size(), 12u);
+    for (size_t i = 9; i < 12; ++i) {
+        EXPECT_FLOAT_EQ(block.glyphs[i].origin.y, 224.0f) << i;
+        EXPECT_FLOAT_EQ(block.glyphs[i].origin.x, 100.0f + 10.0f * static_cast<float>(i - 9));
+    }
+}
 
 TEST(TextLayout, NothingIsLaidOutAtSizeZero) {
     Monospace m;

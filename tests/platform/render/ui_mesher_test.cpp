@@ -275,9 +275,10 @@ TEST_F(UiMesherTest, BoldAndSizesPickTheirOwnAtlases) {
     GlyphAtlas& bold = fonts.Atlas(true, 40);
     EXPECT_NE(&regular, &bold);
     EXPECT_EQ(&regular, &fonts.Atlas(false, 39));
-    EXPECT_GT(bold.face().Advance(U'W'), 0.0f);
-    EXPECT_TRUE(regular.Glyph(U'A').visible);
-    EXPECT_FALSE(regular.Glyph(U' ').visible);
+    const FontFile& dejaVu = set.Primary(false);
+    EXPECT_GT(bold.face().LineHeight(), 0.0f);
+    EXPECT_TRUE(regular.Glyph(0, dejaVu.GlyphIndex(U'A')).visible);
+    EXPECT_FALSE(regular.Glyph(0, dejaVu.GlyphIndex(U' ')).visible);
 }
 
 }  // namespace

@@ -233,4 +233,115 @@ TEST_F(LifecycleTest, GetComponentsInChildrenSkipsInactiveUnlessAsked) {
     EXPECT_EQ(on.GetComponentInParent<Recorder>()->label, "on");
 }
 
+// Makes one change to the world from inside its OnDisable or OnDestroy, once.
+class ChangesWhileDying : public Component {
+public:
+    enum class Hook { kOnDisable, kOnDestroy };
+    ChangesWhileDying(Hook hook, std::function<void(GameObject&)> change)
+        : hook_(hook), change_(std::move(change)) {}
+    void OnDisable() override { Run(Hook::kOnDisable); }
+    void OnDestroy() override { Run(Hook::kOnDestroy); }
+
+private:
+    void Run(Hook hook) {
+        if (hook != hook_ || !change_)
+            return;
+        auto change = std::move(change_);
+        change_ = nullptr;
+        change(gameObject());
+    }
+    Hook hook_;
+    std::function<void(GameObject&)> change_;
+};
+
+// A component, child or parent given to an object whose teardown has begun would outlive it (a
+// component list growing under the teardown's walk, a child left pointing at its freed parent),
+// so each is refused, whichever hook asks and whichever way the object goes.
+TEST_F(LifecycleTest, AnObjectBeingTornDownTakesNoNewComponentChildOrParent) {
+    using Hook = ChangesWhileDying::Hook;
+    struct Change {
+        const char* name;
+        std::function<void(GameObject& dying, GameObject& living)> apply;
+    };
+    const ObjectTemplate spark("spark", []() -> GameObject& { return CreateGameObject("spark"); });
+    const Change changes[] = {
+        {"adds a component", [&](GameObject& dying, GameObject&) { Add(dying, "late"); }},
+        {"creates a child",
+         [](GameObject& dying, GameObject&) { CreateGameObject("late", &dying.transform()); }},
+        {"instantiates under itself",
+         [&](GameObject& dying, GameObject&) { Instantiate(spark, &dying.transform()); }},
+        {"adopts a living object",
+         [](GameObject& dying, GameObject& living) {
+             living.transform().SetParent(&dying.transform());
+         }},
+        {"hands its child to a living object",
+         [](GameObject& dying, GameObject& living) {
+             dying.transform().GetChild(0)->SetParent(&living.transform());
+         }},
+    };
+    world->scenes().Register("Plain", 0, [] { CreateGameObject("plain"); });
+    const bool byLoads[] = {false, true};
+    for (const Change& change : changes) {
+        for (Hook hook : {Hook::kOnDisable, Hook::kOnDestroy}) {
+            for (bool byLoad : byLoads) {
+                SCOPED_TRACE(std::string(change.name) +
+                             (hook == Hook::kOnDisable ? " in OnDisable" : " in OnDestroy") +
+                             (byLoad ? ", scene load" : ", destroyed"));
+                GameObject& living = CreateGameObject("living");
+                DontDestroyOnLoad(living);
+                Ref<GameObject> dying = CreateGameObject("dying");
+                CreateGameObject("child", &dying->transform());
+                dying->AddComponent<ChangesWhileDying>(
+                    hook, [&](GameObject& self) { change.apply(self, living); });
+                Add(*dying, "after");
+                Frames(1);
+                log.clear();
+                if (byLoad) {
+                    world->LoadScene("Plain");
+                } else {
+                    Destroy(*dying);
+                }
+                try {
+                    Frames(1);
+                    ADD_FAILURE() << "the change was accepted";
+                } catch (const std::logic_error& refusal) {
+                    EXPECT_NE(std::string(refusal.what()).find("is being destroyed"),
+                              std::string::npos)
+                        << refusal.what();
+                }
+                // The teardown finished regardless, and the refused change left no trace.
+                EXPECT_FALSE(dying);
+                ASSERT_GE(log.size(), 2u);
+                EXPECT_EQ(Log(log.end() - 2, log.end()),
+                          (Log{"after:OnDisable", "after:OnDestroy"}));
+                EXPECT_EQ(living.transform().childCount(), 0);
+                EXPECT_EQ(living.transform().parent(), nullptr);
+                EXPECT_EQ(world->Find("late"), nullptr);
+                EXPECT_EQ(world->Find("spark"), nullptr);
+                Destroy(living);
+                Frames(1);
+            }
+        }
+    }
+}
+
+// The refusal starts with the teardown, not with Destroy: until the end of the frame a doomed
+// object still takes components and children, and they go with it.
+TEST_F(LifecycleTest, AnObjectWaitingToBeDestroyedStillTakesComponentsThatGoWithIt) {
+    GameObject& doomed = CreateGameObject("doomed");
+    auto& trigger = doomed.AddComponent<Trigger>(&log, "doomed");
+    Ref<GameObject> child;
+    trigger.onUpdate = [&] {
+        Destroy(doomed);
+        Add(doomed, "late");
+        child = CreateGameObject("child", &doomed.transform());
+    };
+    Frames(1);
+    EXPECT_FALSE(child);
+    ASSERT_GE(log.size(), 4u);
+    Log tail(log.end() - 4, log.end());
+    EXPECT_EQ(tail,
+              (Log{"doomed:OnDisable", "late:OnDisable", "doomed:OnDestroy", "late:OnDestroy"}));
+}
+
 }  // namespace

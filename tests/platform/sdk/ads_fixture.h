@@ -27,9 +27,9 @@ inline engine::AdUnitBehaviour Behaviour(engine::LoadOutcome load,
     return behaviour;
 }
 
-// A WorldTest whose advertising network answers at once: zero delays, full-screen ads that
-// close at once, and frames that first let the network post what it has finished. So with
-// zero delays a call made in one frame is answered at the start of the next.
+// A WorldTest whose advertising network answers at once: zero delays and full-screen ads that
+// close at once. Every frame first lets the network post what it has finished, so with zero
+// delays a call made in one frame is answered at the start of the next.
 class AdsWorldTest : public WorldTest {
 protected:
     AdsWorldTest() {
@@ -39,14 +39,6 @@ protected:
     }
 
     engine::AdsSdk& Sdk() { return world->GetSubsystem<engine::AdsSdk>(); }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            Sdk().Settle();
-            world->Frame(kFrameSeconds);
-        }
-    }
-    void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0))); }
 
     // Frames until `done` holds, giving the network's thread real time between frames; false
     // when it never did within the bound. For the tests of real-time delays.
@@ -81,13 +73,6 @@ protected:
                              line["unit"].get<std::string>());
         }
         return events;
-    }
-    // Every debug log line so far, shown or not.
-    std::vector<std::string> LogLines() const {
-        std::vector<std::string> lines;
-        for (const auto& line : world->trace().EventsNamed("log"))
-            lines.push_back(line["text"]);
-        return lines;
     }
 };
 

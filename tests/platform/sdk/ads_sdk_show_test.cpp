@@ -136,12 +136,14 @@ struct CloseCase {
     std::string name;
     bool unitGrants;
     std::function<void(engine::AdsSdk&)> close;
-    Strings closing;
+    bool earned;
 };
 
 class ViewerClose : public testing_support::AdsWorldTest,
                     public testing::WithParamInterface<CloseCase> {};
 
+// An earned reward is granted inside the close, so that the game can keep it in that frame; the
+// closing comes at the next frame start.
 TEST_P(ViewerClose, WithNoShowDurationTheAdStaysUpUntilTheViewerClosesIt) {
     Sdk().SetShowDuration(std::nullopt);
     Sdk().SetUnitBehaviour("unit", testing_support::Behaviour(engine::LoadOutcome::Fill,
@@ -152,29 +154,31 @@ TEST_P(ViewerClose, WithNoShowDurationTheAdStaysUpUntilTheViewerClosesIt) {
     Frames(120);
     ASSERT_TRUE(Sdk().fullScreenAd());
     t->heard.clear();
+    const Strings granted = GetParam().earned ? Strings{"reward Reward"} : Strings{};
     GetParam().close(Sdk());
-    EXPECT_TRUE(t->heard.empty()) << "reported inside the call";
+    EXPECT_EQ(t->heard, granted) << "inside the call";
+    GetParam().close(Sdk());
+    EXPECT_EQ(t->heard, granted) << "a second close grants nothing more";
     Frames(1);
-    EXPECT_EQ(t->heard, GetParam().closing);
+    Strings closing = granted;
+    closing.push_back("closed");
+    EXPECT_EQ(t->heard, closing);
     EXPECT_FALSE(Sdk().fullScreenAd());
     Sdk().CloseFullScreenAd(true);  // nothing up: nothing happens
     Frames(1);
-    EXPECT_EQ(t->heard, GetParam().closing);
+    EXPECT_EQ(t->heard, closing);
 }
-
-const Strings kRewardThenClosed{"reward Reward", "closed"};
-const Strings kClosedOnly{"closed"};
 
 INSTANTIATE_TEST_SUITE_P(
     Rewards, ViewerClose,
     testing::Values(CloseCase{"EarnedWhateverTheUnit", false,
-                              [](auto& sdk) { sdk.CloseFullScreenAd(true); }, kRewardThenClosed},
+                              [](auto& sdk) { sdk.CloseFullScreenAd(true); }, true},
                     CloseCase{"LeftEarly", true, [](auto& sdk) { sdk.CloseFullScreenAd(false); },
-                              kClosedOnly},
+                              false},
                     CloseCase{"FinishedOnAGrantingUnit", true,
-                              [](auto& sdk) { sdk.FinishFullScreenAd(); }, kRewardThenClosed},
+                              [](auto& sdk) { sdk.FinishFullScreenAd(); }, true},
                     CloseCase{"FinishedOnAUnitThatGrantsNothing", false,
-                              [](auto& sdk) { sdk.FinishFullScreenAd(); }, kClosedOnly}),
+                              [](auto& sdk) { sdk.FinishFullScreenAd(); }, false}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(AdsSdkTest, AShowDurationIsWaitedInRealTime) {

@@ -10,6 +10,7 @@
 #include "platform/sdk/analytics_event_file.h"
 #include "platform/sdk/analytics_fixture.h"
 #include "platform/sdk/analytics_sdk.h"
+#include "support/test_disk.h"
 
 namespace {
 using engine::AnalyticsEvent;
@@ -90,6 +91,39 @@ TEST_F(AnalyticsStoreTest, ABurstOfEventsIsAllWrittenByShutdown) {
     ASSERT_EQ(stored->size(), size_t{kEvents});
     for (int i = 0; i < kEvents; ++i)
         ASSERT_EQ(stored->at(i).parameter->value, i);
+}
+
+// Before, the first refused write ended saving for the whole run.
+TEST_F(AnalyticsStoreTest, EventsTheFullDiskRefusedAreSavedOnceThereIsRoom) {
+    testing_support::TestDisk disk(folder.path());
+    LogAll({{"Level_1_Started", std::nullopt}});
+    ASSERT_TRUE(FramesUntil([this] { return std::filesystem::exists(StoreFile()); }));
+    world->Frame(testing_support::kFrameSeconds);
+    testing::internal::CaptureStderr();
+    disk.FillUp();
+    LogAll({{"Level_1_Failed", std::nullopt}, {"Level_1_Started", std::nullopt}});
+    const bool refused = FramesUntil([this] { return !Sdk().persisting(); });
+    disk.SetCapacity(std::nullopt);
+    // Nothing new is logged: the writer tries again by itself, within about a second.
+    const bool saved = FramesUntil([this] { return Sdk().persisting(); });
+    LogAll({{"Level_1_Completed", std::nullopt}, {"Level_2_Started", std::nullopt}});
+    world.reset();
+    const std::string errors = testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(saved);
+    AnalyticsEventFile file(StoreFile(), AnalyticsEventFile::Mode::ReadOnly);
+    auto stored = file.ReadAll();
+    ASSERT_TRUE(stored) << file.problem();
+    std::vector<std::string> names;
+    for (const AnalyticsEvent& event : *stored)
+        names.push_back(event.name);
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Level_1_Started", "Level_1_Failed", "Level_1_Started",
+                                        "Level_1_Completed", "Level_2_Started"}));
+    EXPECT_EQ(Count(errors, "tried again"), 1) << errors;
+    EXPECT_EQ(Count(errors, "takes events again"), 1) << errors;
+    EXPECT_EQ(Count(errors, "swivel: "), 2) << errors;
 }
 
 // ---- damaged stores ----

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <climits>
@@ -17,6 +15,7 @@
 namespace {
 using engine::SettingsStore;
 using engine::SqliteSettingsFile;
+using testing_support::FileSizeLimit;
 using testing_support::OtherConnection;
 using testing_support::StoreFileTest;
 
@@ -70,85 +69,154 @@ void EmptyTheKeyIndex(const std::filesystem::path& file) {
 
 using SettingsFileFaults = StoreFileTest;
 
-TEST_F(SettingsFileFaults, AFileLockedAtStartIsWaitedForThenLeftAloneAndNothingIsSaved) {
+// Another program's lock that keeps even readers out, as a program copying the file may hold.
+void LockOutReaders(OtherConnection& other) {
+    other.Run("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT * FROM settings;");
+}
+
+TEST_F(SettingsFileFaults, AFileLockedAgainstReadersIsReadWhenFreedAndTheRunsChangesGoOverIt) {
     SaveGold(file, 250);
     auto other = std::make_unique<OtherConnection>(file);
-    other->Run("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT * FROM settings;");
+    LockOutReaders(*other);
 
     testing::internal::CaptureStderr();
-    const auto started = std::chrono::steady_clock::now();
-    SqliteSettingsFile locked(file, &log, SqliteSettingsFile::Mode::ReadWrite, 0.3);
-    const auto waited = std::chrono::steady_clock::now() - started;
-    EXPECT_FALSE(locked.WriteAll({{"gold", 0}}));
-    const std::string said = testing::internal::GetCapturedStderr();
-
-    EXPECT_FALSE(locked.writable());
-    EXPECT_GE(waited, std::chrono::milliseconds(300));
-    EXPECT_TRUE(Aside().empty()) << "a sound file someone holds is not damaged";
-    EXPECT_EQ(Lines(said, "in use by another program; waiting up to 0.3 s"), 1) << said;
-    EXPECT_EQ(Lines(said, "this run will not save"), 1) << said;
+    SettingsStore store(file, &log);
+    EXPECT_FALSE(store.loaded());
+    EXPECT_EQ(store.GetInt("gold"), 0) << "nothing is read";
+    store.SetInt("level", 4);
+    store.Retry(0.0);
+    store.Retry(1.0);
+    EXPECT_FALSE(store.loaded()) << "still locked a second later";
     other.reset();
+    store.Retry(1.9);
+    EXPECT_FALSE(store.loaded()) << "the next try is a second after the last";
+    store.Retry(2.0);
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    ASSERT_TRUE(store.loaded());
+    EXPECT_EQ(store.GetInt("gold"), 250) << "the save as it was";
+    EXPECT_EQ(store.GetInt("level"), 4) << "with the run's change over it";
+    EXPECT_TRUE(store.persisting());
     EXPECT_EQ(OnDisk(file, "gold"), "250");
+    EXPECT_EQ(OnDisk(file, "level"), "4");
+    EXPECT_TRUE(Aside().empty()) << "a sound file someone holds is not damaged";
+    EXPECT_EQ(Lines(said, "is in use by another program; the game waits for it"), 1) << said;
+    EXPECT_EQ(Lines(said, "can be read now"), 1) << said;
+    EXPECT_EQ(Lines(said, "swivel: "), 2) << said;
 }
 
-TEST_F(SettingsFileFaults, ALockLetGoWithinTheWaitLoadsTheSave) {
+TEST_F(SettingsFileFaults, PlayingWithoutSavingLeavesALockedFileAsItIsForGood) {
     SaveGold(file, 250);
     auto other = std::make_unique<OtherConnection>(file);
-    other->Run("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT * FROM settings;");
-    std::thread letGo([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        other.reset();
-    });
+    LockOutReaders(*other);
     testing::internal::CaptureStderr();
-    SqliteSettingsFile waited(file, &log, SqliteSettingsFile::Mode::ReadWrite, 5.0);
-    letGo.join();
+    {
+        SettingsStore store(file, &log);
+        store.PlayWithoutSaving();
+        EXPECT_TRUE(store.loaded());
+        store.SetInt("gold", 5);
+        other.reset();
+        store.Retry(0.0);
+        store.Retry(5.0);
+        EXPECT_FALSE(store.Flush());
+        EXPECT_FALSE(store.persisting());
+        EXPECT_EQ(store.unsavedKeys(), std::vector<std::string>{"gold"});
+        EXPECT_NE(store.UnsavedReport().find("played without saving"), std::string::npos);
+    }
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Lines(said, "waiting up to 5 s"), 1) << said;
-    EXPECT_EQ(std::get<int>(waited.LoadAll().at("gold")), 250);
-    EXPECT_TRUE(waited.writable());
-    EXPECT_TRUE(Aside().empty());
+    EXPECT_EQ(OnDisk(file, "gold"), "250") << "the run's defaults never go over the save";
+    EXPECT_EQ(Lines(said, "this run will not save"), 1) << said;
 }
 
-TEST_F(SettingsFileFaults, AFileThatCannotBeOpenedIsNotMovedAside) {
+TEST_F(SettingsFileFaults, AFileThatCannotBeOpenedIsNotMovedAsideAndTheRunWaitsForIt) {
     std::filesystem::create_directories(file);  // a folder where the file should be
     testing::internal::CaptureStderr();
     SettingsStore store(file, &log);
     store.SetInt("gold", 5);
+    store.Retry(0.0);
+    store.Retry(1.0);
     const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(store.loaded());
     EXPECT_FALSE(store.persisting());
     EXPECT_EQ(store.GetInt("gold"), 5);
     EXPECT_TRUE(std::filesystem::is_directory(file));
     EXPECT_TRUE(Aside().empty());
-    EXPECT_EQ(Lines(said, "this run will not save"), 1) << said;
+    EXPECT_EQ(Lines(said, "cannot read the settings file"), 1) << said;
+    EXPECT_EQ(Lines(said, "swivel: "), 1) << said;
 }
 
-TEST_F(SettingsFileFaults, ARefusedWriteIsKeptAndTheNewestValueOfEachKeyLandsLater) {
+TEST_F(SettingsFileFaults, AFileThatCannotBeMadeLeavesAFreshRunWhoseChangesWait) {
+    const std::filesystem::path inside = folder / "plain-file" / "settings.sqlite";
+    std::ofstream(folder / "plain-file") << "not a folder";
+    testing::internal::CaptureStderr();
+    SettingsStore store(inside, &log);
+    store.SetInt("gold", 5);
+    store.Retry(0.0);
+    store.Retry(1.0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(store.loaded()) << "there is no save to wait for";
+    EXPECT_FALSE(store.persisting());
+    EXPECT_EQ(store.unsavedKeys(), std::vector<std::string>{"gold"});
+    EXPECT_EQ(Lines(said, "cannot make the settings file"), 1) << said;
+    EXPECT_EQ(Lines(said, "saving waits"), 1) << said;
+}
+
+// A lock that lets readers in: the save is read, and the run's changes wait for the writer.
+TEST_F(SettingsFileFaults, ALockTakenBeforeTheStartLetsTheSaveBeReadAndTheChangesWait) {
+    SaveGold(file, 250);
+    OtherConnection other(file);
+    other.Run("BEGIN IMMEDIATE; INSERT OR REPLACE INTO settings VALUES('other', 1);");
     testing::internal::CaptureStderr();
     SettingsStore store(file, &log);
-    store.SetInt("gold", 10);
-    {
-        OtherConnection other(file);
-        other.Run("BEGIN IMMEDIATE; INSERT OR REPLACE INTO settings VALUES('other', 1);");
-        store.SetInt("gold", 20);
-        EXPECT_FALSE(store.persisting());
-        store.SetInt("gold", 30);
-        store.SetString("playerName", "Ana");
-        EXPECT_EQ(store.GetInt("gold"), 30);
-        EXPECT_FALSE(store.Flush()) << "still locked";
-        other.Run("COMMIT");
-    }
-    EXPECT_TRUE(store.Flush());
-    EXPECT_TRUE(store.persisting());
-    EXPECT_EQ(OnDisk(file, "gold"), "30");
-    EXPECT_EQ(OnDisk(file, "playerName"), "Ana");
-    store.SetInt("gold", 40);
-    EXPECT_EQ(OnDisk(file, "gold"), "40") << "healthy again: writes go straight through";
+    ASSERT_TRUE(store.loaded());
+    EXPECT_EQ(store.GetInt("gold"), 250);
+    store.SetInt("gold", 300);
+    store.SetInt("level", 2);
+    EXPECT_FALSE(store.persisting());
+    other.Run("COMMIT");
+    store.Retry(0.0);
+    store.Retry(1.0);
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Lines(said, "tries again"), 1) << said;
+    EXPECT_TRUE(store.persisting());
+    EXPECT_EQ(OnDisk(file, "gold"), "300");
+    EXPECT_EQ(OnDisk(file, "level"), "2");
+    EXPECT_EQ(OnDisk(file, "other"), "1") << "the other program's write is kept";
+    EXPECT_EQ(Lines(said, "saving waits"), 1) << said;
     EXPECT_EQ(Lines(said, "takes writes again"), 1) << said;
 }
 
-TEST_F(SettingsFileFaults, TheNextFrameSavesWhatALockHeldBack) {
+TEST_F(SettingsFileFaults, RefusedWritesWaitTogetherAndEachFailureAndRecoveryIsSaidOnce) {
+    testing::internal::CaptureStderr();
+    SettingsStore store(file, &log);
+    store.SetInt("gold", 10);
+    double now = 0;
+    for (int failure = 0; failure < 2; ++failure) {
+        OtherConnection other(file);
+        other.Run("BEGIN IMMEDIATE; INSERT OR REPLACE INTO settings VALUES('other', 1);");
+        for (int i = 0; i < 40; ++i) {
+            store.SetInt("gold", 20 + i);
+            store.Retry(now += 0.5);
+        }
+        store.SetString("playerName", "Ana");
+        EXPECT_FALSE(store.persisting());
+        EXPECT_EQ(store.GetInt("gold"), 59);
+        EXPECT_EQ(store.unsavedKeys(), (std::vector<std::string>{"gold", "playerName"}));
+        EXPECT_FALSE(store.Flush()) << "still locked";
+        other.Run("COMMIT");
+        EXPECT_TRUE(store.Flush());
+        EXPECT_TRUE(store.persisting());
+        EXPECT_EQ(OnDisk(file, "gold"), "59");
+        EXPECT_EQ(OnDisk(file, "playerName"), "Ana");
+    }
+    store.SetInt("gold", 40);
+    EXPECT_EQ(OnDisk(file, "gold"), "40") << "healthy again: writes go straight through";
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Lines(said, "tries again"), 2) << said;
+    EXPECT_EQ(Lines(said, "takes writes again"), 2) << said;
+    EXPECT_EQ(Lines(said, "swivel: "), 4) << said;
+}
+
+TEST_F(SettingsFileFaults, TheWorldTriesAgainAboutASecondAfterALockHeldAWriteBack) {
     engine::WorldConfig config;
     config.settingsFile = file;
     testing::internal::CaptureStderr();
@@ -159,31 +227,14 @@ TEST_F(SettingsFileFaults, TheNextFrameSavesWhatALockHeldBack) {
         world.store().SetInt("level", 4);
         other.Run("COMMIT");
     }
+    for (int frame = 0; frame < 30; ++frame)
+        world.Frame(1.0 / 60.0);
     EXPECT_EQ(OnDisk(file, "level"), "");
-    world.Frame(1.0 / 60.0);
+    for (int frame = 0; frame < 31; ++frame)
+        world.Frame(1.0 / 60.0);
     EXPECT_EQ(OnDisk(file, "level"), "4");
     testing::internal::GetCapturedStderr();
 }
-
-// The process may write files of a limited size only, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit saved_{};
-    sighandler_t previous_{};
-};
 
 TEST_F(SettingsFileFaults, AWriteThatFindsTheDiskFullLandsOnceThereIsRoom) {
     testing::internal::CaptureStderr();

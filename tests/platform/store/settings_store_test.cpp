@@ -91,16 +91,18 @@ TEST_F(StoreFileTest, ACorruptFileIsMovedAsideAndAFreshOneStarts) {
     EXPECT_EQ(reopened.GetInt("level"), 4);
 }
 
-TEST_F(StoreFileTest, AReadOnlyFileLoadsAndWritesStayInMemoryWithOneMessage) {
+TEST_F(StoreFileTest, AReadOnlyFileIsReadAndRefusesWrites) {
     { SettingsStore(file, &log).SetInt("level", 5); }
     testing::internal::CaptureStderr();
     SqliteSettingsFile readOnly(file, &log, SqliteSettingsFile::Mode::ReadOnly);
-    EXPECT_EQ(std::get<int>(readOnly.LoadAll().at("level")), 5);
+    ASSERT_TRUE(readOnly.read());
+    EXPECT_EQ(std::get<int>(readOnly.values().at("level")), 5);
+    EXPECT_FALSE(readOnly.writable());
     EXPECT_FALSE(readOnly.WriteAll({{"level", 6}}));
-    EXPECT_FALSE(readOnly.WriteAll({{"level", 7}}));
-    std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("read-only"), std::string::npos);
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
+    EXPECT_FALSE(readOnly.Open());
+    EXPECT_NE(readOnly.problem().find("read-only"), std::string::npos) << readOnly.problem();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the store says what it means";
+    EXPECT_EQ(readOnly.ReadBack("level"), SqliteSettingsFile::Value(5));
 }
 
 struct Sample {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -44,6 +46,36 @@ inline bool FileIsIntact(const std::filesystem::path& file) {
     sqlite3_close(db);
     return intact;
 }
+
+// How many bytes the file's write-ahead journal holds now; 0 when there is none.
+inline std::uintmax_t JournalSize(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file.string() + "-wal", error);
+    return error ? 0 : size;
+}
+
+// The process may write files of a limited size only, as on a full disk: no file grows past
+// `bytes`, the journal's shared index included.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    sighandler_t previous_{};
+};
 
 // A settings file in a folder of its own, removed after the test.
 class StoreFileTest : public ::testing::Test {

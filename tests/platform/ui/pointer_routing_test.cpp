@@ -89,6 +89,18 @@ INSTANTIATE_TEST_SUITE_P(
                     ReleaseCase{"ReleaseOnTheOtherButton", {{450, 600}, {210, 600}}, 0}),
     [](const testing::TestParamInfo<ReleaseCase>& info) { return info.param.name; });
 
+TEST_F(PointerRoutingTest, ACancelledPressClicksNothingAndEndsTheGesture) {
+    Press({450, 600});
+    pointer.Cancel({450, 600});
+    Frames(1);
+    EXPECT_TRUE(clicks.empty());
+    // A release after the cancel belongs to no gesture; the next tap is a fresh one.
+    Release({450, 600});
+    EXPECT_TRUE(clicks.empty());
+    Tap({450, 600});
+    EXPECT_EQ(clicks, std::vector<std::string>{"Front"});
+}
+
 TEST_F(PointerRoutingTest, DisabledButtonsIgnoreClicksButStillBlock) {
     front.interactable = false;
     Tap({450, 600});
