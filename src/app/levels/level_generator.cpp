@@ -52,15 +52,12 @@ const Kind* DrawKind(std::span<const Kind> kinds, const std::vector<Hazard>& all
 // The hazards the level holds: the lesson's one, the pairing's two, or a few of `allowed`.
 // The hazards the level holds. Plain blocks give most levels their rows (the rows of other
 // kinds leave too much open track for a race to last): a lesson teaches its hazard among blocks
-// (barriers, whose own rows hold a race, alone) and the next two levels pair it with them; other
-// levels hold one or two kinds early, more later, with blocks.
+// and the next two levels pair it with them; other levels hold one or two kinds early, more
+// later, with blocks.
 std::vector<Hazard> ChooseHazards(const GenerateRequest& request,
                                   const std::vector<Hazard>& allowed, SeededDraws& draws) {
-    if (request.teach) {
-        return *request.teach == Hazard::Barrier
-                   ? std::vector<Hazard>{Hazard::Barrier}
-                   : std::vector<Hazard>{*request.teach, Hazard::Block};
-    }
+    if (request.teach)
+        return {*request.teach, Hazard::Block};
     if (request.pair)
         return {*request.pair, Hazard::Block};
     std::vector<Hazard> chosen, left = allowed;

@@ -25,16 +25,23 @@ using tools::LevelSummary;
 constexpr int kLevelsPerTier = 10;
 // The first tier's places, level 1 (the tutorial) first; every other tier's offsets from its
 // mean, in percentage points: easy at the start, climbing, a breather, hardest at the end.
-constexpr double kFirstTier[kLevelsPerTier] = {100, 99, 98, 99, 97, 96, 98, 96, 95, 97};
+constexpr double kFirstTier[kLevelsPerTier] = {100, 99, 99, 99, 98, 98, 99, 98, 97, 98};
 constexpr double kOffsets[kLevelsPerTier] = {8, 5, 2, -2, 3, -2, -5, 1, -4, -6};
-constexpr double kFirstTierMean = 97.5, kLastTierMean = 45;
+constexpr double kFirstTierMean = 98.5, kLastTierMean = 45;
 // Hand-made levels are measured where a level has two bots.
 constexpr int kMeasuringPlace = 10;
 
-// The contract with room to spare, so that a level picked here holds it under any seed.
-constexpr double kCarefulWithRoom = 0.85;
-constexpr double kShortestWithRoom = 8.4, kLongestWithRoom = 28;
-constexpr double kSlowWithRoom = 0.16;
+// The contract with room to spare, so that a level picked here holds it under any seed: more
+// room for a candidate's first races, and a little for its confirming ones.
+struct Room {
+    double careful, slow, shortest, longest;
+};
+constexpr Room kCandidateRoom{0.85, 0.16, 8.4, 28};
+constexpr Room kConfirmingRoom{0.83, 0.13, 8.2, 29};
+// The races a pick is confirmed by, with a seed of their own, and the picks of a place confirmed
+// in a round at most.
+constexpr int kConfirmingRuns = 100;
+constexpr int kConfirmedAtMost = 3;
 
 const LevelSummary* Style(const std::vector<LevelSummary>& styles, const char* name) {
     for (const LevelSummary& s : styles) {
@@ -62,23 +69,24 @@ std::string Seconds(double seconds) {
 }
 
 // What the contract asks, and the room to spare a pick must show besides.
-std::vector<Breach> Shortfalls(const std::vector<LevelSummary>& styles, bool hasPits, int place) {
+std::vector<Breach> Shortfalls(const std::vector<LevelSummary>& styles, bool hasPits, int place,
+                               const Room& room = kCandidateRoom) {
     std::vector<const LevelSummary*> judged;
     for (const LevelSummary& s : styles)
         judged.push_back(&s);
     std::vector<Breach> out = tools::LevelBreaches(judged, place, hasPits);
     const LevelSummary* careful = Style(styles, "careful");
     const LevelSummary* slow = Style(styles, "slow");
-    if (careful && careful->winRate() < kCarefulWithRoom)
+    if (careful && careful->winRate() < room.careful)
         out.push_back({"room to spare", "careful wins " + Percent(careful->winRate())});
-    if (slow && place <= tools::contract::kSlowWinsUpTo && slow->winRate() < kSlowWithRoom)
+    if (slow && place <= tools::contract::kSlowWinsUpTo && slow->winRate() < room.slow)
         out.push_back({"room to spare", "slow wins " + Percent(slow->winRate())});
     int botFalls = 0, bots = 0;
     for (const LevelSummary& s : styles) {
         botFalls += s.botFalls;
         bots += s.bots;
         if (s.medianSeconds &&
-            (*s.medianSeconds < kShortestWithRoom || *s.medianSeconds > kLongestWithRoom))
+            (*s.medianSeconds < room.shortest || *s.medianSeconds > room.longest))
             out.push_back(
                 {"room to spare", "a median " + s.style + " race of " + Seconds(*s.medianSeconds)});
     }
@@ -86,6 +94,10 @@ std::vector<Breach> Shortfalls(const std::vector<LevelSummary>& styles, bool has
         out.push_back({"room to spare", "bots fall in " + std::to_string(botFalls) + " of " +
                                             std::to_string(bots) + " races"});
     return out;
+}
+
+std::uint64_t ConfirmingSeed(std::uint64_t buildSeed, int round) {
+    return buildSeed * 1000003u + 7919u * static_cast<std::uint64_t>(round + 1);
 }
 
 int CandidateSeed(std::uint64_t buildSeed, int place, int index) {
@@ -200,7 +212,7 @@ std::vector<BuiltLevel> BuildSet(const BuildOptions& options, std::ostream& log)
     });
     for (size_t i : order) {
         const LevelSummary* slow = Style(measured[i], "slow");
-        const bool slowWins = slow && slow->winRate() >= kSlowWithRoom;
+        const bool slowWins = slow && slow->winRate() >= kCandidateRoom.slow;
         int best = 0;
         for (int at = 3; at <= options.levels; ++at) {
             if (filled[static_cast<size_t>(at - 1)] || Reserved(at) ||
@@ -252,16 +264,13 @@ std::vector<BuiltLevel> BuildSet(const BuildOptions& options, std::ostream& log)
         log << "round " << round + 1 << ": " << candidates.size() << " candidates\n" << std::flush;
         const std::vector<std::vector<LevelSummary>> raced =
             RaceLayouts(racing, options.runs, options.seed, options.jobs);
+        // The candidates that hold, each place's nearest its target first, and only those nearer
+        // than the place's pick so far.
+        std::map<int, std::vector<size_t>> holding;
         for (size_t i = 0; i < candidates.size(); ++i) {
             const int at = candidates[i].place;
-            const double target = CasualTarget(at), casual = CasualOf(raced[i]);
-            const std::vector<Breach> shortfalls =
-                Shortfalls(raced[i], content::HasPits(candidates[i].level.layout), at);
-            if (shortfalls.empty()) {
-                auto found = best.find(at);
-                if (found == best.end() ||
-                    std::abs(casual - target) < std::abs(CasualOf(found->second.second) - target))
-                    best[at] = {candidates[i], raced[i]};
+            if (Shortfalls(raced[i], content::HasPits(candidates[i].level.layout), at).empty()) {
+                holding[at].push_back(i);
                 continue;
             }
             // Kept in case no candidate of any round holds: the one nearest to holding.
@@ -274,6 +283,42 @@ std::vector<BuiltLevel> BuildSet(const BuildOptions& options, std::ostream& log)
                 score(raced[i], candidates[i].level.layout) <
                     score(kept->second.second, kept->second.first.level.layout))
                 fallback[at] = {candidates[i], raced[i]};
+        }
+        // Among many candidates some hold by the luck of their races: a pick is raced again with
+        // another seed, and kept only if it holds in those races too.
+        std::vector<PlacedLayout> confirming;
+        std::vector<size_t> confirmed;
+        for (auto& [at, list] : holding) {
+            const double target = CasualTarget(at);
+            std::stable_sort(list.begin(), list.end(), [&](size_t a, size_t b) {
+                return std::abs(CasualOf(raced[a]) - target) <
+                       std::abs(CasualOf(raced[b]) - target);
+            });
+            auto found = best.find(at);
+            for (size_t k = 0; k < list.size() && k < kConfirmedAtMost; ++k) {
+                if (found != best.end() && std::abs(CasualOf(raced[list[k]]) - target) >=
+                                               std::abs(CasualOf(found->second.second) - target))
+                    break;
+                confirming.push_back({candidates[list[k]].level.layout, at});
+                confirmed.push_back(list[k]);
+            }
+        }
+        log << "  confirming " << confirming.size() << " picks\n" << std::flush;
+        const std::vector<std::vector<LevelSummary>> again = RaceLayouts(
+            confirming, kConfirmingRuns, ConfirmingSeed(options.seed, round), options.jobs);
+        std::set<int> done;
+        for (size_t j = 0; j < confirmed.size(); ++j) {
+            const Candidate& c = candidates[confirmed[j]];
+            if (done.contains(c.place) ||
+                !Shortfalls(again[j], content::HasPits(c.level.layout), c.place, kConfirmingRoom)
+                     .empty())
+                continue;
+            auto found = best.find(c.place);
+            const double target = CasualTarget(c.place);
+            if (found == best.end() || std::abs(CasualOf(again[j]) - target) <
+                                           std::abs(CasualOf(found->second.second) - target))
+                best[c.place] = {c, again[j]};
+            done.insert(c.place);
         }
     }
     for (auto& [at, pick] : best) {

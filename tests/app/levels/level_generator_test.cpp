@@ -68,27 +68,38 @@ INSTANTIATE_TEST_SUITE_P(Tiers, GeneratedLayout, testing::ValuesIn(EveryTierWith
                                     std::to_string(info.param.seed);
                          });
 
-// A lesson holds its hazard alone; the next levels pair the new hazard with one known hazard.
-TEST(LevelGenerator, TeachesAHazardAloneAndThenPairsIt) {
-    for (int seed : {3, 44, 555}) {
-        levels::GenerateRequest lesson;
-        lesson.tier = 2;
-        lesson.seed = seed;
-        lesson.teach = Hazard::Barrier;
-        const levels::GeneratedLevel taught = levels::Generate(lesson);
-        EXPECT_EQ(levels::HazardsIn(taught.layout), std::vector<Hazard>{Hazard::Barrier});
-        EXPECT_TRUE(taught.layout.name.starts_with("First ")) << taught.layout.name;
+// A lesson holds its hazard among plain blocks and nothing else; the next levels pair it with
+// blocks again.
+class Lesson : public testing::TestWithParam<Hazard> {};
 
-        levels::GenerateRequest pairing;
-        pairing.tier = 2;
-        pairing.seed = seed;
-        pairing.allowed = levels::KnownAt(12);
-        pairing.pair = Hazard::Barrier;
-        const std::vector<Hazard> held = levels::HazardsIn(levels::Generate(pairing).layout);
-        ASSERT_EQ(held.size(), 2u) << "seed " << seed;
-        EXPECT_NE(std::find(held.begin(), held.end(), Hazard::Barrier), held.end());
+TEST_P(Lesson, TeachesTheHazardAmongPlainBlocksAndThenPairsIt) {
+    const Hazard taught = GetParam();
+    const int tier = levels::TierOf(levels::KindOf(taught).taughtAt);
+    for (int seed : {3, 44}) {
+        levels::GenerateRequest lesson;
+        lesson.tier = tier;
+        lesson.seed = seed;
+        lesson.allowed = levels::KnownAt(levels::KindOf(taught).taughtAt);
+        lesson.teach = taught;
+        const levels::GeneratedLevel level = levels::Generate(lesson);
+        EXPECT_EQ(levels::HazardsIn(level.layout), (std::vector<Hazard>{Hazard::Block, taught}));
+        EXPECT_TRUE(level.layout.name.starts_with("First ")) << level.layout.name;
+
+        levels::GenerateRequest pairing = lesson;
+        pairing.teach.reset();
+        pairing.pair = taught;
+        EXPECT_EQ(levels::HazardsIn(levels::Generate(pairing).layout),
+                  (std::vector<Hazard>{Hazard::Block, taught}))
+            << "seed " << seed;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLesson, Lesson,
+                         testing::Values(Hazard::Barrier, Hazard::Bumper, Hazard::Boost,
+                                         Hazard::Slick, Hazard::Conveyor, Hazard::Arm),
+                         [](const testing::TestParamInfo<Hazard>& info) {
+                             return std::string(levels::KindOf(info.param).name);
+                         });
 
 // Another level's name is not given again while the generator has other words for it.
 TEST(LevelGenerator, AvoidsNamesAlreadyTaken) {
