@@ -78,6 +78,9 @@ std::optional<GeneratedLevel> TryOnce(const GenerateRequest& request,
     float difficulty = std::clamp(base + draws.Between(-0.15f, 0.15f), 0.0f, 1.0f);
     if (request.teach)
         difficulty = std::min(difficulty, 0.1f);
+    // The levels after a lesson practise it, no harder than their tier.
+    if (request.pair)
+        difficulty = std::min(difficulty, base);
     const std::vector<Hazard> hazards = ChooseHazards(request, allowed, draws);
 
     TrackPlan track;

@@ -32,15 +32,17 @@ constexpr double kFirstTierMean = 98.5, kLastTierMean = 45;
 constexpr int kMeasuringPlace = 10;
 
 // The contract with room to spare, so that a level picked here holds it under any seed: more
-// room for a candidate's first races, and a little for its confirming ones.
+// room for a candidate's first races, and a little for its confirming ones. A level's casual wins
+// keep near its place's target, so that the tiers' means follow the curve whatever the seed; the
+// first tier, whose mean must stay high, keeps them high besides.
 struct Room {
-    double careful, slow, shortest, longest;
+    double careful, slow, shortest, longest, offTarget, firstTierCasual;
 };
-constexpr Room kCandidateRoom{0.85, 0.16, 8.4, 28};
-constexpr Room kConfirmingRoom{0.83, 0.13, 8.2, 29};
+constexpr Room kCandidateRoom{0.88, 0.18, 8.6, 28, 0.10, 0.95};
+constexpr Room kConfirmingRoom{0.85, 0.14, 8.4, 29, 0.13, 0.93};
 // The races a pick is confirmed by, with a seed of their own, and the picks of a place confirmed
 // in a round at most.
-constexpr int kConfirmingRuns = 100;
+constexpr int kConfirmingRuns = 150;
 constexpr int kConfirmedAtMost = 3;
 
 const LevelSummary* Style(const std::vector<LevelSummary>& styles, const char* name) {
@@ -81,6 +83,11 @@ std::vector<Breach> Shortfalls(const std::vector<LevelSummary>& styles, bool has
         out.push_back({"room to spare", "careful wins " + Percent(careful->winRate())});
     if (slow && place <= tools::contract::kSlowWinsUpTo && slow->winRate() < room.slow)
         out.push_back({"room to spare", "slow wins " + Percent(slow->winRate())});
+    const double casual = CasualOf(styles);
+    if (std::abs(casual - CasualTarget(place)) > room.offTarget ||
+        (TierOf(place) == 1 && casual < room.firstTierCasual))
+        out.push_back({"room to spare", "casual wins " + Percent(casual) + " against a target of " +
+                                            Percent(CasualTarget(place))});
     int botFalls = 0, bots = 0;
     for (const LevelSummary& s : styles) {
         botFalls += s.botFalls;

@@ -21,7 +21,7 @@ struct BuildOptions {
     // Candidates generated for a level at a time, the rounds of them tried before a level is
     // given up, and the races a style each is judged by.
     int candidates = 24;
-    int rounds = 4;
+    int rounds = 6;
     int runs = 60;
     int jobs = 1;
     // Where the hand-made levels are read from (the shipped folder: those with no "generated").
