@@ -111,6 +111,7 @@ void BM_StartUpToFirstFrame(benchmark::State& state, bool twoCores) {
         return;
     }
     std::vector<double> runs;
+    double peakMb = 0.0;
     for (auto _ : state) {
         const Ran ran = RunOnce(FirstFrame(data, true), twoCores);
         if (!ran.ok) {
@@ -119,10 +120,12 @@ void BM_StartUpToFirstFrame(benchmark::State& state, bool twoCores) {
         }
         state.SetIterationTime(ran.ms / 1000.0);
         runs.push_back(ran.ms);
+        peakMb = std::max(peakMb, ran.peakMb);
     }
     if (runs.empty())
         return;
     state.counters["median_ms"] = Median(runs);
+    state.counters["peak_mb"] = peakMb;
     state.counters["target_ms"] = twoCores ? kTargetTwoCoresMs : kTargetAllCoresMs;
 }
 BENCHMARK_CAPTURE(BM_StartUpToFirstFrame, all_cores, false)

@@ -3,6 +3,7 @@
 #include "app/analytics_report.h"
 #include "app/frames/parse_number.h"
 #include "app/frames/run_limits.h"
+#include "app/levels/levels_command.h"
 #include "app/tools/play_style.h"
 #include "app/tools/sim_options.h"
 
@@ -145,8 +146,8 @@ const std::vector<CommandLineFlag>& CommandLineFlags() {
 
 std::string Usage() {
     std::string text = FlagUsage("swivel", CommandLineFlags()) + "\n" +
-                       AlsoUsage(AnalyticsReportUsage()) + AlsoUsage(tools::SimUsage()) + "\n" +
-                       FlagHelp(CommandLineFlags());
+                       AlsoUsage(AnalyticsReportUsage()) + AlsoUsage(tools::SimUsage()) +
+                       AlsoUsage(levels::LevelsUsage()) + "\n" + FlagHelp(CommandLineFlags());
     text.pop_back();
     return text;
 }

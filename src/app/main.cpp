@@ -13,6 +13,7 @@
 #include "app/command_line.h"
 #include "app/content_sheet_command.h"
 #include "app/headless_runner.h"
+#include "app/levels/levels_command.h"
 #include "app/process_end.h"
 #include "app/tools/sim_command.h"
 #include "app/window_runner.h"
@@ -31,6 +32,9 @@ int main(int argc, char** argv) {
     if (!args.empty() && args.front() == "sim")
         return tools::RunSim({args.begin() + 1, args.end()}, std::cout, std::cerr,
                              isatty(STDERR_FILENO) != 0);
+    if (!args.empty() && args.front() == "levels")
+        return levels::RunLevels({args.begin() + 1, args.end()}, std::cout, std::cerr,
+                                 isatty(STDERR_FILENO) != 0);
     app::ParseResult parsed = app::ParseCommandLine(args);
     if (!parsed.options) {
         std::fprintf(stderr, "swivel: %s; see swivel --help\n", parsed.error.c_str());

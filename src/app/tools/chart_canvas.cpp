@@ -49,6 +49,31 @@ void ChartCanvas::Fill(int x0, int y0, int x1, int y1, Rgb colour) {
     }
 }
 
+void ChartCanvas::FillDisc(float cx, float cy, float radius, Rgb colour) {
+    Line(cx, cy, cx, cy, radius * 2, colour);
+}
+
+void ChartCanvas::Line(float x0, float y0, float x1, float y1, float width, Rgb colour) {
+    const float half = width / 2;
+    const int left = static_cast<int>(std::floor(std::min(x0, x1) - half - 1));
+    const int right = static_cast<int>(std::ceil(std::max(x0, x1) + half + 1));
+    const int top = static_cast<int>(std::floor(std::min(y0, y1) - half - 1));
+    const int bottom = static_cast<int>(std::ceil(std::max(y0, y1) + half + 1));
+    const float dx = x1 - x0, dy = y1 - y0, length2 = dx * dx + dy * dy;
+    for (int y = std::max(top, 0); y <= std::min(bottom, height_ - 1); ++y) {
+        for (int x = std::max(left, 0); x <= std::min(right, width_ - 1); ++x) {
+            // The pixel's centre's distance from the segment, edged over one pixel.
+            const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            const float t =
+                length2 > 0 ? std::clamp(((px - x0) * dx + (py - y0) * dy) / length2, 0.0f, 1.0f)
+                            : 0.0f;
+            const float distance = std::hypot(px - (x0 + t * dx), py - (y0 + t * dy));
+            const float cover = std::clamp(half + 0.5f - distance, 0.0f, 1.0f);
+            Blend(x, y, colour, static_cast<std::uint8_t>(std::lround(cover * 255)));
+        }
+    }
+}
+
 void ChartCanvas::Blend(int x, int y, Rgb colour, std::uint8_t alpha) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || alpha == 0)
         return;

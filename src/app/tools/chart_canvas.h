@@ -28,6 +28,9 @@ public:
 
     // Fills the box with corners (x0, y0) and (x1, y1), y growing downwards; clipped.
     void Fill(int x0, int y0, int x1, int y1, Rgb colour);
+    // A disc, and a line `width` across with round ends, their edges smoothed.
+    void FillDisc(float cx, float cy, float radius, Rgb colour);
+    void Line(float x0, float y0, float x1, float y1, float width, Rgb colour);
     enum class Align { Left, Centre, Right };
     // Text of `size` pixels whose baseline is at y.
     void Text(const std::string& text, int x, int y, int size, Rgb colour, Align align,

@@ -15,6 +15,8 @@ namespace {
 constexpr float kFloorTop = 0.0f;
 // The floor is a unit thick: a racer's centre this low is under it, whatever sank it.
 constexpr float kUnderTheFloor = -1.0f;
+// The human racer's trace name; every other racer is a bot.
+constexpr const char* kPlayer = "player";
 
 // The floor of the level in play, as the pieces its colliders show.
 content::LevelLayout FloorsOf(const engine::GameObject& level) {
@@ -85,6 +87,17 @@ std::optional<FallWatch::Fall> FallWatch::FallOf(const std::string& racer) const
 int FallWatch::OverWall() const {
     return static_cast<int>(std::count_if(racers_.begin(), racers_.end(), [](const auto& entry) {
         return entry.second.fall == Fall::OverWall;
+    }));
+}
+
+int FallWatch::Bots() const {
+    return static_cast<int>(std::count_if(
+        racers_.begin(), racers_.end(), [](const auto& entry) { return entry.first != kPlayer; }));
+}
+
+int FallWatch::BotsIntoPits() const {
+    return static_cast<int>(std::count_if(racers_.begin(), racers_.end(), [](const auto& entry) {
+        return entry.first != kPlayer && entry.second.fall == Fall::IntoPit;
     }));
 }
 

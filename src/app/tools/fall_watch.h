@@ -30,6 +30,9 @@ public:
     std::optional<Fall> FallOf(const std::string& racer) const;
     // Racers that have left the track over a wall.
     int OverWall() const;
+    // Bots seen on the track, and those of them that fell into a pit.
+    int Bots() const;
+    int BotsIntoPits() const;
 
 private:
     struct Sighting {

@@ -22,6 +22,10 @@ RaceResult PlayRace(const RaceSetup& setup) {
     world.GetSubsystem<engine::AdOverlay>().SetClosing(engine::AdOverlay::Closing::WhenClosable);
     content::RegisterScenes(world);
     content::LoadRunContent();
+    if (setup.layout)
+        content::PlayInPlaceOf(setup.level, *setup.layout);
+    else
+        content::PlayShippedLayouts();
     // A fresh install plays the first level with no "level" stored.
     if (setup.level > 1)
         world.store().SetInt(game::keys::level, setup.level);

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/tools/play_style.h"
+#include "content/formats/level_file.h"
 
 namespace engine {
 class World;
@@ -22,6 +23,11 @@ struct RaceResult {
     int launches = 0;
     // Racers, the player or bots, that left the track over a wall before the race was decided.
     int overWall = 0;
+    // Bots in the race, those that fell into a pit and those that stood still (a wedged bot)
+    // before it was decided.
+    int bots = 0;
+    int botFalls = 0;
+    int stillBots = 0;
 };
 
 struct RaceSetup {
@@ -30,6 +36,8 @@ struct RaceSetup {
     std::uint64_t seed = 1;
     // A race not decided this long after the level's start counts as never ending.
     double limitSeconds = 60;
+    // A layout to play in the level's place (one being tried out), instead of its file's.
+    const content::LevelLayout* layout = nullptr;
     // Looks at the world after each frame of the race, if set: for a test to follow the racers.
     std::function<void(const engine::World&)> afterEachFrame;
 };

@@ -8,8 +8,10 @@ namespace tools {
 
 void RaceWatch::Look(const engine::World& world) {
     using Outcome = RaceResult::Outcome;
-    if (!decided())
+    if (!decided()) {
         falls_.Look();
+        stills_.Look(world.time().time);
+    }
     const auto& events = world.trace().events();
     for (; seen_ < events.size() && !decided(); ++seen_) {
         const engine::Json& e = events[seen_];
@@ -34,6 +36,9 @@ RaceResult RaceWatch::Result() const {
     result.outcome = outcome_;
     result.launches = launches_;
     result.overWall = falls_.OverWall();
+    result.bots = falls_.Bots();
+    result.botFalls = falls_.BotsIntoPits();
+    result.stillBots = stills_.StoodStill();
     if (decidedAt_)
         result.seconds = *decidedAt_ - startedAt_.value_or(0.0);
     return result;

@@ -5,6 +5,7 @@
 
 #include "app/tools/fall_watch.h"
 #include "app/tools/race_run.h"
+#include "app/tools/still_watch.h"
 
 namespace engine {
 class World;
@@ -14,7 +15,7 @@ namespace tools {
 
 // Follows a level through the trace kept in memory: when it started (the main scene loading), the
 // player's launches, and how and when its race was decided (the first racer in the finish, or
-// the player's fall); and where the racers that left the track went.
+// the player's fall); where the racers that left the track went, and which bots stood still.
 class RaceWatch {
 public:
     // Looks at the racers, then reads the trace lines that came since the last look.
@@ -32,6 +33,7 @@ private:
     RaceResult::Outcome outcome_ = RaceResult::Outcome::NoEnd;
     int launches_ = 0;
     FallWatch falls_;
+    StillWatch stills_;
 };
 
 }  // namespace tools

@@ -20,6 +20,9 @@ struct Packet {
     std::uint8_t outcome = 0;
     std::int32_t launches = 0;
     std::int32_t overWall = 0;
+    std::int32_t bots = 0;
+    std::int32_t botFalls = 0;
+    std::int32_t stillBots = 0;
     double seconds = 0;
     double cpuSeconds = 0;
 };
@@ -31,12 +34,15 @@ double CpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-RaceRecord Play(const RaceJob& job, const std::vector<PlayStyle>& styles) {
+RaceRecord Play(const RaceJob& job, const std::vector<PlayStyle>& styles,
+                const std::vector<content::LevelLayout>& layouts) {
     double before = CpuSeconds();
     RaceSetup setup;
     setup.level = job.level;
     setup.style = styles.at(static_cast<size_t>(job.style));
     setup.seed = job.seed;
+    if (job.layout >= 0)
+        setup.layout = &layouts.at(static_cast<size_t>(job.layout));
     RaceResult result = PlayRace(setup);
     return {job, result, CpuSeconds() - before};
 }
@@ -57,15 +63,19 @@ void WriteAll(int fd, const Packet& packet) {
 
 // A worker takes the next unplayed job until none is left; the counter is shared by all.
 [[noreturn]] void Work(const std::vector<RaceJob>& jobs, const std::vector<PlayStyle>& styles,
+                       const std::vector<content::LevelLayout>& layouts,
                        std::atomic<std::uint32_t>& next, int out) {
     try {
         for (std::uint32_t i = next++; i < jobs.size(); i = next++) {
-            RaceRecord record = Play(jobs[i], styles);
+            RaceRecord record = Play(jobs[i], styles, layouts);
             Packet packet;
             packet.index = i;
             packet.outcome = static_cast<std::uint8_t>(record.result.outcome);
             packet.launches = record.result.launches;
             packet.overWall = record.result.overWall;
+            packet.bots = record.result.bots;
+            packet.botFalls = record.result.botFalls;
+            packet.stillBots = record.result.stillBots;
             packet.seconds = record.result.seconds;
             packet.cpuSeconds = record.cpuSeconds;
             WriteAll(out, packet);
@@ -80,10 +90,11 @@ void WriteAll(int fd, const Packet& packet) {
 
 std::vector<RaceRecord> PlayHere(const std::vector<RaceJob>& jobs,
                                  const std::vector<PlayStyle>& styles,
+                                 const std::vector<content::LevelLayout>& layouts,
                                  const std::function<void(size_t)>& progress) {
     std::vector<RaceRecord> records;
     for (const RaceJob& job : jobs) {
-        records.push_back(Play(job, styles));
+        records.push_back(Play(job, styles, layouts));
         progress(records.size());
     }
     return records;
@@ -101,9 +112,10 @@ std::uint64_t RaceSeed(std::uint64_t seed, int level, int run) {
 
 std::vector<RaceRecord> PlayRaces(const std::vector<RaceJob>& jobs,
                                   const std::vector<PlayStyle>& styles, int workers,
-                                  const std::function<void(size_t done)>& progress) {
+                                  const std::function<void(size_t done)>& progress,
+                                  const std::vector<content::LevelLayout>& layouts) {
     if (workers <= 1 || jobs.size() <= 1)
-        return PlayHere(jobs, styles, progress);
+        return PlayHere(jobs, styles, layouts, progress);
     void* shared = mmap(nullptr, sizeof(std::atomic<std::uint32_t>), PROT_READ | PROT_WRITE,
                         MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED)
@@ -120,7 +132,7 @@ std::vector<RaceRecord> PlayRaces(const std::vector<RaceJob>& jobs,
         pid_t pid = fork();
         if (pid == 0) {
             close(pipeEnds[0]);
-            Work(jobs, styles, *next, pipeEnds[1]);
+            Work(jobs, styles, layouts, *next, pipeEnds[1]);
         }
         if (pid > 0)
             children.push_back(pid);
@@ -145,6 +157,9 @@ std::vector<RaceRecord> PlayRaces(const std::vector<RaceJob>& jobs,
         record.result.outcome = static_cast<RaceResult::Outcome>(packet.outcome);
         record.result.launches = packet.launches;
         record.result.overWall = packet.overWall;
+        record.result.bots = packet.bots;
+        record.result.botFalls = packet.botFalls;
+        record.result.stillBots = packet.stillBots;
         record.result.seconds = packet.seconds;
         record.cpuSeconds = packet.cpuSeconds;
         progress(++done);

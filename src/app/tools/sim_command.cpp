@@ -4,15 +4,14 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/tools/level_contract.h"
 #include "app/tools/race_workers.h"
+#include "app/tools/shared_content.h"
 #include "app/tools/sim_options.h"
 #include "app/tools/sim_report.h"
+#include "app/tools/tier_curve.h"
 #include "app/tools/win_rate_chart.h"
-#include "content/formats/json_fields.h"
-#include "content/scenes/run_content.h"
-#include "content/scenes/scenes.h"
-#include "platform/runtime/world.h"
-#include "platform/system/process_static.h"
+#include "content/formats/track_outline.h"
 
 namespace tools {
 
@@ -48,15 +47,6 @@ private:
     size_t shownTenths_ = 0;
 };
 
-// Every race plays in a fresh world; the content they all load and draw is made once.
-class KeepContent {
-public:
-    KeepContent() { engine::KeepContentAcrossWorlds(true); }
-    ~KeepContent() { engine::KeepContentAcrossWorlds(false); }
-    KeepContent(const KeepContent&) = delete;
-    KeepContent& operator=(const KeepContent&) = delete;
-};
-
 std::vector<RaceJob> Jobs(const SimOptions& options) {
     std::vector<RaceJob> jobs;
     for (int style = 0; style < static_cast<int>(options.styles.size()); ++style) {
@@ -90,6 +80,23 @@ void PrintSpeed(const std::vector<LevelSummary>& summaries, int workers, double 
     }
     out << '\n';
 }
+// Win rates say little over a few races: the contract is judged from this many a style on.
+constexpr int kRunsToJudge = 50;
+
+void PrintVerdict(const std::vector<LevelSummary>& summaries, int runs, std::ostream& out) {
+    if (runs < kRunsToJudge) {
+        out << "the contract: judged from " << kRunsToJudge << " runs a style\n";
+        return;
+    }
+    const std::vector<content::LevelLayout> layouts =
+        content::LoadLevels(content::DefaultLevelFolder());
+    PrintContract(
+        ContractBreaches(summaries,
+                         [&](int level) {
+                             return content::HasPits(layouts.at(static_cast<size_t>(level - 1)));
+                         }),
+        out);
+}
 }  // namespace
 
 int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -104,19 +111,10 @@ int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return 0;
     }
     const SimOptions& options = *parsed.options;
-    KeepContent keep;
     try {
-        // The workers share what is loaded here; loading wants a world to load in.
-        const int levels = [&] {
-            engine::World loader;
-            content::RegisterScenes(loader);
-            if (options.levelFile)
-                content::PlayEveryLevelAs(content::LoadLevel(*options.levelFile));
-            int count = static_cast<int>(content::LoadRunContent().levels->ListLevel.size());
-            // The interface's pictures are drawn as the main scene is first built.
-            loader.LoadSceneNow("MainScene");
-            return count;
-        }();
+        // The workers share what is loaded here; a --level-file plays in every level's place.
+        const SharedContent shared(options.levelFile);
+        const int levels = shared.levels();
         if (options.lastLevel > levels) {
             err << "swivel sim: --levels goes up to " << levels << ": there are " << levels
                 << " levels; see swivel sim --help\n";
@@ -134,7 +132,9 @@ int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
         double wall = std::chrono::duration<double>(Clock::now() - start).count();
         std::vector<LevelSummary> summaries = Summarise(records, options.styles);
         PrintTable(summaries, out);
+        PrintTierTable(SummariseTiers(summaries), out);
         PrintSpeed(summaries, workers, wall, out);
+        PrintVerdict(summaries, options.runs, out);
         if (options.csvFile) {
             WriteCsv(summaries, *options.csvFile);
             out << "table written to " << options.csvFile->string() << '\n';

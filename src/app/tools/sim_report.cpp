@@ -46,6 +46,9 @@ std::vector<LevelSummary> Summarise(const std::vector<RaceRecord>& records,
             s.falls += r.outcome == Outcome::FellIntoPit;
             s.overWall += r.overWall;
             s.noEnd += r.outcome == Outcome::NoEnd;
+            s.bots += r.bots;
+            s.botFalls += r.botFalls;
+            s.stillBots += r.stillBots;
             if (r.outcome != Outcome::NoEnd)
                 seconds.push_back(r.seconds);
             launches.push_back(r.launches);
@@ -60,17 +63,18 @@ std::vector<LevelSummary> Summarise(const std::vector<RaceRecord>& records,
 }
 
 void PrintTable(const std::vector<LevelSummary>& summaries, std::ostream& out) {
-    char line[160];
-    std::snprintf(line, sizeof line, "%-8s %5s %5s %13s %8s %6s %9s %7s %9s %9s\n", "style",
-                  "level", "runs", "player wins", "bot wins", "falls", "over wall", "no end",
-                  "median s", "launches");
+    char line[200];
+    std::snprintf(line, sizeof line, "%-8s %5s %5s %13s %8s %6s %9s %7s %9s %9s %9s %10s\n",
+                  "style", "level", "runs", "player wins", "bot wins", "falls", "over wall",
+                  "no end", "median s", "launches", "bot falls", "bots still");
     out << line;
     for (const LevelSummary& s : summaries) {
         char wins[32];
         std::snprintf(wins, sizeof wins, "%d (%.0f%%)", s.playerWins, s.winRate() * 100);
-        std::snprintf(line, sizeof line, "%-8s %5d %5d %13s %8d %6d %9d %7d %9s %9.1f\n",
+        std::snprintf(line, sizeof line, "%-8s %5d %5d %13s %8d %6d %9d %7d %9s %9.1f %9d %10d\n",
                       s.style.c_str(), s.level, s.runs, wins, s.botWins, s.falls, s.overWall,
-                      s.noEnd, Seconds(s.medianSeconds).c_str(), s.medianLaunches);
+                      s.noEnd, Seconds(s.medianSeconds).c_str(), s.medianLaunches, s.botFalls,
+                      s.stillBots);
         out << line;
     }
 }
@@ -78,11 +82,12 @@ void PrintTable(const std::vector<LevelSummary>& summaries, std::ostream& out) {
 void WriteCsv(const std::vector<LevelSummary>& summaries, const std::filesystem::path& file) {
     std::ostringstream out;
     out << "style,level,runs,player_wins,bot_wins,falls,over_wall,no_end,win_rate,median_seconds,"
-           "median_launches\n";
+           "median_launches,bots,bot_falls,bots_still\n";
     for (const LevelSummary& s : summaries) {
         out << s.style << ',' << s.level << ',' << s.runs << ',' << s.playerWins << ',' << s.botWins
             << ',' << s.falls << ',' << s.overWall << ',' << s.noEnd << ',' << s.winRate() << ','
-            << (s.medianSeconds ? Seconds(s.medianSeconds) : "") << ',' << s.medianLaunches << '\n';
+            << (s.medianSeconds ? Seconds(s.medianSeconds) : "") << ',' << s.medianLaunches << ','
+            << s.bots << ',' << s.botFalls << ',' << s.stillBots << '\n';
     }
     engine::WriteWholeFile(file, out.str(), "the table");
 }

@@ -23,12 +23,20 @@ struct LevelSummary {
     // its own.
     int overWall = 0;
     int noEnd = 0;
+    // Bots over all the races (a race of level 3 on has two), those that fell into a pit and those
+    // that stood still for more than five seconds short of the finish.
+    int bots = 0;
+    int botFalls = 0;
+    int stillBots = 0;
     // Over the races that ended; none when no race did.
     std::optional<double> medianSeconds;
     double medianLaunches = 0;
     double cpuSeconds = 0;
 
     double winRate() const { return runs > 0 ? static_cast<double>(playerWins) / runs : 0.0; }
+    // The share of the player's races and of the bots' that ended in a pit.
+    double fallRate() const { return runs > 0 ? static_cast<double>(falls) / runs : 0.0; }
+    double botFallRate() const { return bots > 0 ? static_cast<double>(botFalls) / bots : 0.0; }
 };
 
 // One summary per style and level, styles in the order played, levels rising.

@@ -19,6 +19,65 @@ constexpr Rgb kGrid{225, 228, 235};
 // The least height of a bar, in pixels above the axis.
 constexpr int kStub = 3;
 
+// Past this many levels the bars would be too thin to read: each style is drawn as a line.
+constexpr size_t kMostBars = 30;
+constexpr Rgb kTierBand{240, 242, 247};
+constexpr int kLevelsPerTier = 10;
+
+Rgb ColourOf(const std::string& style);
+
+// Each style's win rate as a line through a dot a level, over bands for the tiers of ten levels,
+// the levels numbered every tenth.
+void DrawLines(ChartCanvas& canvas, const std::vector<int>& levels,
+               const std::vector<std::string>& styles,
+               const std::map<std::pair<std::string, int>, double>& rates, int plotWidth,
+               int plotHeight, int bottom) {
+    const float step = static_cast<float>(plotWidth) / static_cast<float>(levels.size());
+    auto xOf = [&](size_t i) {
+        return static_cast<float>(kLeft) + step * (static_cast<float>(i) + 0.5f);
+    };
+    auto yOf = [&](double rate) {
+        return static_cast<float>(bottom) - static_cast<float>(plotHeight * rate);
+    };
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const int tier = (levels[i] - 1) / kLevelsPerTier;
+        if (tier % 2 == 1) {
+            canvas.Fill(static_cast<int>(xOf(i) - step / 2), kTop,
+                        static_cast<int>(xOf(i) + step / 2 + 1), bottom, kTierBand);
+        }
+        if (levels[i] == 1 || levels[i] % kLevelsPerTier == 0) {
+            canvas.Text(std::to_string(levels[i]), static_cast<int>(xOf(i)), bottom + 26, 16, kInk,
+                        ChartCanvas::Align::Centre);
+        }
+    }
+    for (int percent = 0; percent <= 100; percent += 20) {
+        const int y = bottom - plotHeight * percent / 100;
+        canvas.Fill(kLeft, y, kLeft + plotWidth, y + 1, kGrid);
+    }
+    for (const std::string& style : styles) {
+        // The line joins levels next to each other that both have races.
+        bool joined = false;
+        float lastX = 0, lastY = 0;
+        for (size_t i = 0; i < levels.size(); ++i) {
+            auto found = rates.find({style, levels[i]});
+            if (found == rates.end()) {
+                joined = false;
+                continue;
+            }
+            const float x = xOf(i), y = yOf(found->second);
+            if (joined)
+                canvas.Line(lastX, lastY, x, y, 2.0f, ColourOf(style));
+            canvas.FillDisc(x, y, 2.6f, ColourOf(style));
+            joined = true;
+            lastX = x;
+            lastY = y;
+        }
+    }
+    canvas.Fill(kLeft, bottom, kLeft + plotWidth, bottom + 2, kInk);
+    canvas.Text("level (the shaded bands are every other tier of ten)", kLeft + plotWidth / 2,
+                bottom + 56, 16, kInk, ChartCanvas::Align::Centre);
+}
+
 Rgb ColourOf(const std::string& style) {
     static const std::map<std::string, Rgb> colours{
         {"careful", {46, 160, 67}}, {"casual", {33, 118, 220}}, {"slow", {240, 140, 0}}};
@@ -62,6 +121,11 @@ void WriteWinRateChart(const std::vector<LevelSummary>& summaries,
         x -= 24;
     }
     if (levels.empty() || styles.empty()) {
+        canvas.SavePng(file);
+        return;
+    }
+    if (levels.size() > kMostBars) {
+        DrawLines(canvas, levels, styles, rates, plotWidth, plotHeight, bottom);
         canvas.SavePng(file);
         return;
     }

@@ -140,47 +140,9 @@ bool OnFloor(const std::vector<LevelPiece>& pieces, glm::vec2 point) {
     });
 }
 
-// The room a piece takes on the track, as x and z ranges, counting everything a moving piece
-// sweeps.
-std::pair<glm::vec2, glm::vec2> Footprint(const LevelPiece& p) {
-    switch (p.kind) {
-        case Kind::Pillar:
-        case Kind::Bumper:
-            return {{p.at.x - p.radius, p.at.x + p.radius}, {p.at.y - p.radius, p.at.y + p.radius}};
-        case Kind::Arm: {
-            // The pivot and the tip at every angle of the swing, and the bar's own width.
-            glm::vec2 low = p.at, high = p.at;
-            constexpr int kSteps = 32;
-            for (int i = 0; i <= kSteps; ++i) {
-                const float degrees =
-                    p.angle - p.swing + 2 * p.swing * static_cast<float>(i) / kSteps;
-                const float r = glm::radians(degrees);
-                const glm::vec2 tip = p.at + p.length * glm::vec2(std::sin(r), std::cos(r));
-                low = glm::min(low, tip);
-                high = glm::max(high, tip);
-            }
-            low -= glm::vec2(kArmHalfWidth);
-            high += glm::vec2(kArmHalfWidth);
-            return {{low.x, high.x}, {low.y, high.y}};
-        }
-        case Kind::Spinner: {
-            float r = p.length * 0.5f;
-            return {{p.at.x - r, p.at.x + r}, {p.at.y - r, p.at.y + r}};
-        }
-        case Kind::Mover: {
-            glm::vec2 x = p.x, z = p.z;
-            (p.axis == 0 ? x : z) += glm::vec2(-p.travel * 0.5f, p.travel * 0.5f);
-            return {x, z};
-        }
-        default:
-            return {p.x, p.z};
-    }
-}
-
 ContentError PieceError(const LevelLayout& level, size_t i, const std::string& problem) {
     return ContentError(level.source + ": pieces[" + std::to_string(i) + "] (" +
-                        std::string(kKinds[static_cast<size_t>(level.pieces[i].kind)].name) + ") " +
-                        problem);
+                        std::string(KindName(level.pieces[i].kind)) + ") " + problem);
 }
 
 void RequireClear(const LevelLayout& level, glm::vec2 point, float margin,
@@ -339,11 +301,62 @@ void Validate(const LevelLayout& level) {
 }
 }  // namespace
 
+std::pair<glm::vec2, glm::vec2> Footprint(const LevelPiece& p) {
+    switch (p.kind) {
+        case Kind::Pillar:
+        case Kind::Bumper:
+            return {{p.at.x - p.radius, p.at.x + p.radius}, {p.at.y - p.radius, p.at.y + p.radius}};
+        case Kind::Arm: {
+            // The pivot and the tip at every angle of the swing, and the bar's own width.
+            glm::vec2 low = p.at, high = p.at;
+            constexpr int kSteps = 32;
+            for (int i = 0; i <= kSteps; ++i) {
+                const float degrees =
+                    p.angle - p.swing + 2 * p.swing * static_cast<float>(i) / kSteps;
+                const float r = glm::radians(degrees);
+                const glm::vec2 tip = p.at + p.length * glm::vec2(std::sin(r), std::cos(r));
+                low = glm::min(low, tip);
+                high = glm::max(high, tip);
+            }
+            low -= glm::vec2(kArmHalfWidth);
+            high += glm::vec2(kArmHalfWidth);
+            return {{low.x, high.x}, {low.y, high.y}};
+        }
+        case Kind::Spinner: {
+            float r = p.length * 0.5f;
+            return {{p.at.x - r, p.at.x + r}, {p.at.y - r, p.at.y + r}};
+        }
+        case Kind::Mover: {
+            glm::vec2 x = p.x, z = p.z;
+            (p.axis == 0 ? x : z) += glm::vec2(-p.travel * 0.5f, p.travel * 0.5f);
+            return {x, z};
+        }
+        default:
+            return {p.x, p.z};
+    }
+}
+
+std::string_view KindName(LevelPiece::Kind kind) {
+    for (const auto& named : kKinds) {
+        if (named.value == kind)
+            return named.name;
+    }
+    return "piece";
+}
+
 LevelLayout ReadLevel(const Json& root, const std::string& source) {
     const Fields top(root, source);
     LevelLayout level;
     level.source = source;
     level.name = top.Text("name");
+    if (top.Has("generated")) {
+        const Fields origin = top.Object("generated");
+        level.generated = LevelOrigin{origin.Count("tier", "tiers"), origin.Count("seed", "seeds")};
+        if (level.generated->tier < 1 || level.generated->tier > LevelOrigin::kTiers)
+            origin.Fail("tier", "is " + std::to_string(level.generated->tier) + ", outside 1 to " +
+                                    std::to_string(LevelOrigin::kTiers));
+        origin.RejectUnread();
+    }
     const Json& pieces = top.Array("pieces");
     if (pieces.empty())
         top.Fail("pieces", "must list at least the floor");

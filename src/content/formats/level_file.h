@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -53,11 +54,21 @@ struct LevelPiece {
     }
 };
 
+// Where a generated layout came from (`swivel levels generate`): its difficulty tier and seed.
+// Hand-made layouts carry none.
+struct LevelOrigin {
+    static constexpr int kTiers = 10;
+    int tier = 1;  // 1 (first steps) to kTiers (the hardest)
+    int seed = 0;
+    bool operator==(const LevelOrigin&) const = default;
+};
+
 // A level layout file of assets/levels, validated.
 struct LevelLayout {
     std::string name;
     std::string source;
     std::vector<LevelPiece> pieces;
+    std::optional<LevelOrigin> generated;
 };
 
 // The fixed places every layout must leave free and standing on floor.
@@ -72,6 +83,13 @@ inline constexpr glm::vec3 kRestPoint{0, 0.5f, -4};
 inline constexpr float kHalfWidth = 6.0f;
 inline constexpr float kBackWallZ = 0.0f;
 }  // namespace track
+
+// The room a piece takes on the track, as x and z ranges, counting everything a moving piece
+// sweeps.
+std::pair<glm::vec2, glm::vec2> Footprint(const LevelPiece& piece);
+
+// A kind's name in the files' "type" field.
+std::string_view KindName(LevelPiece::Kind kind);
 
 LevelLayout ReadLevel(const Json& root, const std::string& source);
 LevelLayout ParseLevel(const std::string& text, const std::string& source);

@@ -1,6 +1,8 @@
 #include "content/formats/track_outline.h"
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 
 namespace content {
 
@@ -33,6 +35,30 @@ bool IsPit(const LevelLayout& layout, glm::vec2 point) {
         return p.kind == LevelPiece::Kind::Floor && point.x >= p.x[0] && point.x <= p.x[1] &&
                point.y >= p.z[0] && point.y <= p.z[1];
     });
+}
+
+std::vector<std::pair<glm::vec2, glm::vec2>> PitCells(const LevelLayout& layout) {
+    const TrackOutline outline = OutlineOf(layout);
+    std::set<float> xs{outline.x[0], outline.x[1]}, zs{outline.z[0], outline.z[1]};
+    for (const LevelPiece& p : layout.pieces) {
+        if (p.kind != LevelPiece::Kind::Floor)
+            continue;
+        xs.insert({std::clamp(p.x[0], outline.x[0], outline.x[1]),
+                   std::clamp(p.x[1], outline.x[0], outline.x[1])});
+        zs.insert({p.z[0], p.z[1]});
+    }
+    std::vector<std::pair<glm::vec2, glm::vec2>> cells;
+    for (auto x = xs.begin(); std::next(x) != xs.end(); ++x) {
+        for (auto z = zs.begin(); std::next(z) != zs.end(); ++z) {
+            if (IsPit(layout, {(*x + *std::next(x)) / 2, (*z + *std::next(z)) / 2}))
+                cells.push_back({{*x, *std::next(x)}, {*z, *std::next(z)}});
+        }
+    }
+    return cells;
+}
+
+bool HasPits(const LevelLayout& layout) {
+    return !PitCells(layout).empty();
 }
 
 }  // namespace content

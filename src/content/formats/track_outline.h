@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "content/formats/level_file.h"
@@ -23,5 +26,10 @@ bool StandsAtTheEdge(const LevelPiece& wall, const TrackOutline& outline);
 // Whether a racer dropping below the floor's top at this point (x, z) falls into a pit: within
 // the outline, with no floor under it.
 bool IsPit(const LevelLayout& layout, glm::vec2 point);
+
+// The stretches of the track within its outline that have no floor, as x and z ranges: the
+// outline cut along every floor edge into cells, the cells with no floor.
+std::vector<std::pair<glm::vec2, glm::vec2>> PitCells(const LevelLayout& layout);
+bool HasPits(const LevelLayout& layout);
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/scenes/run_content.h"
 
+#include <algorithm>
 #include <future>
 #include <iterator>
 #include <optional>
@@ -100,6 +101,24 @@ bool LoadRunContentPiece() {
         return false;
     Finish();
     return true;
+}
+
+void PlayShippedLayouts() {
+    RunContent& content = LoadRunContent();
+    if (content.displaced) {
+        content.levels->ListLevel[content.displaced->first] = content.displaced->second;
+        content.displaced.reset();
+    }
+}
+
+void PlayInPlaceOf(int number, const LevelLayout& layout) {
+    PlayShippedLayouts();
+    RunContent& content = LoadRunContent();
+    auto& list = content.levels->ListLevel;
+    const size_t index =
+        static_cast<size_t>(std::clamp(number, 1, static_cast<int>(list.size())) - 1);
+    content.displaced.emplace(index, list[index]);
+    list[index] = LevelTemplate(layout, number);
 }
 
 }  // namespace content

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "content/art/sound_bank.h"
 #include "content/formats/ads_file.h"
@@ -16,6 +19,9 @@ struct RunContent {
     std::shared_ptr<game::LevelData> levels;
     SoundBank sounds;
     AdsFile ads;
+    // A level's own layout while another plays in its place (PlayInPlaceOf): its index and
+    // template.
+    std::optional<std::pair<std::size_t, engine::ObjectTemplate>> displaced;
 };
 
 // Loads and checks the data files on first use; a bad file throws a ContentError naming the file,
@@ -26,6 +32,12 @@ RunContent& LoadRunContent();
 // LoadRunContent then returns what they made, loading whatever is left.
 bool LoadRunContentPiece();
 
+// From the next level built on, level `number` (past the last level, the last: the one a stored
+// level that high plays) is built from `layout` in place of its own file; the level number still
+// decides the bots, the fog and the camera. For the tools that try layouts out.
+void PlayInPlaceOf(int number, const LevelLayout& layout);
+// Every level is built from its own file again.
+void PlayShippedLayouts();
 // From the next load of the run's content on, every level plays this layout in place of its own
 // (a layout being tried out, or played by the simulator): there are as many levels as ever, so
 // the level number still decides the bots, the fog and the camera. The World's content resets

@@ -6,6 +6,7 @@
 #include "app/tools/race_watch.h"
 #include "game_base/store_keys.h"
 #include "support/game_harness.h"
+#include "support/shipped_levels.h"
 
 namespace {
 using Fall = tools::FallWatch::Fall;
@@ -65,10 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
 class RaceWatchFalls : public testing_support::GameHarness,
                        public testing::WithParamInterface<WayCase> {};
 
-// On the real level 8 (side pits between z -46 and -30), the player's fall is told apart as the
-// sim counts it: put over a side pit it falls in; put beyond the side wall it is over the wall.
+// On the real Side Pits (side pits between z -46 and -30), the player's fall is told apart as
+// the sim counts it: put over a side pit it falls in; put beyond the side wall it is over the
+// wall.
 TEST_P(RaceWatchFalls, TellAPitFromAWall) {
-    StartMainScene({{game::keys::level, 8}});
+    StartMainScene({{game::keys::level, testing_support::ShippedLevelNamed("Side Pits")}});
     ASSERT_TRUE(RunUntil([&] { return IsActive("TapToPlayButton"); }));
     Tap("PlayButton");
     tools::RaceWatch watch;

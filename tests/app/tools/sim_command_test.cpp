@@ -30,7 +30,7 @@ TEST_P(BadSimOptions, SayWhatIsWrongInOneLineAndExitWithTwo) {
 INSTANTIATE_TEST_SUITE_P(
     Mistakes, BadSimOptions,
     testing::Values(BadCase{{"--runs", "x"}, "--runs needs a whole number of runs, 1 or more"},
-                    BadCase{{"--levels=1..99"}, "--levels goes up to 12: there are 12 levels"},
+                    BadCase{{"--levels=1..1000"}, "--levels goes up to 100: there are 100 levels"},
                     BadCase{{"--style", "sloppy"},
                             "--style needs careful, casual, slow, a list of them with commas, "
                             "or all"},
@@ -62,6 +62,10 @@ TEST(SimCommandTest, PlaysTheLevelsAndWritesTheTableAndTheChart) {
     EXPECT_NE(out.str().find("casual       1     2"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("casual       2     2"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("races a second on one core"), std::string::npos) << out.str();
+    // A table per tier follows the levels', and two races are too few to judge the contract by.
+    EXPECT_NE(out.str().find("casual      1     1-2      4"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("the contract: judged from 50 runs a style"), std::string::npos)
+        << out.str();
     EXPECT_NE(err.str().find("4 of 4 races"), std::string::npos) << err.str();
     EXPECT_GT(std::filesystem::file_size(folder / "t.csv"), 100u);
     EXPECT_GT(std::filesystem::file_size(folder / "c.png"), 1000u);

@@ -80,3 +80,25 @@ TEST(WinRateChartTest, SaysWhichFileItCannotWrite) {
 }
 
 }  // namespace
+
+namespace {
+
+// Past thirty levels each style is a line through a dot a level: a style winning twice as often
+// stands twice as high, so its dots sit lower on the picture for the lower rates.
+TEST(WinRateChartTest, DrawsAHundredLevelsAsALineAStyle) {
+    constexpr unsigned kCareful = 46 << 16 | 160 << 8 | 67;
+    constexpr unsigned kCasual = 33 << 16 | 118 << 8 | 220;
+    std::vector<tools::LevelSummary> levels;
+    for (int level = 1; level <= 100; ++level) {
+        levels.push_back(Level("careful", level, 18));
+        levels.push_back(Level("casual", level, 20 - level / 10));
+    }
+    const auto areas = ColourAreas(levels);
+    ASSERT_GT(areas.count(kCareful), 0u);
+    ASSERT_GT(areas.count(kCasual), 0u);
+    // Lines, not a hundred bars a style: each colour covers a sliver of the picture.
+    EXPECT_LT(areas.at(kCareful), 1200 * 560 / 40);
+    EXPECT_LT(areas.at(kCasual), 1200 * 560 / 40);
+}
+
+}  // namespace

@@ -8,6 +8,8 @@
 #include "ads/ads_manager_wrapper.h"
 #include "ads/app_open.h"
 #include "ads/rewarded_interstitial.h"
+#include "content/formats/level_file.h"
+#include "content/scenes/run_content.h"
 #include "core/ui_manager.h"
 #include "game_base/store_keys.h"
 #include "support/game_harness.h"
@@ -80,8 +82,18 @@ protected:
     }
 };
 
-// Level 5's bots launch every 0.8 to 1.8 s, so a second's ad over the race would see them go.
+// Two bots launch every 0.8 to 1.8 s, so a second's ad over the race would see them go. On an
+// open track: a bot with a trap ahead sweeps its probe one frame at a time, and frames go on
+// under an ad (only scaled time stands still), so it may launch under one, to move once the
+// race goes on.
 TEST_F(RaceUnderAds, TheAppOpenAdOnComingBackStopsTheRaceUntilItCloses) {
+    content::PlayEveryLevelAs(content::ParseLevel(R"({"name": "Open", "pieces": [
+        {"type": "floor", "x": [-6, 6], "z": [-75, 0]},
+        {"type": "wall", "x": [-6.6, -6], "z": [-75, 0.6], "height": 1.2},
+        {"type": "wall", "x": [6, 6.6], "z": [-75, 0.6], "height": 1.2},
+        {"type": "wall", "x": [-6.6, 6.6], "z": [-75.6, -75], "height": 1.2},
+        {"type": "wall", "x": [-6.6, 6.6], "z": [0, 0.6], "height": 1.6}]})",
+                                                  "open.json"));
     StartTheRace(5);
     Seconds(1);
     LeaveAndComeBack();

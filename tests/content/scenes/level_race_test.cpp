@@ -2,8 +2,10 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/frames/headless_step.h"
+#include "content/formats/level_file.h"
 #include "content/scenes/scenes.h"
 #include "core/game_manager.h"
 #include "game_base/store_keys.h"
@@ -75,7 +77,10 @@ class LevelRaces : public ::testing::TestWithParam<int> {};
 
 TEST_P(LevelRaces, EveryIdleRaceEndsWithABotInTheFinish) {
     const int level = GetParam();
-    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+    // Four races a level keep the hundred levels' time bounded; the first levels, whose bots the
+    // first minutes of a player meet, get ten.
+    const std::uint64_t seeds = level <= 12 ? 10 : 4;
+    for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
         RaceResult race = RaceWithAnIdlePlayer(level, seed);
         EXPECT_TRUE(race.ended && !race.won && race.firstIn.rfind("bot", 0) == 0)
             << "level " << level << ", seed " << seed << ": "
@@ -87,6 +92,14 @@ TEST_P(LevelRaces, EveryIdleRaceEndsWithABotInTheFinish) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLayout, LevelRaces, ::testing::Range(1, 13));
+std::vector<int> EveryLevel() {
+    std::vector<int> levels;
+    const size_t count = content::LoadLevels(content::DefaultLevelFolder()).size();
+    for (size_t level = 1; level <= count; ++level)
+        levels.push_back(static_cast<int>(level));
+    return levels;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLayout, LevelRaces, ::testing::ValuesIn(EveryLevel()));
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "support/game_harness.h"
+#include "support/shipped_levels.h"
 
 namespace {
 using namespace engine;
@@ -96,13 +97,15 @@ struct PlaceCase {
     std::vector<float> botZ;
     const char* place;
     const char* distance;
+    // A hand-made layout whose track the case's distances are measured on, wherever it is.
+    const char* layout = nullptr;
 };
 
 class RacePlaces : public RaceScreens, public ::testing::WithParamInterface<PlaceCase> {};
 
 TEST_P(RacePlaces, TheReadoutShowsThePlayersPlaceAndTheDistanceLeft) {
     const PlaceCase& c = GetParam();
-    Race(c.level);
+    Race(c.layout ? testing_support::ShippedLevelNamed(c.layout) : c.level);
     for (size_t i = 0; i < c.botZ.size(); ++i)
         Manager().ListBOT[i]->transform().SetPosition({3.0f * (i ? 1 : -1), 0.5f, c.botZ[i]});
     Racer().transform().SetPosition(c.player);
@@ -114,8 +117,8 @@ TEST_P(RacePlaces, TheReadoutShowsThePlayersPlaceAndTheDistanceLeft) {
 INSTANTIATE_TEST_SUITE_P(
     Places, RacePlaces,
     ::testing::Values(
-        PlaceCase{"Leading", 3, {0, 0.5f, -40}, {-50, -60}, "1st of 3", "32 m to go"},
-        PlaceCase{"Second", 3, {0, 0.5f, -40.5f}, {-30, -60}, "2nd of 3", "33 m to go"},
+        PlaceCase{"Leading", 3, {0, 0.5f, -40}, {-50, -60}, "1st of 3", "32 m to go", "Zigzag"},
+        PlaceCase{"Second", 3, {0, 0.5f, -40.5f}, {-30, -60}, "2nd of 3", "33 m to go", "Zigzag"},
         PlaceCase{"Last", 2, {0, 0.5f, -20}, {-19}, "2nd of 2", "12 m to go"},
         PlaceCase{"Alone", 0, {0, 0.5f, -60}, {}, "Solo", "52 m to go"},
         // Only a chair in the finish has nothing left to go: one in the air above it, or past

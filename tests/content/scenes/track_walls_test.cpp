@@ -3,6 +3,7 @@
 #include "game_base/store_keys.h"
 #include "platform/physics/rigidbody.h"
 #include "support/game_harness.h"
+#include "support/shipped_levels.h"
 
 namespace {
 using engine::vec3;
@@ -11,7 +12,7 @@ using engine::vec3;
 // again at the wall from the top of its flight.
 struct ThrowCase {
     const char* name;
-    int level;
+    const char* level;  // the hand-made layout's name
     vec3 from;
     vec3 launch;  // direction of a full launch; or zero, and then:
     vec3 thrown;  // a velocity set on the chair
@@ -20,12 +21,12 @@ struct ThrowCase {
 
 class Walls : public testing_support::GameHarness, public testing::WithParamInterface<ThrowCase> {};
 
-// Levels 10 and 11 have walls all round and no pit: however the chair is sent at a wall, it
-// never gets through it (its outer face is at 6.6) or under the floor, and the race is not lost.
+// Speed Bumps and Twin Doors have walls all round and no pit: however the chair is sent at a wall,
+// it never gets through it (its outer face is at 6.6) or under the floor, and the race is not lost.
 // A door may press it into the wall for a moment; it comes out again.
 TEST_P(Walls, HoldAChairSentAtThemOnTheTrack) {
     const ThrowCase& c = GetParam();
-    StartMainScene({{game::keys::level, c.level}});
+    StartMainScene({{game::keys::level, testing_support::ShippedLevelNamed(c.level)}});
     ASSERT_TRUE(RunUntil([&] { return IsActive("TapToPlayButton"); }));
     Racer().transform().SetPosition(c.from);
     Frames(1);
@@ -61,19 +62,28 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Up the track into the barrier across it, right by the wall, then at the wall.
         ThrowCase{"IntoTheBarrierByTheWall",
-                  10,
+                  "Speed Bumps",
                   {4.85f, 0.5f, -31.3f},
                   {0.0137f, 0, 1},
                   {},
                   {0.6f, 0, 0.8f}},
         // Along the wall into the end of a barrier that meets it, then over the wall.
-        ThrowCase{
-            "IntoABarrierEndAtTheWall", 10, {5.4f, 0.5f, -49}, {0.05f, 0, 1}, {}, {1, 0, 0.1f}},
-        ThrowCase{"AtTheOtherWall", 11, {-5.3f, 0.5f, -58.3f}, {-0.05f, 0, 1}, {}, {-1, 0, 0.3f}},
+        ThrowCase{"IntoABarrierEndAtTheWall",
+                  "Speed Bumps",
+                  {5.4f, 0.5f, -49},
+                  {0.05f, 0, 1},
+                  {},
+                  {1, 0, 0.1f}},
+        ThrowCase{"AtTheOtherWall",
+                  "Twin Doors",
+                  {-5.3f, 0.5f, -58.3f},
+                  {-0.05f, 0, 1},
+                  {},
+                  {-1, 0, 0.3f}},
         // Far higher than any barrier throws a chair: the ceiling turns it back.
-        ThrowCase{"ThrownSkyHigh", 11, {5, 0.5f, -30}, {}, {2, 80, 0}, {1, 0, 0.1f}},
+        ThrowCase{"ThrownSkyHigh", "Twin Doors", {5, 0.5f, -30}, {}, {2, 80, 0}, {1, 0, 0.1f}},
         // Left in the path of a door that slides to the wall: pressed into it, not through.
-        ThrowCase{"InTheDoorsPath", 11, {-5.45f, 0.5f, -49}, {}, {0, 0, 0}, {}}),
+        ThrowCase{"InTheDoorsPath", "Twin Doors", {-5.45f, 0.5f, -49}, {}, {0, 0, 0}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
