@@ -202,6 +202,11 @@ void Legend(ChartCanvas& canvas) {
                              {"mover", ColourOf(Kind::Mover)},
                              {"spinner", ColourOf(Kind::Spinner)},
                              {"barrier", ColourOf(Kind::Barrier)},
+                             {"bumper", ColourOf(Kind::Bumper)},
+                             {"boost", ColourOf(Kind::Boost)},
+                             {"slick", ColourOf(Kind::Slick)},
+                             {"belt", ColourOf(Kind::Conveyor)},
+                             {"arm", ColourOf(Kind::Arm)},
                              {"pit", kPit},
                              {"wall", WallColour(1)}};
     int x = kMargin;
