@@ -9,8 +9,15 @@ namespace {
 std::string Draw(const std::vector<NamedStretch>& stretches, bool teaches, SeededDraws& draws) {
     const NamedStretch& main = stretches.front();
     const HazardKind& kind = KindOf(main.hazard);
-    if (teaches)
-        return "First " + std::string(draws.Pick(kind.nouns));
+    if (teaches) {
+        // A lesson is named for what it teaches, not for the plain blocks around it.
+        const auto taught =
+            std::find_if(stretches.begin(), stretches.end(),
+                         [](const NamedStretch& s) { return s.hazard != Hazard::Block; });
+        return "First " +
+               std::string(draws.Pick(
+                   KindOf(taught != stretches.end() ? taught->hazard : main.hazard).nouns));
+    }
     // The second hazard of the level, if it has one.
     const auto other = std::find_if(stretches.begin(), stretches.end(),
                                     [&](const NamedStretch& s) { return s.hazard != main.hazard; });

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "app/levels/hazard_kinds.h"
 #include "app/levels/level_generator.h"
@@ -83,7 +85,11 @@ TEST_P(Lesson, TeachesTheHazardAmongPlainBlocksAndThenPairsIt) {
         lesson.teach = taught;
         const levels::GeneratedLevel level = levels::Generate(lesson);
         EXPECT_EQ(levels::HazardsIn(level.layout), (std::vector<Hazard>{Hazard::Block, taught}));
-        EXPECT_TRUE(level.layout.name.starts_with("First ")) << level.layout.name;
+        // Named for what it teaches: "First Bumpers", never for the blocks around it.
+        const auto nouns = levels::KindOf(taught).nouns;
+        EXPECT_TRUE(std::any_of(nouns.begin(), nouns.end(), [&](std::string_view noun) {
+            return level.layout.name == "First " + std::string(noun);
+        })) << level.layout.name;
 
         levels::GenerateRequest pairing = lesson;
         pairing.teach.reset();
