@@ -224,9 +224,18 @@ void RequirePadsOnFloor(const LevelLayout& level) {
     }
 }
 
+using PitCellList = std::vector<std::pair<glm::vec2, glm::vec2>>;
+
+bool InAPitCell(const PitCellList& pits, glm::vec2 spot) {
+    return std::any_of(pits.begin(), pits.end(), [&](const auto& cell) {
+        return spot.x >= cell.first[0] && spot.x <= cell.first[1] && spot.y >= cell.second[0] &&
+               spot.y <= cell.second[1];
+    });
+}
+
 // Whether any spot of the area (x, z ranges), or of its part within `radius` of `centre` when one
-// is given, lies over a pit.
-bool PitWithin(const LevelLayout& level, glm::vec2 x, glm::vec2 z,
+// is given, lies over a pit. Only the spots in one of the level's pit cells are asked exactly.
+bool PitWithin(const LevelLayout& level, const PitCellList& pits, glm::vec2 x, glm::vec2 z,
                std::optional<std::pair<glm::vec2, float>> disc = std::nullopt) {
     constexpr float kStep = 0.25f;
     for (float a = x[0]; a <= x[1] + 1e-4f; a += kStep) {
@@ -234,7 +243,7 @@ bool PitWithin(const LevelLayout& level, glm::vec2 x, glm::vec2 z,
             const glm::vec2 spot{std::min(a, x[1]), std::min(b, z[1])};
             if (disc && glm::distance(spot, disc->first) > disc->second)
                 continue;
-            if (IsPit(level, spot))
+            if (InAPitCell(pits, spot) && IsPit(level, spot))
                 return true;
         }
     }
@@ -245,6 +254,9 @@ bool PitWithin(const LevelLayout& level, glm::vec2 x, glm::vec2 z,
 // floor holds for as far as the push takes a racer, and a little more.
 void RequireNoPushIntoAPit(const LevelLayout& level) {
     constexpr float kRoom = 1.0f;
+    const PitCellList pits = PitCells(level);
+    if (pits.empty())
+        return;
     for (size_t i = 0; i < level.pieces.size(); ++i) {
         const LevelPiece& p = level.pieces[i];
         switch (p.kind) {
@@ -253,7 +265,7 @@ void RequireNoPushIntoAPit(const LevelLayout& level) {
                 const float reach = std::abs(p.drift) * 0.5f + kRoom;
                 const glm::vec2 beyond = p.drift > 0 ? glm::vec2(p.x[1], p.x[1] + reach)
                                                      : glm::vec2(p.x[0] - reach, p.x[0]);
-                if (PitWithin(level, beyond, p.z))
+                if (PitWithin(level, pits, beyond, p.z))
                     throw PieceError(level, i,
                                      "drifts racers off its end into a pit, and no brake holds "
                                      "a racer on a belt");
@@ -261,13 +273,13 @@ void RequireNoPushIntoAPit(const LevelLayout& level) {
             }
             case Kind::Boost: {
                 const float reach = p.speed * 0.5f + kRoom;
-                if (PitWithin(level, p.x, {p.z[1], p.z[1] + reach}))
+                if (PitWithin(level, pits, p.x, {p.z[1], p.z[1] + reach}))
                     throw PieceError(level, i, "kicks racers into a pit ahead of it");
                 break;
             }
             case Kind::Bumper: {
                 const float reach = p.radius + p.strength * 0.5f + kRoom;
-                if (PitWithin(level, {p.at.x - reach, p.at.x + reach},
+                if (PitWithin(level, pits, {p.at.x - reach, p.at.x + reach},
                               {p.at.y - reach, p.at.y + reach}, std::pair{p.at, reach}))
                     throw PieceError(level, i, "throws racers into a pit beside it");
                 break;
