@@ -60,9 +60,11 @@ void Player::Move(vec3 direction, float powerRate) {
     transform().SetRotation(LookRotation({direction.x, 0, direction.z}));
     vec3 velocity = direction * powerRate * MaxPower;
     rgBody->SetVelocity(velocity);
-    TraceLog::Emit(
-        "launch",
-        {{"racer", traceName}, {"vx", velocity.x}, {"vy", velocity.y}, {"vz", velocity.z}});
+    if (TraceLog::Active()) {
+        TraceLog::Emit(
+            "launch",
+            {{"racer", traceName}, {"vx", velocity.x}, {"vy", velocity.y}, {"vz", velocity.z}});
+    }
     isMoving = true;
     ShowCanMoveAnim(false);
     StartRoutine(HandleMoving());
@@ -121,8 +123,10 @@ void Player::TiltProbe() {
 
 void Player::NoteContactStart(const GameObject& other) {
     contactSince[other.InstanceId()] = Time::frameCount();
-    TraceLog::Emit("contact",
-                   {{"racer", traceName}, {"other", other.name}, {"layer", other.layer()}});
+    if (TraceLog::Active()) {
+        TraceLog::Emit("contact",
+                       {{"racer", traceName}, {"other", other.name}, {"layer", other.layer()}});
+    }
 }
 
 void Player::OnCollisionEnter(const Collision& collision) {
