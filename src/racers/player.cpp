@@ -110,6 +110,12 @@ void Player::LateUpdate() {
 void Player::TiltProbe() {
     const Transform& t = transform();
     const vec3 origin = t.position();
+    // With nothing the rays could meet within their reach, all four would miss.
+    const vec3 reach(kProbeLength);
+    if (!Physics::AnyBoundsWithin(origin - reach, origin + reach, layerMask)) {
+        isTilt = true;
+        return;
+    }
     for (vec3 direction : {t.forward(), -t.forward(), -t.right(), t.right()}) {
         auto hit = Physics::Raycast(origin, direction, kProbeLength, layerMask);
         if (!hit)
