@@ -1,0 +1,161 @@
+#include "content/art/enclosed_faces.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <tuple>
+#include <utility>
+
+namespace content {
+
+namespace {
+using glm::vec3;
+using glm::vec4;
+
+// How far inside a solid a triangle's corners must be, in model units: well beyond what the
+// depth buffer tells apart at any distance a model is shown, so the solid's own face always wins.
+constexpr float kInsideMargin = 2e-3f;
+// Rounding for telling shared corners and equal face planes apart.
+constexpr float kWeld = 1e-5f;
+
+struct Range {
+    std::size_t firstVertex = 0, vertexCount = 0;
+    std::size_t firstTriangle = 0, triangleCount = 0;
+};
+
+struct Bounds {
+    vec3 low{0.0f}, high{0.0f};
+};
+
+// A closed part as the planes of its faces (xyz the outward normal, w the offset). A point below
+// every one of them is inside the part whatever its shape: from a point outside, the nearest
+// point of the surface lies on a face (or a convex edge or corner of faces) that the point is
+// above. Below them all is a convex region, so a triangle whose corners are there is inside too.
+struct Solid {
+    Bounds bounds;
+    std::vector<vec4> planes;
+};
+
+std::tuple<long, long, long> Weld(vec3 p) {
+    return {std::lround(p.x / kWeld), std::lround(p.y / kWeld), std::lround(p.z / kWeld)};
+}
+
+const vec3& Corner(const engine::Mesh& mesh, std::size_t triangle, int corner) {
+    return mesh.positions[mesh.indices[3 * triangle + static_cast<std::size_t>(corner)]];
+}
+
+Bounds BoundsOf(const engine::Mesh& mesh, const Range& range) {
+    Bounds b{mesh.positions[range.firstVertex], mesh.positions[range.firstVertex]};
+    for (std::size_t v = range.firstVertex; v < range.firstVertex + range.vertexCount; ++v) {
+        b.low = glm::min(b.low, mesh.positions[v]);
+        b.high = glm::max(b.high, mesh.positions[v]);
+    }
+    return b;
+}
+
+// Every edge between welded corners is shared by exactly two faces: nothing is open.
+bool Closed(const engine::Mesh& mesh, const Range& range) {
+    std::map<std::tuple<long, long, long>, int> ids;
+    auto id = [&](vec3 p) {
+        return ids.try_emplace(Weld(p), static_cast<int>(ids.size())).first->second;
+    };
+    std::map<std::pair<int, int>, int> edges;
+    for (std::size_t t = range.firstTriangle; t < range.firstTriangle + range.triangleCount; ++t) {
+        const int corners[3] = {id(Corner(mesh, t, 0)), id(Corner(mesh, t, 1)),
+                                id(Corner(mesh, t, 2))};
+        if (corners[0] == corners[1] || corners[1] == corners[2] || corners[0] == corners[2])
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            const int a = corners[k], b = corners[(k + 1) % 3];
+            ++edges[{std::min(a, b), std::max(a, b)}];
+        }
+    }
+    return !edges.empty() && std::all_of(edges.begin(), edges.end(),
+                                         [](const auto& edge) { return edge.second == 2; });
+}
+
+// The part as a solid when its surface is closed.
+std::optional<Solid> SolidOf(const engine::Mesh& mesh, const Range& range) {
+    if (range.triangleCount < 4 || !Closed(mesh, range))
+        return std::nullopt;
+    Solid solid{BoundsOf(mesh, range), {}};
+    std::set<std::tuple<long, long, long, long>> seen;
+    for (std::size_t t = range.firstTriangle; t < range.firstTriangle + range.triangleCount; ++t) {
+        const vec3 a = Corner(mesh, t, 0);
+        const vec3 across = glm::cross(Corner(mesh, t, 1) - a, Corner(mesh, t, 2) - a);
+        const float area = glm::length(across);
+        if (area <= kWeld * kWeld)
+            continue;
+        const vec3 normal = across / area;
+        const vec4 plane(normal, glm::dot(normal, a));
+        if (!seen.insert({std::lround(plane.x / kWeld), std::lround(plane.y / kWeld),
+                          std::lround(plane.z / kWeld), std::lround(plane.w / kWeld)})
+                 .second)
+            continue;
+        solid.planes.push_back(plane);
+    }
+    return solid;
+}
+
+bool Inside(const Solid& solid, vec3 p) {
+    return std::all_of(solid.planes.begin(), solid.planes.end(), [p](const vec4& plane) {
+        return glm::dot(vec3(plane), p) < plane.w - kInsideMargin;
+    });
+}
+
+bool BoundsHold(const Bounds& outer, const Bounds& inner) {
+    return glm::all(glm::greaterThan(inner.low, outer.low + kInsideMargin)) &&
+           glm::all(glm::lessThan(inner.high, outer.high - kInsideMargin));
+}
+}  // namespace
+
+void DropEnclosedFaces(engine::Mesh& merged,
+                       const std::vector<engine::MeshBuilder::MeshPart>& parts) {
+    std::vector<Range> ranges;
+    std::vector<Bounds> bounds;
+    Range next;
+    for (const auto& part : parts) {
+        next.vertexCount = part.mesh.vertexCount();
+        next.triangleCount = part.mesh.indices.size() / 3;
+        ranges.push_back(next);
+        bounds.push_back(next.vertexCount ? BoundsOf(merged, next) : Bounds{});
+        next.firstVertex += next.vertexCount;
+        next.firstTriangle += next.triangleCount;
+    }
+    // Worked out only for a part that holds some triangle's bounds: most never do.
+    std::vector<std::optional<std::optional<Solid>>> solids(parts.size());
+    auto solid = [&](std::size_t p) -> const std::optional<Solid>& {
+        if (!solids[p])
+            solids[p] = SolidOf(merged, ranges[p]);
+        return *solids[p];
+    };
+    std::vector<std::uint32_t> kept;
+    kept.reserve(merged.indices.size());
+    for (std::size_t q = 0; q < ranges.size(); ++q) {
+        const Range& range = ranges[q];
+        for (std::size_t t = range.firstTriangle; t < range.firstTriangle + range.triangleCount;
+             ++t) {
+            const vec3 a = Corner(merged, t, 0), b = Corner(merged, t, 1), c = Corner(merged, t, 2);
+            const Bounds face{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+            bool hidden = false;
+            for (std::size_t p = 0; p < ranges.size() && !hidden; ++p) {
+                if (p == q || ranges[p].vertexCount == 0 || !BoundsHold(bounds[p], face))
+                    continue;
+                const std::optional<Solid>& s = solid(p);
+                hidden = s && Inside(*s, a) && Inside(*s, b) && Inside(*s, c);
+            }
+            if (!hidden)
+                kept.insert(kept.end(), merged.indices.begin() + static_cast<std::ptrdiff_t>(3 * t),
+                            merged.indices.begin() + static_cast<std::ptrdiff_t>(3 * t + 3));
+        }
+    }
+    if (kept.size() != merged.indices.size()) {
+        merged.indices = std::move(kept);
+        ++merged.version;
+    }
+}
+
+}  // namespace content
