@@ -154,6 +154,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent_)
         std::erase(parent_->children_, this);
     parent_ = newParent;
+    ++GameObject::structureVersion_;
     if (parent_)
         parent_->children_.push_back(this);
     if (worldPositionStays) {

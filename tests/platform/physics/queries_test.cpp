@@ -160,6 +160,32 @@ INSTANTIATE_TEST_SUITE_P(
         BoundsCase{"ThePostWhereCodeMovedIt", {1, 1, 8.6f}, 1u << 1, QueryTriggers::Ignore, true}),
     [](const auto& info) { return info.param.name; });
 
+// The collider's body is asked for on every move; what it answers follows the tree.
+TEST_F(Queries, AColliderFindsItsBodyAfterEveryChangeOfTheTree) {
+    GameObject& cart = Object("cart", {0, 0, 0});
+    Rigidbody& cartBody = AddBody(cart);
+    GameObject& sled = Object("sled", {5, 0, 0});
+    GameObject& seat = Box("seat", {0, 0, 3}, {1, 1, 1});
+    const Collider& collider = *seat.GetComponent<BoxCollider>();
+    EXPECT_EQ(collider.attachedRigidbody(), nullptr);
+    seat.transform().SetParent(&cart.transform());
+    EXPECT_EQ(collider.attachedRigidbody(), &cartBody);
+    seat.transform().SetParent(&sled.transform());
+    EXPECT_EQ(collider.attachedRigidbody(), nullptr);
+    Rigidbody& sledBody = AddBody(sled);
+    EXPECT_EQ(collider.attachedRigidbody(), &sledBody);
+    Rigidbody& seatBody = AddBody(seat);
+    EXPECT_EQ(collider.attachedRigidbody(), &seatBody);
+    Destroy(seatBody);
+    Steps(1);
+    EXPECT_EQ(collider.attachedRigidbody(), &sledBody);
+    EXPECT_EQ(NameOf(Ray({0, 0, -5}, {0, 0, 1})) +
+                  (Ray({0, 0, -5}, {0, 0, 1}) && Ray({0, 0, -5}, {0, 0, 1})->rigidbody == &sledBody
+                       ? " on the sled"
+                       : ""),
+              "seat on the sled");
+}
+
 TEST_F(Queries, SeeTransformsMovedByCodeBeforeAnyStep) {
     GameObject& post = Box("post", {0, 0, 3}, {1, 1, 1});
     GameObject& crate = Box("crate", {5, 0, 3}, {1, 1, 1});
