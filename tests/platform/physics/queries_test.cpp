@@ -179,11 +179,10 @@ TEST_F(Queries, AColliderFindsItsBodyAfterEveryChangeOfTheTree) {
     Destroy(seatBody);
     Steps(1);
     EXPECT_EQ(collider.attachedRigidbody(), &sledBody);
-    EXPECT_EQ(NameOf(Ray({0, 0, -5}, {0, 0, 1})) +
-                  (Ray({0, 0, -5}, {0, 0, 1}) && Ray({0, 0, -5}, {0, 0, 1})->rigidbody == &sledBody
-                       ? " on the sled"
-                       : ""),
-              "seat on the sled");
+    // And physics, asking after the step, builds the seat into the sled's body.
+    auto hit = Ray({0, 0, -5}, {0, 0, 1});
+    ASSERT_EQ(NameOf(hit), "seat");
+    EXPECT_EQ(hit->rigidbody, &sledBody);
 }
 
 TEST_F(Queries, SeeTransformsMovedByCodeBeforeAnyStep) {
