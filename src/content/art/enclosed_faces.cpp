@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <set>
 #include <tuple>
 #include <utility>
 
@@ -37,6 +36,12 @@ struct Bounds {
 struct Solid {
     Bounds bounds;
     std::vector<vec4> planes;
+    // A ball around every corner: a point beyond it is outside without a look at the planes.
+    vec3 centre{0.0f};
+    float reachSquared = 0.0f;
+    // The plane that last turned a point away: neighbouring triangles, tested in turn, are most
+    // often outside the same one.
+    mutable std::size_t lastOutside = 0;
 };
 
 std::tuple<long, long, long> Weld(vec3 p) {
@@ -82,7 +87,11 @@ std::optional<Solid> SolidOf(const engine::Mesh& mesh, const Range& range) {
     if (range.triangleCount < 4 || !Closed(mesh, range))
         return std::nullopt;
     Solid solid{BoundsOf(mesh, range), {}};
-    std::set<std::tuple<long, long, long, long>> seen;
+    solid.centre = (solid.bounds.low + solid.bounds.high) * 0.5f;
+    for (std::size_t v = range.firstVertex; v < range.firstVertex + range.vertexCount; ++v) {
+        const vec3 offset = mesh.positions[v] - solid.centre;
+        solid.reachSquared = std::max(solid.reachSquared, glm::dot(offset, offset));
+    }
     for (std::size_t t = range.firstTriangle; t < range.firstTriangle + range.triangleCount; ++t) {
         const vec3 a = Corner(mesh, t, 0);
         const vec3 across = glm::cross(Corner(mesh, t, 1) - a, Corner(mesh, t, 2) - a);
@@ -90,20 +99,29 @@ std::optional<Solid> SolidOf(const engine::Mesh& mesh, const Range& range) {
         if (area <= kWeld * kWeld)
             continue;
         const vec3 normal = across / area;
-        const vec4 plane(normal, glm::dot(normal, a));
-        if (!seen.insert({std::lround(plane.x / kWeld), std::lround(plane.y / kWeld),
-                          std::lround(plane.z / kWeld), std::lround(plane.w / kWeld)})
-                 .second)
-            continue;
-        solid.planes.push_back(plane);
+        solid.planes.emplace_back(normal, glm::dot(normal, a));
     }
+    if (solid.planes.empty())
+        return std::nullopt;
     return solid;
 }
 
 bool Inside(const Solid& solid, vec3 p) {
-    return std::all_of(solid.planes.begin(), solid.planes.end(), [p](const vec4& plane) {
+    const vec3 offset = p - solid.centre;
+    if (glm::dot(offset, offset) >= solid.reachSquared)
+        return false;
+    auto below = [p](const vec4& plane) {
         return glm::dot(vec3(plane), p) < plane.w - kInsideMargin;
-    });
+    };
+    if (!below(solid.planes[solid.lastOutside]))
+        return false;
+    for (std::size_t i = 0; i < solid.planes.size(); ++i) {
+        if (!below(solid.planes[i])) {
+            solid.lastOutside = i;
+            return false;
+        }
+    }
+    return true;
 }
 
 bool BoundsHold(const Bounds& outer, const Bounds& inner) {
@@ -134,15 +152,25 @@ void DropEnclosedFaces(engine::Mesh& merged,
     };
     std::vector<std::uint32_t> kept;
     kept.reserve(merged.indices.size());
+    std::vector<std::size_t> around;
     for (std::size_t q = 0; q < ranges.size(); ++q) {
         const Range& range = ranges[q];
+        // Only a part whose bounds meet this one's can hold any of its triangles.
+        around.clear();
+        for (std::size_t p = 0; p < ranges.size(); ++p) {
+            if (p != q && ranges[p].vertexCount != 0 && range.vertexCount != 0 &&
+                glm::all(glm::lessThan(bounds[p].low, bounds[q].high)) &&
+                glm::all(glm::lessThan(bounds[q].low, bounds[p].high)))
+                around.push_back(p);
+        }
         for (std::size_t t = range.firstTriangle; t < range.firstTriangle + range.triangleCount;
              ++t) {
             const vec3 a = Corner(merged, t, 0), b = Corner(merged, t, 1), c = Corner(merged, t, 2);
             const Bounds face{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
             bool hidden = false;
-            for (std::size_t p = 0; p < ranges.size() && !hidden; ++p) {
-                if (p == q || ranges[p].vertexCount == 0 || !BoundsHold(bounds[p], face))
+            for (std::size_t i = 0; i < around.size() && !hidden; ++i) {
+                const std::size_t p = around[i];
+                if (!BoundsHold(bounds[p], face))
                     continue;
                 const std::optional<Solid>& s = solid(p);
                 hidden = s && Inside(*s, a) && Inside(*s, b) && Inside(*s, c);
