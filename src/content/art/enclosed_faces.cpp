@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace content {
 
@@ -17,7 +19,7 @@ using glm::vec4;
 // How far inside a solid a triangle's corners must be, in model units: well beyond what the
 // depth buffer tells apart at any distance a model is shown, so the solid's own face always wins.
 constexpr float kInsideMargin = 2e-3f;
-// Rounding for telling shared corners and equal face planes apart.
+// Rounding for telling shared corners apart; a face of less area (squared) has no plane.
 constexpr float kWeld = 1e-5f;
 
 struct Range {
