@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -65,23 +64,39 @@ Bounds BoundsOf(const engine::Mesh& mesh, const Range& range) {
 
 // Every edge between welded corners is shared by exactly two faces: nothing is open.
 bool Closed(const engine::Mesh& mesh, const Range& range) {
-    std::map<std::tuple<long, long, long>, int> ids;
-    auto id = [&](vec3 p) {
-        return ids.try_emplace(Weld(p), static_cast<int>(ids.size())).first->second;
-    };
-    std::map<std::pair<int, int>, int> edges;
-    for (std::size_t t = range.firstTriangle; t < range.firstTriangle + range.triangleCount; ++t) {
-        const int corners[3] = {id(Corner(mesh, t, 0)), id(Corner(mesh, t, 1)),
-                                id(Corner(mesh, t, 2))};
-        if (corners[0] == corners[1] || corners[1] == corners[2] || corners[0] == corners[2])
-            continue;
-        for (int k = 0; k < 3; ++k) {
-            const int a = corners[k], b = corners[(k + 1) % 3];
-            ++edges[{std::min(a, b), std::max(a, b)}];
-        }
+    // Each vertex's corner: vertices at one welded place share it.
+    std::vector<std::pair<std::tuple<long, long, long>, std::size_t>> places;
+    places.reserve(range.vertexCount);
+    for (std::size_t v = range.firstVertex; v < range.firstVertex + range.vertexCount; ++v)
+        places.emplace_back(Weld(mesh.positions[v]), v - range.firstVertex);
+    std::sort(places.begin(), places.end());
+    std::vector<int> corner(range.vertexCount);
+    int id = -1;
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        if (k == 0 || places[k].first != places[k - 1].first)
+            ++id;
+        corner[places[k].second] = id;
     }
-    return !edges.empty() && std::all_of(edges.begin(), edges.end(),
-                                         [](const auto& edge) { return edge.second == 2; });
+    std::vector<std::pair<int, int>> edges;
+    edges.reserve(3 * range.triangleCount);
+    for (std::size_t t = range.firstTriangle; t < range.firstTriangle + range.triangleCount; ++t) {
+        int c[3];
+        for (int k = 0; k < 3; ++k)
+            c[k] = corner[mesh.indices[3 * t + static_cast<std::size_t>(k)] - range.firstVertex];
+        if (c[0] == c[1] || c[1] == c[2] || c[0] == c[2])
+            continue;
+        for (int k = 0; k < 3; ++k)
+            edges.emplace_back(std::min(c[k], c[(k + 1) % 3]), std::max(c[k], c[(k + 1) % 3]));
+    }
+    if (edges.empty())
+        return false;
+    std::sort(edges.begin(), edges.end());
+    for (std::size_t k = 0; k < edges.size(); k += 2) {
+        const bool paired = k + 1 < edges.size() && edges[k + 1] == edges[k];
+        if (!paired || (k + 2 < edges.size() && edges[k + 2] == edges[k]))
+            return false;
+    }
+    return true;
 }
 
 // The part as a solid when its surface is closed.
