@@ -60,9 +60,11 @@ void Player::Move(vec3 direction, float powerRate) {
     transform().SetRotation(LookRotation({direction.x, 0, direction.z}));
     vec3 velocity = direction * powerRate * MaxPower;
     rgBody->SetVelocity(velocity);
-    TraceLog::Emit(
-        "launch",
-        {{"racer", traceName}, {"vx", velocity.x}, {"vy", velocity.y}, {"vz", velocity.z}});
+    if (TraceLog::Active()) {
+        TraceLog::Emit(
+            "launch",
+            {{"racer", traceName}, {"vx", velocity.x}, {"vy", velocity.y}, {"vz", velocity.z}});
+    }
     isMoving = true;
     ShowCanMoveAnim(false);
     StartRoutine(HandleMoving());
@@ -108,6 +110,12 @@ void Player::LateUpdate() {
 void Player::TiltProbe() {
     const Transform& t = transform();
     const vec3 origin = t.position();
+    // With nothing the rays could meet within their reach, all four would miss.
+    const vec3 reach(kProbeLength);
+    if (!Physics::AnyBoundsWithin(origin - reach, origin + reach, layerMask)) {
+        isTilt = true;
+        return;
+    }
     for (vec3 direction : {t.forward(), -t.forward(), -t.right(), t.right()}) {
         auto hit = Physics::Raycast(origin, direction, kProbeLength, layerMask);
         if (!hit)
@@ -121,8 +129,10 @@ void Player::TiltProbe() {
 
 void Player::NoteContactStart(const GameObject& other) {
     contactSince[other.InstanceId()] = Time::frameCount();
-    TraceLog::Emit("contact",
-                   {{"racer", traceName}, {"other", other.name}, {"layer", other.layer()}});
+    if (TraceLog::Active()) {
+        TraceLog::Emit("contact",
+                       {{"racer", traceName}, {"other", other.name}, {"layer", other.layer()}});
+    }
 }
 
 void Player::OnCollisionEnter(const Collision& collision) {

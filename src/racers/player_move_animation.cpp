@@ -31,7 +31,8 @@ void PlayerMoveAnimation::PlayReleaseAnim(bool val) {
 
 void PlayerMoveAnimation::PlayCollideAnim(bool val) {
     Controller().SetBool("IsCollide", val);
-    Debug::Log(std::string("Collide Anim ") + (val ? "True" : "False"));
+    if (TraceLog::Active() || Debug::IsEnabled())
+        Debug::Log(val ? "Collide Anim True" : "Collide Anim False");
 }
 
 }  // namespace game

@@ -3,7 +3,8 @@
 namespace game {
 
 void ResetVisuals::FixedUpdate() {
-    canMovImage->transform().SetRotation(EulerToQuat({90, 0, 0}));
+    static const quat kFlat = EulerToQuat({90, 0, 0});
+    canMovImage->transform().SetRotation(kFlat);
 }
 
 }  // namespace game

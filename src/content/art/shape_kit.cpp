@@ -8,6 +8,8 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/art/enclosed_faces.h"
+
 namespace content::ShapeKit {
 
 namespace {
@@ -198,7 +200,9 @@ void PartList::AddMirrored(const Mesh& mesh, const glm::mat4& pose, engine::Colo
 }
 
 engine::MeshRef PartList::Build() const {
-    return std::make_shared<const Mesh>(engine::MeshBuilder::Merge(parts_));
+    Mesh merged = engine::MeshBuilder::Merge(parts_);
+    DropEnclosedFaces(merged, parts_);
+    return std::make_shared<const Mesh>(std::move(merged));
 }
 
 engine::Color Shade(engine::Color color, float amount) {

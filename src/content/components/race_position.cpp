@@ -52,8 +52,15 @@ void RacePosition::Refresh() {
         dots[i + 1]->SetAnchoredPosition({Progress(z) * stripLength, 0});
     }
     dots[0]->SetAnchoredPosition({Progress(playerZ) * stripLength, 0});
-    place->SetText(racers == 1 ? "Solo" : Ordinal(ahead + 1) + " of " + std::to_string(racers));
-    distance->SetText(std::to_string(MetresToGo(playerAt)) + " m to go");
+    if (ahead + 1 != shown_.place || racers != shown_.racers) {
+        shown_.place = ahead + 1;
+        shown_.racers = racers;
+        place->SetText(racers == 1 ? "Solo" : Ordinal(ahead + 1) + " of " + std::to_string(racers));
+    }
+    if (const int metres = MetresToGo(playerAt); metres != shown_.metres) {
+        shown_.metres = metres;
+        distance->SetText(std::to_string(metres) + " m to go");
+    }
 }
 
 }  // namespace content

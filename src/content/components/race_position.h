@@ -21,11 +21,21 @@ public:
     std::vector<engine::Ref<engine::RectTransform>> dots;
 
     // From the frame the panel shows, not the one after.
-    void OnEnable() override { Refresh(); }
+    void OnEnable() override {
+        shown_ = {};
+        Refresh();
+    }
     void Update() override { Refresh(); }
 
 private:
+    // What the texts say now: they are written again only when it changes.
+    struct Shown {
+        int place = -1, racers = -1, metres = -1;
+    };
+
     void Refresh();
+
+    Shown shown_;
 };
 
 }  // namespace content

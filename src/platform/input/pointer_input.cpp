@@ -65,13 +65,17 @@ void PointerInput::Send(void (Component::*message)()) {
     GameObject* target = target_.Get();
     if (!target || target->IsPendingDestroy())
         return;
-    std::vector<Ref<Component>> receivers;
+    // Taken out while the messages run, so a Send from inside one starts a list of its own.
+    std::vector<Ref<Component>> receivers = std::move(receivers_);
+    receivers.clear();
     for (const auto& c : target->components())
         receivers.emplace_back(c.get());
     for (auto& receiver : receivers) {
         if (Component* c = receiver.Get(); c && c->isActiveAndEnabled())
             (c->*message)();
     }
+    receivers.clear();
+    receivers_ = std::move(receivers);
 }
 
 void TextInput::Type(std::string utf8) {

@@ -70,6 +70,8 @@ private:
 
     World& world_;
     std::deque<Event> queue_;
+    // Send's list of receivers, kept between frames so a held drag allocates none.
+    std::vector<Ref<Component>> receivers_;
     glm::vec2 position_{0.0f};
     glm::vec2 pressPosition_{0.0f};
     bool held_ = false;

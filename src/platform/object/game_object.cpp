@@ -17,6 +17,7 @@ GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {
 }
 
 GameObject::~GameObject() {
+    ++structureVersion_;
     // Newest first, so a component never outlives one it was added after.
     while (!components_.empty())
         components_.pop_back();
@@ -40,6 +41,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));
+    ++structureVersion_;
     World::Current().ComponentAttached(added);
 }
 
@@ -47,6 +49,7 @@ void GameObject::RemoveComponent(Component& component) {
     for (auto it = components_.begin(); it != components_.end(); ++it) {
         if (it->get() == &component) {
             components_.erase(it);
+            ++structureVersion_;
             return;
         }
     }

@@ -25,6 +25,9 @@ public:
     void SetLayer(int layer);
     // Increases whenever any object changes layer, so physics can tell in one look that none did.
     static std::uint64_t anyLayerVersion() { return layerVersion_; }
+    // Increases whenever any object gains or loses a component or a parent, or goes: what is
+    // found by walking up the tree and looking at components stays true while it holds.
+    static std::uint64_t anyStructureVersion() { return structureVersion_; }
     bool CompareTag(const std::string& t) const { return tag == t; }
 
     Transform& transform() const { return *transform_; }
@@ -83,6 +86,7 @@ private:
 
     int layer_ = 0;
     static inline std::uint64_t layerVersion_ = 0;
+    static inline std::uint64_t structureVersion_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool pendingDestroy_ = false;

@@ -98,7 +98,13 @@ void Transform::SetPosition(vec3 p) {
 }
 
 quat Transform::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    if (!parent_)
+        return localRotation_;
+    if (rotationDirty_) {
+        worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
+        rotationDirty_ = false;
+    }
+    return worldRotation_;
 }
 
 void Transform::SetRotation(quat q) {
@@ -148,6 +154,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent_)
         std::erase(parent_->children_, this);
     parent_ = newParent;
+    ++GameObject::structureVersion_;
     if (parent_)
         parent_->children_.push_back(this);
     if (worldPositionStays) {
@@ -231,6 +238,7 @@ void Transform::MarkSubtreeDirty() {
     // Every descendant's version moves too: physics watches versions to notice moves by code.
     // Recursion, as deep as the tree and no deeper, needs no list of its own.
     worldDirty_ = true;
+    rotationDirty_ = true;
     ++version_;
     for (Transform* child : children_)
         child->MarkSubtreeDirty();

@@ -87,6 +87,9 @@ private:
     std::vector<Transform*> children_;
     mutable glm::mat4 world_{1.0f};
     mutable bool worldDirty_ = true;
+    // The world rotation as rotation() last worked it out; read far more often than it moves.
+    mutable quat worldRotation_{1, 0, 0, 0};
+    mutable bool rotationDirty_ = true;
     std::uint64_t version_ = 1;
     static inline std::uint64_t anyVersion_ = 0;
 };

@@ -8,11 +8,15 @@
 namespace engine {
 
 Rigidbody* Collider::attachedRigidbody() const {
-    for (const Transform* t = &transform(); t; t = t->parent()) {
-        if (auto* body = t->gameObject().GetComponent<Rigidbody>())
-            return body;
-    }
-    return nullptr;
+    const std::uint64_t tree = GameObject::anyStructureVersion();
+    if (attachedKnown_ && attachedFor_ == tree)
+        return attached_;
+    attached_ = nullptr;
+    for (const Transform* t = &transform(); t && !attached_; t = t->parent())
+        attached_ = t->gameObject().GetComponent<Rigidbody>();
+    attachedFor_ = tree;
+    attachedKnown_ = true;
+    return attached_;
 }
 
 void Collider::OnEnable() {

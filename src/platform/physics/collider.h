@@ -62,6 +62,10 @@ private:
 
     ColliderShape shape_;
     std::uint32_t shapeVersion_ = 0;
+    // attachedRigidbody's last answer, asked again on every move, and the tree it held for.
+    mutable Rigidbody* attached_ = nullptr;
+    mutable std::uint64_t attachedFor_ = 0;
+    mutable bool attachedKnown_ = false;
     detail::ColliderRecord* record_ = nullptr;
 };
 

@@ -23,6 +23,10 @@ std::optional<RaycastHit> BoxCast(glm::vec3 center, glm::vec3 halfExtents, glm::
                        triggers);
 }
 
+bool AnyBoundsWithin(glm::vec3 low, glm::vec3 high, LayerMask layerMask, QueryTriggers triggers) {
+    return P().AnyBoundsWithin(low, high, layerMask, triggers);
+}
+
 void IgnoreLayerCollision(int a, int b, bool ignore) {
     P().IgnoreLayerCollision(a, b, ignore);
 }

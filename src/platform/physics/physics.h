@@ -25,6 +25,12 @@ std::optional<RaycastHit> BoxCast(glm::vec3 center, glm::vec3 halfExtents, glm::
                                   glm::vec3 direction, float maxDistance, LayerMask layerMask,
                                   QueryTriggers triggers = QueryTriggers::Ignore);
 
+// Whether any collider whose layer is in the mask has bounds reaching into the box from `low` to
+// `high`: a cheap first look, as no ray or sweep that stays inside the box can hit anything when
+// it is false.
+bool AnyBoundsWithin(glm::vec3 low, glm::vec3 high, LayerMask layerMask,
+                     QueryTriggers triggers = QueryTriggers::Ignore);
+
 // All pairs of layers collide until told otherwise; the matrix belongs to the World.
 void IgnoreLayerCollision(int a, int b, bool ignore = true);
 bool GetIgnoreLayerCollision(int a, int b);

@@ -206,6 +206,21 @@ std::optional<RaycastHit> CastRay(btCollisionWorld& world, glm::vec3 origin, glm
     return HitOn(*ray.hit, origin + direction * distance, ray.normal, distance);
 }
 
+bool AnyBoundsWithin(btCollisionWorld& world, glm::vec3 low, glm::vec3 high,
+                     Physics::LayerMask layerMask, QueryTriggers triggers) {
+    struct Finder final : btBroadphaseAabbCallback {
+        explicit Finder(QueryFilter filter) : filter(filter) {}
+        bool process(const btBroadphaseProxy* proxy) override {
+            found = found || filter.MayHit(proxy);
+            return true;
+        }
+        QueryFilter filter;
+        bool found = false;
+    } finder{QueryFilter(layerMask, triggers)};
+    world.getBroadphase()->aabbTest(ToBullet(low), ToBullet(high), finder);
+    return finder.found;
+}
+
 std::optional<RaycastHit> CastBox(btCollisionWorld& world, glm::vec3 center, glm::vec3 halfExtents,
                                   glm::quat orientation, glm::vec3 direction, float maxDistance,
                                   Physics::LayerMask layerMask, QueryTriggers triggers) {

@@ -16,6 +16,11 @@ namespace engine::detail {
 std::optional<RaycastHit> CastRay(btCollisionWorld& world, glm::vec3 origin, glm::vec3 direction,
                                   float maxDistance, Physics::LayerMask layerMask,
                                   QueryTriggers triggers);
+// Whether a collider that may pass the mask and the trigger rule has broadphase bounds
+// overlapping the box: every shape lies within its bounds, so a query inside the box hits
+// nothing when none does.
+bool AnyBoundsWithin(btCollisionWorld& world, glm::vec3 low, glm::vec3 high,
+                     Physics::LayerMask layerMask, QueryTriggers triggers);
 std::optional<RaycastHit> CastBox(btCollisionWorld& world, glm::vec3 center, glm::vec3 halfExtents,
                                   glm::quat orientation, glm::vec3 direction, float maxDistance,
                                   Physics::LayerMask layerMask, QueryTriggers triggers);

@@ -41,6 +41,12 @@ std::optional<RaycastHit> PhysicsWorld::BoxCast(glm::vec3 center, glm::vec3 half
                            maxDistance, layerMask, triggers);
 }
 
+bool PhysicsWorld::AnyBoundsWithin(glm::vec3 low, glm::vec3 high, Physics::LayerMask layerMask,
+                                   QueryTriggers triggers) {
+    scene_->Sync(detail::PhysicsScene::SyncDepth::Poses);
+    return detail::AnyBoundsWithin(scene_->collisionWorld(), low, high, layerMask, triggers);
+}
+
 void PhysicsWorld::OnFixedStep(double step) {
     scene_->Sync(detail::PhysicsScene::SyncDepth::Full);
     scene_->Step(static_cast<float>(step));

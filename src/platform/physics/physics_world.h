@@ -43,6 +43,8 @@ public:
     std::optional<RaycastHit> BoxCast(glm::vec3 center, glm::vec3 halfExtents,
                                       glm::quat orientation, glm::vec3 direction, float maxDistance,
                                       Physics::LayerMask layerMask, QueryTriggers triggers);
+    bool AnyBoundsWithin(glm::vec3 low, glm::vec3 high, Physics::LayerMask layerMask,
+                         QueryTriggers triggers);
 
     void OnFixedStep(double step) override;
     void OnObjectDestroying(GameObject& object) override;

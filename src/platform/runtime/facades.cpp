@@ -96,6 +96,9 @@ bool Application::IsEditor() {
     return W().config().developmentRun;
 }
 
+bool TraceLog::Active() {
+    return W().trace().active();
+}
 void TraceLog::Emit(std::string_view event, Json fields) {
     W().trace().Emit(event, std::move(fields));
 }

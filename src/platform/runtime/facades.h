@@ -67,7 +67,9 @@ bool IsEditor();
 }  // namespace Application
 
 namespace TraceLog {
+// Whether a trace keeps events: a caller on a hot path asks first and makes no fields for none.
+bool Active();
 void Emit(std::string_view event, Json fields = Json::object());
-}
+}  // namespace TraceLog
 
 }  // namespace engine

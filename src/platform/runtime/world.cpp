@@ -1,6 +1,7 @@
 #include "platform/runtime/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <utility>
 
@@ -231,6 +232,11 @@ void World::RunPhase(Component::Phase phase) {
 }
 
 // ---- subsystems ----
+
+std::size_t World::NextSubsystemKey() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
 
 void World::AddSubsystem(std::unique_ptr<Subsystem> subsystem) {
     Subsystem& added = *subsystem;

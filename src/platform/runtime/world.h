@@ -5,8 +5,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/object/game_object.h"
@@ -144,19 +142,21 @@ public:
     // Subsystems, created on first use with a World& argument.
     template <class T>
     T& GetSubsystem() {
-        const auto key = std::type_index(typeid(T));
-        if (auto found = subsystemIndex_.find(key); found != subsystemIndex_.end())
-            return static_cast<T&>(*found->second);
+        const std::size_t key = SubsystemKey<T>();
+        if (T* found = FindSubsystem<T>())
+            return *found;
         auto owned = std::make_unique<T>(*this);
         T& subsystem = *owned;
-        subsystemIndex_.emplace(key, &subsystem);
+        if (subsystemIndex_.size() <= key)
+            subsystemIndex_.resize(key + 1, nullptr);
+        subsystemIndex_[key] = &subsystem;
         AddSubsystem(std::move(owned));
         return subsystem;
     }
     template <class T>
     T* FindSubsystem() const {
-        auto found = subsystemIndex_.find(std::type_index(typeid(T)));
-        return found == subsystemIndex_.end() ? nullptr : static_cast<T*>(found->second);
+        const std::size_t key = SubsystemKey<T>();
+        return key < subsystemIndex_.size() ? static_cast<T*>(subsystemIndex_[key]) : nullptr;
     }
 
     // Engine internals, for GameObject and Component.
@@ -257,7 +257,15 @@ private:
 
     FrameProfile profile_;
 
-    std::unordered_map<std::type_index, Subsystem*> subsystemIndex_;
+    // Each subsystem type's number, handed out on first use: a lookup is one index, asked for on
+    // every query a frame makes, where hashing the type's name showed in profiles.
+    static std::size_t NextSubsystemKey();
+    template <class T>
+    static std::size_t SubsystemKey() {
+        static const std::size_t key = NextSubsystemKey();
+        return key;
+    }
+    std::vector<Subsystem*> subsystemIndex_;
     // Owned in the order they were made, which is also the order they go in.
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
     std::vector<Subsystem*> bySlot_;

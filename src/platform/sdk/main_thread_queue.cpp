@@ -37,11 +37,13 @@ MainThreadQueue::~MainThreadQueue() {
 }
 
 void MainThreadQueue::CloseBatch() {
+    std::unique_lock lock(poster_.inbox_->mutex);
+    // Most frames nothing was posted; even an empty deque costs two allocations to make.
+    if (poster_.inbox_->tasks.empty())
+        return;
     std::deque<Task> posted;
-    {
-        std::lock_guard lock(poster_.inbox_->mutex);
-        posted.swap(poster_.inbox_->tasks);
-    }
+    posted.swap(poster_.inbox_->tasks);
+    lock.unlock();
     std::move(posted.begin(), posted.end(), std::back_inserter(batch_));
 }
 
@@ -50,6 +52,8 @@ void MainThreadQueue::BeforeFrame(double /*dt*/) {
 }
 
 void MainThreadQueue::OnFrameStart() {
+    if (batch_.empty())
+        return;
     // Taken whole first: what closes while it runs (a task settling an SDK) waits for the next
     // frame.
     std::deque<Task> batch = std::move(batch_);

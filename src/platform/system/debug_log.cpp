@@ -7,7 +7,9 @@
 namespace engine {
 
 void DebugLog::Log(const std::string& text) {
-    trace_.Emit("log", {{"text", text}, {"shown", enabled_}});
+    // The event's fields are made only for a trace that keeps them.
+    if (trace_.active())
+        trace_.Emit("log", {{"text", text}, {"shown", enabled_}});
     if (!enabled_)
         return;
     if (output_) {

@@ -121,6 +121,70 @@ TEST_F(Queries, ReportTheChildColliderAndItsBody) {
     EXPECT_EQ(NameOf(Ray({0, 0, -5}, {0, 0, 1})), "back");
 }
 
+struct BoundsCase {
+    std::string name;
+    glm::vec3 high;  // the box runs from (-1, -1, 0) to here
+    Physics::LayerMask mask;
+    QueryTriggers triggers;
+    bool found;
+};
+
+class BoundsWithin : public Queries, public testing::WithParamInterface<BoundsCase> {};
+
+// A wall on layer 1 spanning z 2.5 to 3.5, a trigger on layer 2 spanning z 5.9 to 6.1, and a
+// post on layer 1 moved by code into z 8.5 to 9.5 after the last step.
+TEST_P(BoundsWithin, FindWhatAQueryInsideTheBoxCouldMeet) {
+    const BoundsCase& c = GetParam();
+    Box("wall", {0, 0, 3}, {1, 1, 1}, 1);
+    AddBox(Object("gate", {0, 0, 6}, 2), {1, 1, 0.2f}, true);
+    GameObject& post = Box("post", {0, 0, 20}, {1, 1, 1}, 1);
+    Steps(1);
+    post.transform().SetPosition({0, 0, 9});
+    EXPECT_EQ(Physics::AnyBoundsWithin({-1, -1, 0}, c.high, c.mask, c.triggers), c.found);
+    // Nothing found means no ray kept inside the box can hit.
+    if (!c.found) {
+        EXPECT_EQ(NameOf(Ray({0, 0, 0}, {0, 0, 1}, c.high.z, c.mask, c.triggers)), "none");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, BoundsWithin,
+    testing::Values(
+        BoundsCase{
+            "ShortOfTheWall", {1, 1, 2.3f}, Physics::kAllLayers, QueryTriggers::Ignore, false},
+        BoundsCase{
+            "ReachingTheWall", {1, 1, 2.6f}, Physics::kAllLayers, QueryTriggers::Ignore, true},
+        BoundsCase{"TheWallMaskedOut", {1, 1, 5.5f}, 1u << 2, QueryTriggers::Ignore, false},
+        BoundsCase{"TheTriggerIgnored", {1, 1, 6}, 1u << 2, QueryTriggers::Ignore, false},
+        BoundsCase{"TheTriggerAskedFor", {1, 1, 6}, 1u << 2, QueryTriggers::Collide, true},
+        BoundsCase{"ThePostWhereCodeMovedIt", {1, 1, 8.6f}, 1u << 1, QueryTriggers::Ignore, true}),
+    [](const auto& info) { return info.param.name; });
+
+// The collider's body is asked for on every move; what it answers follows the tree.
+TEST_F(Queries, AColliderFindsItsBodyAfterEveryChangeOfTheTree) {
+    GameObject& cart = Object("cart", {0, 0, 0});
+    Rigidbody& cartBody = AddBody(cart);
+    GameObject& sled = Object("sled", {5, 0, 0});
+    GameObject& seat = Box("seat", {0, 0, 3}, {1, 1, 1});
+    const Collider& collider = *seat.GetComponent<BoxCollider>();
+    EXPECT_EQ(collider.attachedRigidbody(), nullptr);
+    seat.transform().SetParent(&cart.transform());
+    EXPECT_EQ(collider.attachedRigidbody(), &cartBody);
+    seat.transform().SetParent(&sled.transform());
+    EXPECT_EQ(collider.attachedRigidbody(), nullptr);
+    Rigidbody& sledBody = AddBody(sled);
+    EXPECT_EQ(collider.attachedRigidbody(), &sledBody);
+    Rigidbody& seatBody = AddBody(seat);
+    EXPECT_EQ(collider.attachedRigidbody(), &seatBody);
+    Destroy(seatBody);
+    Steps(1);
+    EXPECT_EQ(collider.attachedRigidbody(), &sledBody);
+    // And physics, asking after the step, builds the seat into the sled's body.
+    auto hit = Ray({0, 0, -5}, {0, 0, 1});
+    ASSERT_EQ(NameOf(hit), "seat");
+    EXPECT_EQ(hit->rigidbody, &sledBody);
+}
+
 TEST_F(Queries, SeeTransformsMovedByCodeBeforeAnyStep) {
     GameObject& post = Box("post", {0, 0, 3}, {1, 1, 1});
     GameObject& crate = Box("crate", {5, 0, 3}, {1, 1, 1});
