@@ -88,20 +88,21 @@ bool SavesKey(const Json& line, const char* key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-// The reward is won when the level advance is saved; from then on gold plus what is still owed
-// is the reward, and a restart pays what is owed.
-void CheckTheReward(const Trial& trial) {
-    const bool won = IntOr(trial.killed, "level", 1) == 2;
-    const int reward = won ? 100 : 0;
-    EXPECT_EQ(IntOr(trial.killed, "gold", 0) + std::max(IntOr(trial.killed, "rewardOwed", 0), 0),
-              reward);
-    EXPECT_EQ(IntOr(trial.restarted, "gold", 0), reward);
-    EXPECT_LE(IntOr(trial.restarted, "rewardOwed", 0), 0);
-}
-
 bool WinPending(const Saved& saved) {
     const auto found = saved.find("winPending");
     return found != saved.end() && !found->second.empty();
+}
+
+// The reward is won at the finish line: once the level advance is saved, gold plus what is still
+// owed is the reward; killed between the finish and the advance, the win waits in winPending.
+// Either way a restart pays it all.
+void CheckTheReward(const Trial& trial) {
+    const bool advanced = IntOr(trial.killed, "level", 1) == 2;
+    const bool won = advanced || WinPending(trial.killed);
+    EXPECT_EQ(IntOr(trial.killed, "gold", 0) + std::max(IntOr(trial.killed, "rewardOwed", 0), 0),
+              advanced ? 100 : 0);
+    EXPECT_EQ(IntOr(trial.restarted, "gold", 0), won ? 100 : 0);
+    EXPECT_LE(IntOr(trial.restarted, "rewardOwed", 0), 0);
 }
 
 // The win is the player's from the finish line on: killed at any moment after it, the restart
