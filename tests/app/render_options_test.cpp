@@ -74,7 +74,7 @@ TEST(HeadlessRun, DrawsNothingAndStartsNoVideo) {
 TEST(HeadlessRun, AnOffscreenRenderOfTheMainSceneEndsCleanly) {
     namespace fs = std::filesystem;
     const testing_support::TempFolder temp{"render-run"};
-    const fs::path folder = temp.path();
+    const fs::path& folder = temp.path();
     for (int run = 0; run < 3; ++run) {
         const fs::path shot = folder / ("shot" + std::to_string(run) + ".png");
         testing_support::GameProcess game(

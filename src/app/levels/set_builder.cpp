@@ -74,6 +74,7 @@ std::string Seconds(double seconds) {
 std::vector<Breach> Shortfalls(const std::vector<LevelSummary>& styles, bool hasPits, int place,
                                const Room& room = kCandidateRoom) {
     std::vector<const LevelSummary*> judged;
+    judged.reserve(styles.size());
     for (const LevelSummary& s : styles)
         judged.push_back(&s);
     std::vector<Breach> out = tools::LevelBreaches(judged, place, hasPits);
@@ -266,6 +267,7 @@ std::vector<BuiltLevel> BuildSet(const BuildOptions& options, std::ostream& log)
         if (candidates.empty())
             break;
         std::vector<PlacedLayout> racing;
+        racing.reserve(candidates.size());
         for (const Candidate& c : candidates)
             racing.push_back({c.level.layout, c.place});
         log << "round " << round + 1 << ": " << candidates.size() << " candidates\n" << std::flush;

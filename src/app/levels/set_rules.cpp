@@ -36,6 +36,7 @@ std::vector<tools::Breach> SetBreaches(const std::vector<content::LevelLayout>& 
     }
 
     std::vector<std::vector<Hazard>> held;
+    held.reserve(levels.size());
     for (const content::LevelLayout& level : levels)
         held.push_back(HazardsIn(level));
     std::set<Hazard> seen;

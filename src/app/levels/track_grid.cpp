@@ -72,6 +72,7 @@ std::vector<Body> BodiesOf(const LevelPiece& p) {
         }
         case Kind::Mover: {
             std::vector<Body> phases;
+            phases.reserve(kPhases);
             for (int i = 0; i < kPhases; ++i) {
                 const float shift = p.travel * (static_cast<float>(i) / (kPhases - 1) - 0.5f);
                 const glm::vec2 along = glm::vec2(shift, shift);
@@ -81,6 +82,7 @@ std::vector<Body> BodiesOf(const LevelPiece& p) {
         }
         case Kind::Spinner: {
             std::vector<Body> phases;
+            phases.reserve(kPhases);
             for (int i = 0; i < kPhases; ++i) {
                 phases.push_back({Body::Shape::Box,
                                   p.at,

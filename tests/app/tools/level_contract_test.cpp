@@ -49,6 +49,7 @@ TEST_P(Contract, NamesEveryRuleALevelBreaks) {
     const ContractCase& c = GetParam();
     const std::vector<tools::LevelSummary> summaries = Summaries(c.level, c.styles);
     std::vector<const tools::LevelSummary*> styles;
+    styles.reserve(summaries.size());
     for (const tools::LevelSummary& s : summaries)
         styles.push_back(&s);
     std::vector<std::string> rules;

@@ -26,6 +26,7 @@ std::vector<tools::LevelSummary> Casual(const std::vector<int>& wins) {
 
 std::vector<std::string> Rules(const std::vector<tools::Breach>& breaches) {
     std::vector<std::string> rules;
+    rules.reserve(breaches.size());
     for (const tools::Breach& b : breaches)
         rules.push_back(b.rule + ": " + b.detail);
     return rules;

@@ -60,7 +60,7 @@ TEST(UrlOpenerTest, AFileAddressEscapesWhatAnAddressCannotHoldAndIsAccepted) {
 TEST(UrlOpenerTest, TheSystemOpenerGetsTheAddressAsOneArgumentAndNoShellRunsIt) {
     namespace fs = std::filesystem;
     const testing_support::TempFolder temp{"opener"};
-    const fs::path bin = temp.path();
+    const fs::path& bin = temp.path();
     const fs::path seen = bin / "seen.txt", planted = bin / "planted";
     std::ofstream(bin / "xdg-open")
         << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" << seen.string() << ".part' && mv '"
@@ -124,7 +124,7 @@ TEST(RandomSourceTest, RangesStayInsideTheirBoundsAndSeedsRepeat) {
 TEST(DataFolderTest, OverrideThenXdgThenHome) {
     namespace fs = std::filesystem;
     const testing_support::TempFolder temp{"data"};
-    const fs::path base = temp.path();
+    const fs::path& base = temp.path();
     EXPECT_EQ(ResolveDataFolder(base / "given"), base / "given");
     EXPECT_TRUE(fs::is_directory(base / "given"));
     ::setenv("XDG_DATA_HOME", (base / "xdg").c_str(), 1);
@@ -140,7 +140,7 @@ TEST(DataFolderTest, OverrideThenXdgThenHome) {
 TEST(DataFolderTest, AFolderThatCannotBeUsedIsRefusedWithAReason) {
     namespace fs = std::filesystem;
     const testing_support::TempFolder temp{"data-bad"};
-    const fs::path base = temp.path();
+    const fs::path& base = temp.path();
     fs::create_directories(base / "locked");
     std::ofstream(base / "file") << "x";
     EXPECT_EQ(FindDataFolder(base / "file").problem,
