@@ -21,6 +21,8 @@ namespace levels {
 namespace {
 using tools::Breach;
 using tools::LevelSummary;
+using tools::Percent;
+using tools::Seconds;
 
 constexpr int kLevelsPerTier = 10;
 // The first tier's places, level 1 (the tutorial) first; every other tier's offsets from its
@@ -56,18 +58,6 @@ const LevelSummary* Style(const std::vector<LevelSummary>& styles, const char* n
 double CasualOf(const std::vector<LevelSummary>& styles) {
     const LevelSummary* casual = Style(styles, "casual");
     return casual ? casual->winRate() : 0.0;
-}
-
-std::string Percent(double share) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.0f%%", share * 100);
-    return text;
-}
-
-std::string Seconds(double seconds) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.1f s", seconds);
-    return text;
 }
 
 // What the contract asks, and the room to spare a pick must show besides.
@@ -330,23 +320,22 @@ std::vector<BuiltLevel> BuildSet(const BuildOptions& options, std::ostream& log)
             done.insert(c.place);
         }
     }
-    for (auto& [at, pick] : best) {
+    const auto take = [&](int at, const std::pair<Candidate, std::vector<LevelSummary>>& pick) {
         BuiltLevel& level = set[static_cast<size_t>(at - 1)];
         level.layout = pick.first.level.layout;
         level.stretches = pick.first.level.stretches;
         level.teaches = pick.first.level.teaches;
         level.styles = pick.second;
         filled[static_cast<size_t>(at - 1)] = true;
+        return &level;
+    };
+    for (auto& [at, pick] : best) {
+        take(at, pick);
         fallback.erase(at);
     }
     for (auto& [at, kept] : fallback) {
-        BuiltLevel& level = set[static_cast<size_t>(at - 1)];
-        level.layout = kept.first.level.layout;
-        level.stretches = kept.first.level.stretches;
-        level.teaches = kept.first.level.teaches;
-        level.styles = kept.second;
-        level.shortfalls = Shortfalls(level.styles, content::HasPits(level.layout), at);
-        filled[static_cast<size_t>(at - 1)] = true;
+        BuiltLevel* level = take(at, kept);
+        level->shortfalls = Shortfalls(level->styles, content::HasPits(level->layout), at);
     }
 
     // Two picks may have drawn the same name: the later one is named again.

@@ -6,7 +6,6 @@
 
 namespace tools {
 
-namespace {
 std::string Percent(double share) {
     char text[16];
     std::snprintf(text, sizeof text, "%.0f%%", share * 100);
@@ -19,6 +18,7 @@ std::string Seconds(double seconds) {
     return text;
 }
 
+namespace {
 const LevelSummary* Find(const std::vector<const LevelSummary*>& styles, const char* name) {
     for (const LevelSummary* s : styles) {
         if (s->style == name)

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "app/tools/breach.h"
@@ -36,6 +37,10 @@ std::vector<Breach> LevelBreaches(const std::vector<const LevelSummary*>& styles
 // Every level's breaches, each told "level N: ...", then the casual curve's over the tiers.
 std::vector<Breach> ContractBreaches(const std::vector<LevelSummary>& levels,
                                      const std::function<bool(int level)>& hasPits);
+
+// A share as the breaches say it ("85%"), and a time ("8.4 s").
+std::string Percent(double share);
+std::string Seconds(double seconds);
 
 // "the contract: met", or a line for each breach.
 void PrintContract(const std::vector<Breach>& breaches, std::ostream& out);
