@@ -1,7 +1,5 @@
 #include "app/app_icon_command.h"
 
-#include <stb_image_write.h>
-
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
@@ -11,6 +9,7 @@
 #include "content/art/photo_studio.h"
 #include "content/art/tile_pictures.h"
 #include "platform/render/gl_surface.h"
+#include "platform/render/png_file.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/world.h"
 
@@ -18,12 +17,6 @@ namespace app {
 
 namespace {
 constexpr int kSizes[] = {192, 512};
-
-void WritePng(const engine::Sprite& picture, const std::filesystem::path& file) {
-    if (!stbi_write_png(file.string().c_str(), picture.width, picture.height, 4,
-                        picture.rgba.data(), picture.width * 4))
-        throw std::runtime_error("cannot write " + file.string());
-}
 }  // namespace
 
 int RunAppIcons(const std::filesystem::path& folder) {
@@ -64,7 +57,7 @@ int RunAppIcons(const std::filesystem::path& folder) {
             const auto icon = studio.Photograph({art.Skin(skin).model, art.Chair(chair).model},
                                                 shot, {size, size}, "icon", 3);
             const std::filesystem::path file = folder / ("icon-" + std::to_string(size) + ".png");
-            WritePng(*icon, file);
+            engine::WritePng(file, icon->rgba, {icon->width, icon->height}, "the icon", 4);
             std::printf("icon written to %s (%dx%d)\n", file.string().c_str(), size, size);
         }
         return 0;

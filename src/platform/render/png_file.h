@@ -9,9 +9,10 @@
 
 namespace engine {
 
-// Writes RGB pixels, three bytes each, top row first, as a PNG, whole or not at all
-// (system/output_file.h). `what` words the message ("the screenshot"). Throws OutputError.
-void WritePng(const std::filesystem::path& file, const std::vector<std::uint8_t>& rgb,
-              glm::ivec2 size, const std::string& what);
+// Writes pixels of `channels` bytes each (3 for RGB, 4 for RGBA), top row first, as a PNG, whole
+// or not at all (system/output_file.h). `what` words the message ("the screenshot"). Throws
+// OutputError.
+void WritePng(const std::filesystem::path& file, const std::vector<std::uint8_t>& pixels,
+              glm::ivec2 size, const std::string& what, int channels = 3);
 
 }  // namespace engine
